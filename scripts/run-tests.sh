@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything (the content pack included) and runs every test.
+# Under CI it also runs the whole suite in the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset default
+cmake --build --preset default -j "$(nproc)"
+ctest --preset default
+if [ "${CI:-}" = "true" ] || [ "${VORTALIS_SANITIZERS:-}" = "1" ]; then
+  cmake --preset asan
+  cmake --build --preset asan -j "$(nproc)"
+  ctest --preset asan
+fi
