@@ -1,0 +1,1 @@
+// Placeholder translation unit until the runner and the desktop player land.
