@@ -1,0 +1,164 @@
+#include "data/ModelPlayer.h"
+
+#include <ctime>
+
+#include "data/Sqlite.h"
+#include "engine/Clock.h"
+#include "engine/Trace.h"
+
+namespace Kelo {
+
+namespace {
+
+constexpr const char* createdAtFormat = "%Y/%m/%d %H:%M:%S";
+
+int integer(const engine::ValueMap& row, const char* column)
+{
+    const auto found = row.find(column);
+    return found == row.end() ? 0 : found->second.asInt();
+}
+
+std::string text(const engine::ValueMap& row, const char* column)
+{
+    const auto found = row.find(column);
+    return found == row.end() ? std::string() : found->second.asString();
+}
+
+// The bit of flag n; flags outside 0-31 have none.
+unsigned flagBit(int flag)
+{
+    return flag >= 0 && flag < 32 ? 1u << flag : 0u;
+}
+
+} // namespace
+
+std::string ModelPlayer::tableName()
+{
+    return "players";
+}
+
+engine::ValueMap ModelPlayer::scheme()
+{
+    return {
+        {columnId, Sqlite::columnTypeInteger},
+        {columnName, Sqlite::columnTypeText},
+        {columnCurrentStage, Sqlite::columnTypeInteger},
+        {columnCompletedStages, Sqlite::columnTypeInteger},
+        {columnCurrentFlags, Sqlite::columnTypeInteger},
+        {columnGold, Sqlite::columnTypeInteger},
+        {columnCreatedAt, Sqlite::columnTypeText},
+    };
+}
+
+PlayerStruct ModelPlayer::modelize(const std::optional<engine::ValueMap>& row)
+{
+    PlayerStruct player;
+    if (!row)
+        return player;
+    player.id = integer(*row, columnId);
+    player.name = text(*row, columnName);
+    player.currentStage = integer(*row, columnCurrentStage);
+    player.completedStages = integer(*row, columnCompletedStages);
+    player.currentFlags = integer(*row, columnCurrentFlags);
+    player.gold = integer(*row, columnGold);
+    player.createdAt = text(*row, columnCreatedAt);
+    return player;
+}
+
+std::optional<engine::ValueMap> ModelPlayer::firstRow()
+{
+    return Sqlite::getInstance()->selectFirst("SELECT * FROM " + tableName() + " LIMIT 1", scheme());
+}
+
+// A missing row would leave id 0, and every later save would update nothing: the
+// progress would be lost without a sign. So the default row is made first.
+PlayerStruct ModelPlayer::find()
+{
+    std::optional<engine::ValueMap> row = firstRow();
+    if (!row) {
+        createDefaultPlayer();
+        row = firstRow();
+    }
+    return modelize(row);
+}
+
+void ModelPlayer::createDefaultPlayer()
+{
+    const std::tm local = engine::Clock::getInstance().localNow();
+    char createdAt[20] = {};
+    std::strftime(createdAt, sizeof createdAt, createdAtFormat, &local);
+
+    const std::string statement = "INSERT INTO " + tableName() + " (" + columnName + ", " + columnCurrentStage + ", " +
+                                  columnCompletedStages + ", " + columnCurrentFlags + ", " + columnGold + ", " +
+                                  columnCreatedAt + ") VALUES (?, ?, ?, ?, ?, ?)";
+    if (!Sqlite::getInstance()->update(statement, {"", 0, 0, 0, 0, createdAt}).empty())
+        return;
+    if (engine::Trace::enabled())
+        trace(modelize(firstRow()));
+}
+
+void ModelPlayer::save(const PlayerStruct& player)
+{
+    const std::string statement = "UPDATE " + tableName() + " SET " + columnName + " = ?, " + columnCurrentStage +
+                                  " = ?, " + columnCompletedStages + " = ?, " + columnCurrentFlags + " = ?, " +
+                                  columnGold + " = ?, " + columnCreatedAt + " = ? WHERE id = ?";
+    const std::string error = Sqlite::getInstance()->update(
+        statement, {player.name, player.currentStage, player.completedStages, player.currentFlags, player.gold,
+                    player.createdAt, player.id});
+    if (error.empty())
+        trace(player);
+}
+
+bool ModelPlayer::isFlaged(const PlayerStruct& player, int flag)
+{
+    const unsigned bit = flagBit(flag);
+    return bit != 0 && (static_cast<unsigned>(player.currentFlags) & bit) == bit;
+}
+
+void ModelPlayer::flag(const PlayerStruct& player, int flag)
+{
+    PlayerStruct flagged = player;
+    flagged.currentFlags = static_cast<int>(static_cast<unsigned>(player.currentFlags) | flagBit(flag));
+    save(flagged);
+}
+
+void ModelPlayer::deflag(const PlayerStruct& player, int flag)
+{
+    PlayerStruct deflagged = player;
+    deflagged.currentFlags = static_cast<int>(static_cast<unsigned>(player.currentFlags) & ~flagBit(flag));
+    save(deflagged);
+}
+
+std::string ModelPlayer::createdAtUrlEncodedCString(const PlayerStruct& player)
+{
+    const std::string& createdAt = player.createdAt;
+    const std::size_t space = createdAt.find(' ');
+    const std::string date = createdAt.substr(0, space);
+    const std::string time = space == std::string::npos ? std::string() : createdAt.substr(space + 1);
+
+    const std::size_t firstSlash = date.find('/');
+    const std::size_t secondSlash = firstSlash == std::string::npos ? std::string::npos : date.find('/', firstSlash + 1);
+    const std::string year = date.substr(0, firstSlash);
+    const std::string month = firstSlash == std::string::npos ? std::string()
+                                                              : date.substr(firstSlash + 1, secondSlash - firstSlash - 1);
+    const std::string day = secondSlash == std::string::npos ? std::string() : date.substr(secondSlash + 1);
+    return year + "%2F" + month + "%2F" + day + "+" + time;
+}
+
+// The runner shows every write of the row.
+void ModelPlayer::trace(const PlayerStruct& player)
+{
+    if (!engine::Trace::enabled())
+        return;
+    engine::Trace::emit("save", {{"player", engine::ValueMap{
+                                                {columnId, player.id},
+                                                {columnName, player.name},
+                                                {columnCurrentStage, player.currentStage},
+                                                {columnCompletedStages, player.completedStages},
+                                                {columnCurrentFlags, player.currentFlags},
+                                                {columnGold, player.gold},
+                                                {columnCreatedAt, player.createdAt},
+                                            }}});
+}
+
+} // namespace Kelo

@@ -1,0 +1,41 @@
+#pragma once
+// Reads, creates and writes the player record, and tests, sets and clears its flags.
+//
+// Nothing is cached: every caller reads the row with find(), changes its copy and writes
+// the whole row back with save(), flag() or deflag().
+
+#include <optional>
+#include <string>
+
+#include "data/PlayerStruct.h"
+#include "engine/Value.h"
+
+namespace Kelo {
+
+class ModelPlayer {
+public:
+    static constexpr const char* columnId = "id";
+    static constexpr const char* columnName = "name";
+    static constexpr const char* columnCurrentStage = "currentStage";
+    static constexpr const char* columnCompletedStages = "completedStages";
+    static constexpr const char* columnCurrentFlags = "currentFlags";
+    static constexpr const char* columnGold = "gold";
+    static constexpr const char* columnCreatedAt = "createdAt";
+
+    static std::string tableName();                                // "players"
+    static engine::ValueMap scheme();                              // column-type map in the table's column order
+    static PlayerStruct modelize(const std::optional<engine::ValueMap>& row);  // no row: id 0, all zero
+    static PlayerStruct find();                                    // the first row, created first when missing
+    static void createDefaultPlayer();                             // inserts the initial all-zero row
+    static void save(const PlayerStruct& player);                  // writes every column to the row with its id
+    static bool isFlaged(const PlayerStruct& player, int flag);    // true when bit flag (0-31) is set
+    static void flag(const PlayerStruct& player, int flag);        // sets bit flag and saves
+    static void deflag(const PlayerStruct& player, int flag);      // clears bit flag and saves
+    static std::string createdAtUrlEncodedCString(const PlayerStruct& player);  // "2014%2F03%2F01+09:05:03"
+
+private:
+    static std::optional<engine::ValueMap> firstRow();
+    static void trace(const PlayerStruct& player);
+};
+
+} // namespace Kelo
