@@ -9,37 +9,33 @@
 
 #include <vector>
 
-namespace engine {
-class Touch;
-class Event;
-}
-
 namespace Kelo {
 
 class GameEventModuleAbstract : public engine::Layer {
 public:
-    bool isOpen = false;               // on screen and meant to take input
+    bool isOpen = false;                   // on screen and meant to take input
 
-    virtual void suspend();            // close: hidden, no touches
-    virtual void resume();             // open: shown, taking touches
-    virtual void presentBranch();      // an open module stops taking touches while a branch runs
-    virtual void resignBranch();       // an open module takes touches again when the branch ends
+    virtual void suspend();                // close: hidden, no touches
+    void resume() override;                // open: shown, taking touches (the node's own resume runs too)
+    virtual void presentBranch();          // an open module stops taking touches while a branch runs
+    virtual void resignBranch();           // an open module takes touches again when the branch ends
 
-    bool init() override;              // true; touches arrive all at once and start switched off
+    bool init() override;                  // true; touches arrive all at once and start switched off
+    void onEnter() override;               // joining the scene resumes the node but opens nothing
 
-    // The four multi-touch handlers; a module that ignores touches keeps the empty bodies.
-    virtual void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
-    virtual void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);
-    virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
-    virtual void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    // The four multi-touch handlers; a module that ignores touches keeps these empty bodies.
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
 
 protected:
-    bool takesTouches() const;         // whether touches reach the handlers now
-    void setTakesTouches(bool takes);
-
     // Every overlay announces itself the same way when it opens: an "overlay"
     // trace with its module name ("Message", "Shop", ...) and the entry shown.
     static void announceOpened(const char* moduleName, int id);
+
+private:
+    bool entering_ = false;                // inside onEnter, where resume() only resumes the node
 };
 
 } // namespace Kelo
