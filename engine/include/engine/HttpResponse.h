@@ -1,0 +1,16 @@
+#pragma once
+// The outcome of one HTTP request, as handed to its completion on the main thread.
+
+#include <string>
+
+namespace engine {
+
+struct HttpResponse {
+    std::string url;            // the URL that was requested
+    bool succeeded = false;     // true when a response arrived (whatever its status code)
+    long responseCode = 0;      // the HTTP status code; 0 when none arrived
+    std::string body;           // the response body
+    std::string error;          // why it failed, when it did
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/AssetReport.h"
+
+#include <cstdio>
+#include <unordered_set>
+
+#include "engine/Trace.h"
+
+namespace engine {
+
+namespace {
+std::unordered_set<std::string>& reported()
+{
+    static std::unordered_set<std::string> names;
+    return names;
+}
+} // namespace
+
+void AssetReport::missing(const std::string& name)
+{
+    if (Trace::enabled())
+        Trace::emit("missing-asset", ValueMap{{"name", Value(name)}});
+    if (reported().insert(name).second)
+        std::fprintf(stderr, "vortalis: missing asset %s\n", name.c_str());
+}
+
+bool AssetReport::wasReported(const std::string& name) { return reported().count(name) != 0; }
+
+void AssetReport::reset() { reported().clear(); }
+
+} // namespace engine
