@@ -1,0 +1,15 @@
+#pragma once
+// Runs a program directly (no shell) and collects what it prints.
+
+#include <string>
+#include <vector>
+
+struct CommandResult {
+    int status = -1;            // exit status, -1 when it could not run or did not exit normally
+    std::string output;         // standard output
+};
+
+CommandResult runCommand(const std::vector<std::string>& argv);
+
+// The sqlite3 command-line tool on a database file: one batch of SQL, list output.
+CommandResult runSqliteTool(const std::string& database, const std::string& sql);

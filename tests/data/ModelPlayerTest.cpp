@@ -1,0 +1,217 @@
+#include "data/ModelPlayer.h"
+
+#include <ctime>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Command.h"
+#include "ScratchFolder.h"
+#include "data/Sqlite.h"
+#include "engine/Clock.h"
+#include "engine/Trace.h"
+
+namespace {
+
+using Kelo::ModelPlayer;
+using Kelo::PlayerStruct;
+using Kelo::Sqlite;
+
+class ModelPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Clock::getInstance().setSimulated(createdAt);
+        ASSERT_TRUE(Sqlite::getInstance()->initDbIfNeeded());
+    }
+    void TearDown() override
+    {
+        engine::Clock::getInstance().setReal();
+        engine::Trace::setSink(nullptr);
+    }
+
+    std::string expectedCreatedAt() const
+    {
+        const std::tm local = engine::Clock::toLocal(createdAt);
+        char text[20];
+        std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
+        return text;
+    }
+
+    std::string tool(const std::string& sql) const { return runSqliteTool(Sqlite::getInstance()->dbPath(), sql).output; }
+
+    ScratchFolder folder;
+    const std::time_t createdAt = 1393664703;  // early March 2014
+};
+
+TEST_F(ModelPlayerTest, SchemeListsTheColumnsInTableOrder)
+{
+    std::vector<std::pair<std::string, int>> columns;
+    for (const auto& [name, type] : ModelPlayer::scheme())
+        columns.emplace_back(name, type.asInt());
+    const std::vector<std::pair<std::string, int>> expected{
+        {"id", 0}, {"name", 1}, {"currentStage", 0}, {"completedStages", 0}, {"currentFlags", 0}, {"gold", 0},
+        {"createdAt", 1}};
+    EXPECT_EQ(columns, expected);
+    EXPECT_EQ(ModelPlayer::tableName(), "players");
+}
+
+// What the game created reads back with the real tool: the columns in order and one row
+// of zeros with a 19-character creation time.
+TEST_F(ModelPlayerTest, DefaultPlayerReadsBackWithTheSqliteTool)
+{
+    ModelPlayer::createDefaultPlayer();
+
+    EXPECT_EQ(tool("SELECT group_concat(name, ',') FROM pragma_table_info('players');"),
+              "id,name,currentStage,completedStages,currentFlags,gold,createdAt\n");
+    EXPECT_EQ(tool("SELECT * FROM players;"), "1||0|0|0|0|" + expectedCreatedAt() + "\n");
+    EXPECT_EQ(tool("SELECT length(createdAt) FROM players;"), "19\n");
+
+    const PlayerStruct player = ModelPlayer::find();
+    EXPECT_EQ(player.id, 1);
+    EXPECT_EQ(player.name, "");
+    EXPECT_EQ(player.currentStage, 0);
+    EXPECT_EQ(player.completedStages, 0);
+    EXPECT_EQ(player.currentFlags, 0);
+    EXPECT_EQ(player.gold, 0);
+    EXPECT_EQ(player.createdAt, expectedCreatedAt());
+}
+
+// Without a row, find used to yield id 0 and every later save wrote nothing.
+TEST_F(ModelPlayerTest, FindOnAnEmptyTableCreatesTheRowSoSavesLand)
+{
+    PlayerStruct player = ModelPlayer::find();
+    EXPECT_EQ(player.id, 1);
+    EXPECT_EQ(player.createdAt, expectedCreatedAt());
+
+    player.gold = 120;
+    ModelPlayer::save(player);
+    EXPECT_EQ(ModelPlayer::find().gold, 120);
+    EXPECT_EQ(tool("SELECT count(*) FROM players;"), "1\n");
+}
+
+TEST_F(ModelPlayerTest, SaveWritesEveryColumnToTheRowWithItsId)
+{
+    ModelPlayer::createDefaultPlayer();
+    PlayerStruct player = ModelPlayer::find();
+    player.currentStage = 6;
+    player.completedStages = 7;
+    player.currentFlags = 0x15;
+    player.gold = -3;
+    player.name = "it's";
+    player.createdAt = "2014/03/01 09:05:03";
+    ModelPlayer::save(player);
+
+    EXPECT_EQ(tool("SELECT * FROM players;"), "1|it's|6|7|21|-3|2014/03/01 09:05:03\n");
+
+    PlayerStruct stranger = player;
+    stranger.id = 2;
+    stranger.gold = 999;
+    ModelPlayer::save(stranger);  // no row 2: nothing changes
+    EXPECT_EQ(ModelPlayer::find().gold, -3);
+}
+
+TEST_F(ModelPlayerTest, IsFlagedTestsOneBit)
+{
+    struct Case {
+        int flags;
+        int flag;
+        bool expected;
+    };
+    const Case cases[] = {
+        {1, 0, true}, {1, 1, false}, {0x6, 2, true}, {0x6, 0, false},
+        {static_cast<int>(0x80000000u), 31, true}, {0x7fffffff, 31, false},
+        {-1, 32, false}, {-1, -1, false},  // no such flag
+    };
+    for (const Case& c : cases) {
+        PlayerStruct player;
+        player.currentFlags = c.flags;
+        EXPECT_EQ(ModelPlayer::isFlaged(player, c.flag), c.expected) << c.flags << " flag " << c.flag;
+    }
+}
+
+TEST_F(ModelPlayerTest, FlagThirtyOneIsTheSignBit)
+{
+    ModelPlayer::flag(ModelPlayer::find(), 31);
+    const PlayerStruct player = ModelPlayer::find();
+    EXPECT_LT(player.currentFlags, 0);
+    EXPECT_TRUE(ModelPlayer::isFlaged(player, 31));
+    EXPECT_EQ(tool("SELECT currentFlags FROM players;"), "-2147483648\n");
+
+    ModelPlayer::deflag(player, 31);
+    EXPECT_EQ(ModelPlayer::find().currentFlags, 0);
+}
+
+// Setting a set flag or clearing a clear one still writes the whole record passed in.
+TEST_F(ModelPlayerTest, FlagAndDeflagAlwaysWriteTheRecord)
+{
+    PlayerStruct player = ModelPlayer::find();
+    player.currentFlags = 0x5;
+
+    player.gold = 10;
+    ModelPlayer::flag(player, 2);
+    EXPECT_EQ(ModelPlayer::find().currentFlags, 0x5);
+    EXPECT_EQ(ModelPlayer::find().gold, 10);
+
+    player.gold = 20;
+    ModelPlayer::deflag(player, 1);
+    EXPECT_EQ(ModelPlayer::find().currentFlags, 0x5);
+    EXPECT_EQ(ModelPlayer::find().gold, 20);
+
+    ModelPlayer::flag(player, 1);
+    EXPECT_EQ(ModelPlayer::find().currentFlags, 0x7);
+    ModelPlayer::deflag(player, 0);
+    EXPECT_EQ(ModelPlayer::find().currentFlags, 0x4);
+}
+
+TEST_F(ModelPlayerTest, CreatedAtUrlEncoding)
+{
+    struct Case {
+        const char* createdAt;
+        const char* encoded;
+    };
+    const Case cases[] = {
+        {"2014/03/01 09:05:03", "2014%2F03%2F01+09:05:03"},
+        {"1999/12/31 23:59:59", "1999%2F12%2F31+23:59:59"},
+        {"", "%2F%2F+"},  // a damaged row still yields a well-formed query value
+    };
+    for (const Case& c : cases) {
+        PlayerStruct player;
+        player.createdAt = c.createdAt;
+        EXPECT_EQ(ModelPlayer::createdAtUrlEncodedCString(player), c.encoded);
+    }
+}
+
+TEST_F(ModelPlayerTest, ModelizeOfNoRowIsAZeroRecord)
+{
+    const PlayerStruct player = ModelPlayer::modelize(std::nullopt);
+    EXPECT_EQ(player.id, 0);
+    EXPECT_EQ(player.currentStage, 0);
+    EXPECT_EQ(player.name, "");
+    EXPECT_EQ(player.createdAt, "");
+}
+
+TEST_F(ModelPlayerTest, EveryWriteOfTheRowIsTraced)
+{
+    std::vector<engine::ValueMap> saves;
+    engine::Trace::setSink([&](const std::string& kind, const engine::ValueMap& fields) {
+        if (kind == "save")
+            saves.push_back(fields.at("player").asValueMap());
+    });
+
+    ModelPlayer::createDefaultPlayer();
+    PlayerStruct player = ModelPlayer::find();
+    player.gold = 5;
+    ModelPlayer::save(player);
+    ModelPlayer::flag(player, 3);
+
+    ASSERT_EQ(saves.size(), 3u);
+    const engine::ValueMap expected{{"id", 1},          {"name", ""}, {"currentStage", 0},
+                                    {"completedStages", 0}, {"currentFlags", 8}, {"gold", 5},
+                                    {"createdAt", expectedCreatedAt()}};
+    EXPECT_EQ(saves[2], expected);
+    EXPECT_EQ(saves[0].at("gold").asInt(), 0);
+    EXPECT_EQ(saves[0].size(), 7u);
+}
+
+} // namespace
