@@ -4,6 +4,7 @@
 // Everything but the delegate is a class-level operation; all of them are for the
 // main thread except the deliver* entry points, which any thread may call.
 
+#include <atomic>
 #include <string>
 
 namespace Kelo {
@@ -15,7 +16,7 @@ public:
     static OSHandler* getInstance();                       // created on first use, never destroyed
 
     void setDelegate(OSHandlerDelegate* delegate);         // not owned; the scene initialised last
-    OSHandlerDelegate* getDelegate() const { return delegate_; }
+    OSHandlerDelegate* getDelegate() const { return delegate_.load(); }
 
     // Device facts for the install and access logs.
     static const char* getUUID();                          // device id as UTF-8; "" when unavailable
@@ -59,9 +60,9 @@ public:
     static void gameCenterLeadersBoardSubmit(long score);
     static void gameCenterAchievementSubmit(const char* achievementId, double percent);
 
-    // The activity's callbacks, safe from any thread: each is queued for the main loop
-    // and reaches the delegate current at that time there, in arrival order. With no
-    // delegate registered by then it is dropped.
+    // The activity's callbacks, safe from any thread. One that arrives while no delegate is
+    // registered is dropped; the others are queued for the main loop and reach, in arrival
+    // order, the delegate current when the loop runs them.
     static void deliverRemoteAdExists(std::string first, std::string second, std::string third);
     static void deliverReviewOpened();
     static void deliverPostedTwitter();
@@ -69,7 +70,8 @@ public:
 
 private:
     OSHandler() = default;
-    OSHandlerDelegate* delegate_ = nullptr;
+    // Written on the main thread; read by the callbacks' threads only to see whether one is set.
+    std::atomic<OSHandlerDelegate*> delegate_{nullptr};
 };
 
 } // namespace Kelo
