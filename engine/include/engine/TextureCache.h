@@ -1,0 +1,28 @@
+#pragma once
+// Textures by file name, loaded once.
+
+#include "engine/Texture2D.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();                     // the process-wide cache
+
+    Texture2D* addImage(const std::string& fileName);       // the texture of fileName (found on the search path); nullptr and a missing-asset report when absent
+    Texture2D* getTextureForKey(const std::string& fileName) const; // a loaded texture, or nullptr
+    void addTexture(const std::string& key, Texture2D* texture); // registers texture under key
+    void removeTexture(Texture2D* texture);                 // forgets texture
+    void removeTextureForKey(const std::string& fileName);
+    void removeUnusedTextures();                            // forgets textures nobody else holds
+    void removeAllTextures();
+    std::size_t getTextureCount() const { return textures_.size(); }
+
+private:
+    std::map<std::string, RefPtr<Texture2D>> textures_;     // keyed by the name asked for and by full path
+};
+
+} // namespace engine
