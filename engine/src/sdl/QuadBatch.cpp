@@ -1,0 +1,50 @@
+#include "sdl/QuadBatch.h"
+
+namespace engine::sdl {
+
+void QuadBatch::use(SDL_Texture* texture)
+{
+    if (texture != texture_) {
+        flush();
+        texture_ = texture;
+    }
+}
+
+void QuadBatch::addQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
+                        SDL_Color color)
+{
+    use(texture);
+    const int first = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back(SDL_Vertex{corners[i], color, uv[i]});
+    // Two triangles sharing the diagonal from bottom-left to top-right, as SDL expects of a quad
+    // it can turn back into a single copy.
+    for (int i : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(first + i);
+}
+
+void QuadBatch::addPolygon(const std::vector<SDL_FPoint>& points, SDL_Color color)
+{
+    if (points.size() < 3)
+        return;
+    use(nullptr);
+    const int first = static_cast<int>(vertices_.size());
+    for (const SDL_FPoint& point : points)
+        vertices_.push_back(SDL_Vertex{point, color, SDL_FPoint{0, 0}});
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        for (int corner : {0, i, i + 1})
+            indices_.push_back(first + corner);
+}
+
+void QuadBatch::flush()
+{
+    if (!indices_.empty()) {
+        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        ++calls_;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+} // namespace engine::sdl
