@@ -1,0 +1,263 @@
+#include "modules/GameEventModuleMessage.h"
+
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/AssetReport.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Trace.h"
+#include "events/GameEventModuleDelegate.h"
+#include "events/GameEventSequence.h"
+
+#include <cstdio>
+
+namespace Kelo {
+
+namespace {
+
+const char* const fontFile = "fonts/MisakiGothic.ttf";
+constexpr float fontSize = 18;
+constexpr float characterInterval = 0.05f;
+constexpr float characterPitch = 20;        // points between characters and between lines
+constexpr float windowInset = 10;
+constexpr int labelZ = 500;
+constexpr float openCloseStep = 0.01f;
+const char* const shownKey = "shown";
+const char* const dismissedKey = "dismissed";
+
+// Reports a text problem once, as the asset validator would have.
+void reportOnce(const std::string& problem)
+{
+    if (!engine::AssetReport::wasReported(problem)) {
+        engine::AssetReport::missing(problem);
+    }
+}
+
+// The characters of a line, each one label. Well-formed text is all 3-byte characters;
+// anything else is still split at character boundaries (bytes that start no character
+// are dropped) so the window shows what there is. `wellFormed` says whether it was.
+std::vector<std::string> charactersOf(const std::string& line, bool* wellFormed)
+{
+    std::vector<std::string> characters;
+    *wellFormed = true;
+    std::size_t p = 0;
+    while (p < line.size()) {
+        const auto lead = static_cast<unsigned char>(line[p]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        bool complete = length > 0 && p + length <= line.size();
+        for (std::size_t i = 1; complete && i < length; ++i) {
+            complete = (static_cast<unsigned char>(line[p + i]) & 0xC0) == 0x80;
+        }
+        if (!complete) {
+            *wellFormed = false;
+            ++p;
+            continue;
+        }
+        *wellFormed = *wellFormed && length == 3;
+        characters.push_back(line.substr(p, length));
+        p += length;
+    }
+    return characters;
+}
+
+} // namespace
+
+GameEventModuleMessage* GameEventModuleMessage::create()
+{
+    return engine::createAutoreleased<GameEventModuleMessage>();
+}
+
+bool GameEventModuleMessage::init()
+{
+    if (!GameEventModuleAbstract::init()) {
+        return false;
+    }
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+
+    engine::Sprite* bg = engine::Sprite::create("event_message_bg.png");
+    bg->setAnchorPoint(engine::Vec2(0.5f, 0));
+    bg->setPosition(visible.width * 0.5f, 50);
+    addChild(bg, 200, tagBg);
+
+    engine::Sprite* prompt = engine::Sprite::create("shared_prompt_arrow.png");
+    prompt->setAnchorPoint(engine::Vec2(1, 0));
+    prompt->setPosition(bg->getPositionX() + bg->getContentSize().width * 0.5f - 8, bg->getPositionY() + 10);
+    prompt->setVisible(false);
+    addChild(prompt, 500, tagPrompt);
+    prompt->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::MoveBy::create(0, engine::Vec2(0, -2)),
+        engine::DelayTime::create(0.2f),
+        engine::MoveBy::create(0, engine::Vec2(0, 2)),
+        engine::DelayTime::create(0.2f),
+    })));
+
+    isOpen = false;
+    isTyping = false;
+    setAnchorPoint(engine::Vec2(0, 0));
+    setPosition(0, 0);
+    setContentSize(visible);
+    setVisible(false);
+    return true;
+}
+
+void GameEventModuleMessage::show(int floor, int id)
+{
+    char fileName[32];
+    std::snprintf(fileName, sizeof fileName, "message_%d.plist", floor);
+    const std::string source = fileName;
+    std::vector<std::string> lines;
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (!files.isFileExist(source)) {
+        reportOnce(source);
+    } else {
+        const engine::ValueMap messages = files.getValueMapFromFile(source);
+        const auto found = messages.find(std::to_string(id));
+        if (found == messages.end()) {
+            reportOnce(source + ": message " + std::to_string(id));
+        } else {
+            for (const engine::Value& line : found->second.asValueVector()) {
+                lines.push_back(line.asString());
+            }
+        }
+    }
+    open(floor, id, lines, source);
+}
+
+void GameEventModuleMessage::showSave()
+{
+    open(0, 0, {"セーブしました。", "タイトルに　もどりますか？"}, "");
+}
+
+void GameEventModuleMessage::open(int floor, int id, const std::vector<std::string>& lines, const std::string& source)
+{
+    messageId = id;
+    isTyping = true;
+    setVisible(true);
+    getChildByTag(tagPrompt)->setVisible(false);
+
+    if (engine::Trace::enabled()) {
+        engine::ValueVector traced(lines.begin(), lines.end());
+        engine::Trace::emit("message", engine::ValueMap{{"floor", floor}, {"id", id}, {"lines", std::move(traced)}});
+    }
+    announceOpened("Message", id);
+
+    // The message completes with its last character, so the last line that has any
+    // characters is the one that carries the completion, even if broken lines follow.
+    int typedLines = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        bool wellFormed = true;
+        if (!charactersOf(lines[i], &wellFormed).empty()) {
+            typedLines = static_cast<int>(i) + 1;
+        }
+        if (!wellFormed) {
+            reportOnce(source + ": message " + std::to_string(id) + " line " + std::to_string(i + 1) +
+                       " breaks the 3-byte character rule");
+        }
+    }
+    if (!lines.empty() && lines.back().empty()) {
+        reportOnce(source + ": message " + std::to_string(id) + " ends with an empty line");
+    }
+
+    int counter = 0;
+    int lineIndex = 0;
+    for (const std::string& line : lines) {
+        showLine(line, &counter, &lineIndex, typedLines);
+    }
+    if (counter == 0) {
+        // Nothing to type: the window is complete at once and a tap closes it.
+        onMessageCompleted(nullptr);
+    }
+    scheduleOnce([this](float dt) { shown(dt); }, openCloseStep, shownKey);
+}
+
+void GameEventModuleMessage::showLine(const std::string& line, int* characterCounter, int* lineIndex, int lineCount)
+{
+    const engine::Node* bg = getChildByTag(tagBg);
+    const engine::Size bgSize = bg->getContentSize();
+    const float left = bg->getPositionX() - bgSize.width * 0.5f + windowInset;
+    const float top = bg->getPositionY() + bgSize.height - windowInset - *lineIndex * characterPitch;
+
+    bool wellFormed = true;
+    const std::vector<std::string> characters = charactersOf(line, &wellFormed);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        engine::Label* label = engine::Label::createWithTTF(characters[i], fontFile, fontSize);
+        label->setAnchorPoint(engine::Vec2(0, 1));
+        label->setPosition(left + i * characterPitch, top);
+        label->setOpacity(0);
+        labels.push_back(label);
+        addChild(label, labelZ + *characterCounter);
+
+        const bool completes = i + 1 == characters.size() && *lineIndex == lineCount - 1;
+        label->runAction(engine::Sequence::create({
+            engine::DelayTime::create(*characterCounter * characterInterval),
+            engine::FadeTo::create(0, 255),
+            engine::CallFuncN::create([this](engine::Node* sender) { playSound(sender); }),
+            completes ? engine::CallFuncN::create([this](engine::Node* sender) { onMessageCompleted(sender); }) : nullptr,
+        }));
+        ++*characterCounter;
+    }
+    ++*lineIndex;
+}
+
+void GameEventModuleMessage::playSound(engine::Node*)
+{
+    engine::AudioEngine::getInstance().playEffect("se_message.mp3", false, 1.0f, 0.0f, 1.0f);
+}
+
+void GameEventModuleMessage::onMessageCompleted(engine::Node*)
+{
+    if (delegate->getNextEventType() == GameEventSequence::kindMessage) {
+        getChildByTag(tagPrompt)->setVisible(true);
+    }
+    isTyping = false;
+}
+
+void GameEventModuleMessage::shown(float)
+{
+    unschedule(shownKey);
+    resume();
+}
+
+void GameEventModuleMessage::fastForward()
+{
+    for (engine::Label* label : labels) {
+        label->stopAllActions();
+        label->setOpacity(255);
+    }
+    onMessageCompleted(nullptr);
+}
+
+void GameEventModuleMessage::dismiss()
+{
+    for (engine::Label* label : labels) {
+        label->removeFromParent();
+    }
+    labels.clear();
+    scheduleOnce([this](float dt) { dismissed(dt); }, openCloseStep, dismissedKey);
+}
+
+void GameEventModuleMessage::dismissed(float)
+{
+    unschedule(dismissedKey);
+    suspend();
+    isTyping = false;
+    delegate->launchNextEventOrFinish();
+}
+
+void GameEventModuleMessage::onTouchesBegan(const std::vector<engine::Touch*>&, engine::Event*)
+{
+    if (!isTouchEnabled() || !isOpen) {
+        return;
+    }
+    if (isTyping) {
+        fastForward();
+    } else {
+        dismiss();
+    }
+}
+
+} // namespace Kelo

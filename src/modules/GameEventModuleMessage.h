@@ -1,0 +1,51 @@
+#pragma once
+// The message window: types a message out one character at a time, 20 characters a
+// second with a blip each. A tap while typing shows the rest at once; a tap on a complete
+// message closes the window and moves the queue on. When another message follows, a
+// bobbing arrow says so.
+
+#include "modules/GameEventModuleAbstract.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Label;
+}
+
+namespace Kelo {
+
+class GameEventModuleDelegate;
+
+class GameEventModuleMessage : public GameEventModuleAbstract {
+public:
+    static constexpr int tagBg = 1;
+    static constexpr int tagPrompt = 2;
+
+    static GameEventModuleMessage* create();
+
+    GameEventModuleDelegate* delegate = nullptr;   // the current floor script; not owned
+    int messageId = 0;                             // the message on screen
+    std::vector<engine::Label*> labels;            // one per character, owned by the node tree
+    bool isTyping = false;                         // until the last character is shown
+
+    bool init() override;
+    void show(int floor, int messageId);           // message messageId of "message_<floor>.plist"
+    void showSave();                               // the fixed two-line save message
+    void showLine(const std::string& line, int* characterCounter, int* lineIndex, int lineCount);
+    void onMessageCompleted(engine::Node* sender);
+    void fastForward();                            // every character at once, no more blips
+    void dismiss();                                // clear the window; close it 0.01 s later
+    void shown(float dt);
+    void dismissed(float dt);
+    void playSound(engine::Node* sender);
+
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+
+private:
+    // Opens the window on these lines; `source` names where they came from when the
+    // text breaks the character rule ("" for the built-in save message).
+    void open(int floor, int id, const std::vector<std::string>& lines, const std::string& source);
+};
+
+} // namespace Kelo
