@@ -1,0 +1,16 @@
+#pragma once
+// The scene changes that start-up and the splash make, kept in one place.
+
+namespace engine {
+class Scene;
+}
+
+namespace Kelo {
+
+class SceneFlow {
+public:
+    static engine::Scene* createTitleScene();              // the title scene, or nullptr while the game has none
+    static void showTitle(float fadeSeconds);              // replaces the running scene with the title under a fade
+};
+
+} // namespace Kelo

@@ -1,0 +1,20 @@
+#include "platform/DesktopPlugins.h"
+
+#include "platform/DesktopAdPlugin.h"
+#include "platform/DesktopSharePlugin.h"
+
+#include "engine/PluginRegistry.h"
+
+#include <memory>
+
+namespace Kelo {
+
+void registerDesktopPlugins()
+{
+    engine::PluginRegistry& registry = engine::PluginRegistry::getInstance();
+    for (const char* name : {"AdsAid", "AdsAmoad", "AdsAdstir", "AdsIcon"})
+        registry.registerPlugin(name, std::make_shared<DesktopAdPlugin>(name));
+    registry.registerPlugin("ShareIntent", std::make_shared<DesktopSharePlugin>());
+}
+
+} // namespace Kelo
