@@ -16,7 +16,10 @@ public:
     bool isOpen = false;                   // on screen and meant to take input
 
     virtual void suspend();                // close: hidden, no touches
-    void resume() override;                // open: shown, taking touches (the node's own resume runs too)
+    // Open: shown, taking touches. The node's life cycle also calls resume() when the
+    // module joins the scene; then it only resumes the node and the module stays closed,
+    // so an override calls this first and switches its own parts on only when isOpen.
+    void resume() override;
     virtual void presentBranch();          // an open module stops taking touches while a branch runs
     virtual void resignBranch();           // an open module takes touches again when the branch ends
 
