@@ -4,7 +4,9 @@
 // pixel font stay crisp at any scale.
 //
 // Placement: a design point (x, y), origin bottom-left, lands on output pixel
-// (offsetX + x * scaleX, outputHeight - (offsetY + y * scaleY)), as `setPlacement` sets it.
+// (offsetX + x * scaleX, outputHeight - (offsetY + y * scaleY)); nothing is drawn outside the
+// design area (the letterbox bands of show-all stay the clear colour).
+// A transition scene draws the scene it shows with its fade or its sliding columns.
 // Main thread only.
 
 #include "engine/Geometry.h"
@@ -18,6 +20,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class GLView;
 class Node;
 
 struct Placement {
@@ -25,6 +28,9 @@ struct Placement {
     float scaleY = 1.0f;
     float offsetX = 0.0f;       // output pixels left of the design area
     float offsetY = 0.0f;       // output pixels below the design area
+    Size designArea;            // design points drawn, from (0, 0); zero: no limit
+
+    static Placement fromView(const GLView& view, int outputWidth, int outputHeight); // the view's frame stretched over the output
 };
 
 class Renderer {
@@ -46,6 +52,7 @@ public:
     int getOutputHeight() const;
     Color4B readPixel(int x, int y) const;                  // one output pixel, (0, 0) top-left; transparent black outside
     bool savePng(const std::string& path) const;            // writes the last frame as a PNG file; false on failure
+    static bool screenshot(const std::string& path);        // draws the director's running scene off-screen at the view's frame size into a PNG
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
     unsigned getId() const { return id_; }                  // tells renderers apart for uploaded textures
 

@@ -1,10 +1,14 @@
 #include "engine/Renderer.h"
 
 #include "engine/ClippingNode.h"
+#include "engine/Director.h"
 #include "engine/DrawNode.h"
+#include "engine/GLView.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Transition.h"
 #include "sdl/FontCache.h"
 #include "sdl/LabelRaster.h"
 #include "sdl/QuadBatch.h"
@@ -95,6 +99,8 @@ std::vector<SDL_Rect> bandsAround(const SDL_Rect& outer, const SDL_Rect& hole)
 struct Renderer::Drawing {
     Drawing(Renderer& owner) : owner(owner), batch(owner.renderer_) {}
 
+    void drawScene(Scene* scene, const AffineTransform& designToPixels);
+    void drawTransition(TransitionScene& transition, const AffineTransform& designToPixels);
     void visit(Node* node, const AffineTransform& parentToPixels);
     void drawSelf(Node* node, const AffineTransform& toPixels);
     void drawChildren(Node* node, const AffineTransform& toPixels);
@@ -107,9 +113,41 @@ struct Renderer::Drawing {
     void drawShapes(DrawNode& shapes, const AffineTransform& toPixels);
 
     Renderer& owner;
+    Rect designArea;                                        // in design points
     QuadBatch batch;
     std::vector<SDL_Rect> clips;                            // innermost last; empty: the whole output
 };
+
+void Renderer::Drawing::drawScene(Scene* scene, const AffineTransform& designToPixels)
+{
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene))
+        drawTransition(*transition, designToPixels);
+    else
+        visit(scene, designToPixels);
+}
+
+void Renderer::Drawing::drawTransition(TransitionScene& transition, const AffineTransform& designToPixels)
+{
+    Scene* shown = transition.getShownScene();
+    if (auto* columns = dynamic_cast<TransitionSplitCols*>(&transition)) {
+        const float width = designArea.size.width / static_cast<float>(columns->getColumnCount());
+        for (int column = 0; column < columns->getColumnCount(); ++column) {
+            const Rect band(designArea.getMinX() + width * static_cast<float>(column), designArea.getMinY(), width,
+                            designArea.size.height);
+            AffineTransform shifted = designToPixels;
+            shifted.ty += designToPixels.d * columns->getColumnOffset(column);
+            withClip(intersection(clips.back(), pixelBox(designToPixels, band)), [&] {
+                if (shown)
+                    visit(shown, shifted);
+            });
+        }
+        return;
+    }
+    if (shown)
+        visit(shown, designToPixels);
+    if (auto* fade = dynamic_cast<TransitionFade*>(&transition))
+        drawFill(designToPixels, designArea, modulate(fade->getFadeColor(), fade->getFadeOpacity()));
+}
 
 void Renderer::Drawing::visit(Node* node, const AffineTransform& parentToPixels)
 {
@@ -311,6 +349,21 @@ void Renderer::setPlacement(const Placement& placement)
     placement_ = placement;
 }
 
+Placement Placement::fromView(const GLView& view, int outputWidth, int outputHeight)
+{
+    const Size frame = view.getFrameSize();
+    const float zoomX = frame.width > 0 ? static_cast<float>(outputWidth) / frame.width : 1.0f;
+    const float zoomY = frame.height > 0 ? static_cast<float>(outputHeight) / frame.height : 1.0f;
+    const Rect viewport = view.getViewPortRect();
+    Placement placement;
+    placement.scaleX = view.getScaleX() * zoomX;
+    placement.scaleY = view.getScaleY() * zoomY;
+    placement.offsetX = viewport.getMinX() * zoomX;
+    placement.offsetY = (frame.height - viewport.getMaxY()) * zoomY;
+    placement.designArea = view.getDesignResolutionSize();
+    return placement;
+}
+
 void Renderer::render(Node* root)
 {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -323,9 +376,34 @@ void Renderer::render(Node* root)
     designToPixels.d = -placement_.scaleY;
     designToPixels.tx = placement_.offsetX;
     designToPixels.ty = static_cast<float>(getOutputHeight()) - placement_.offsetY;
-    drawing_->clips.clear();
-    drawing_->visit(root, designToPixels);
-    drawing_->batch.flush();
+
+    Drawing& drawing = *drawing_;
+    const SDL_Rect output{0, 0, getOutputWidth(), getOutputHeight()};
+    const bool limited = placement_.designArea.width > 0 && placement_.designArea.height > 0;
+    drawing.designArea = limited ? Rect(Vec2::ZERO, placement_.designArea)
+                                 : designToPixels.inverse().applyToRect(Rect(0, 0, output.w, output.h));
+    drawing.clips.clear();
+    drawing.withClip(limited ? intersection(output, pixelBox(designToPixels, drawing.designArea)) : output, [&] {
+        if (auto* scene = dynamic_cast<Scene*>(root))
+            drawing.drawScene(scene, designToPixels);
+        else
+            drawing.visit(root, designToPixels);
+    });
+}
+
+bool Renderer::screenshot(const std::string& path)
+{
+    Director* director = Director::getInstance();
+    const GLView* view = director->getOpenGLView();
+    if (!view)
+        return false;
+    const Size frame = view->getFrameSize();
+    auto renderer = createOffscreen(static_cast<int>(std::lround(frame.width)), static_cast<int>(std::lround(frame.height)));
+    if (!renderer)
+        return false;
+    renderer->setPlacement(Placement::fromView(*view, renderer->getOutputWidth(), renderer->getOutputHeight()));
+    renderer->render(director->getRunningScene());
+    return renderer->savePng(path);
 }
 
 void Renderer::present()
