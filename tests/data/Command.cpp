@@ -37,3 +37,14 @@ CommandResult runSqliteTool(const std::string& database, const std::string& sql)
 {
     return runCommand({"sqlite3", "-batch", database, sql});
 }
+
+int runInChild(int (*body)())
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
