@@ -1,0 +1,318 @@
+"""Objects, people, items and floor tiles: the 32-point sprites of the field.
+
+Each catalogue entry names a look (a drawing recipe below) and a few
+colours; the recipes keep one style: dark outline, flat fill, one highlight.
+"""
+from content import SourceError
+from pixels import Canvas, shade, rng
+
+TILE = 32
+DOWN, UP, RIGHT, LEFT = 1, 2, 3, 4
+
+
+# --- people ------------------------------------------------------------------
+
+def _legs(c, x, y, pants, shoes, step):
+    left_lift, right_lift = {1: (0, 0), 2: (1, 0), 3: (0, 1)}[step]
+    for lx, lift in ((x, left_lift), (x + 7, right_lift)):
+        c.rect(lx, y - lift, 5, 4, fill=pants, line="ink")
+        c.rect(lx, y + 3 - lift, 5, 2, fill=shoes, line="ink")
+
+
+def _arms(c, facing, body_x, y, w, cloth, skin, step):
+    swing = {1: 0, 2: 1, 3: -1}[step]
+    if facing in (DOWN, UP):
+        c.rect(body_x - 3, y + 1 + swing, 4, 7, fill=cloth, line="ink")
+        c.rect(body_x + w - 1, y + 1 - swing, 4, 7, fill=cloth, line="ink")
+        c.rect(body_x - 2, y + 7 + swing, 2, 2, fill=skin)
+        c.rect(body_x + w, y + 7 - swing, 2, 2, fill=skin)
+    else:
+        c.rect(body_x + w // 2 - 2 + swing * 2, y + 1, 4, 7, fill=cloth, line="ink")
+        c.rect(body_x + w // 2 - 1 + swing * 2, y + 7, 2, 2, fill=skin)
+
+
+def _head_human(c, facing, p):
+    skin, hair = p["skin"], p["hair"]
+    c.rect(9, 4, 14, 12, fill=skin, line="ink")
+    if facing == UP:
+        c.rect(9, 4, 14, 10, fill=hair, line="ink")
+    elif facing == DOWN:
+        c.rect(9, 4, 14, 5, fill=hair, line="ink")
+        c.rect(12, 10, 2, 2, fill="ink")
+        c.rect(18, 10, 2, 2, fill="ink")
+        c.pixel(15, 13, shade(skin, -0.3))
+        c.pixel(16, 13, shade(skin, -0.3))
+    else:
+        c.rect(9, 4, 14, 5, fill=hair, line="ink")
+        if facing == RIGHT:
+            c.rect(9, 4, 6, 10, fill=hair, line="ink")
+            c.rect(19, 10, 2, 2, fill="ink")
+        else:
+            c.rect(17, 4, 6, 10, fill=hair, line="ink")
+            c.rect(11, 10, 2, 2, fill="ink")
+    hat = p.get("hat")
+    if hat == "helmet":
+        c.rect(8, 2, 16, 6, fill="silver", line="ink")
+        c.rect(15, 0, 2, 3, fill="red")
+    elif hat == "crown":
+        c.polygon([(10, 5), (10, 0), (13, 3), (16, 0), (19, 3), (22, 0), (22, 5)], fill="yellow", line="ink")
+    elif hat == "hood":
+        c.rect(8, 2, 16, 8, fill=p["cloth"], line="ink")
+    elif hat == "band":
+        c.rect(9, 6, 14, 2, fill="red")
+
+
+def _head_dragon(c, facing, p):
+    body = p["cloth"]
+    c.polygon([(10, 6), (8, 0), (13, 4)], fill="yellow", line="ink")
+    c.polygon([(22, 6), (24, 0), (19, 4)], fill="yellow", line="ink")
+    c.ellipse(6, 3, 20, 15, fill=body, line="ink")
+    if facing == DOWN:
+        c.rect(11, 8, 3, 4, fill="white", line="ink")
+        c.rect(18, 8, 3, 4, fill="white", line="ink")
+        c.rect(14, 14, 4, 1, fill="ink")
+    elif facing in (RIGHT, LEFT):
+        ex = 19 if facing == RIGHT else 10
+        c.rect(ex, 8, 3, 4, fill="white", line="ink")
+        snout = 24 if facing == RIGHT else 2
+        c.rect(snout, 10, 6, 5, fill=body, line="ink")
+
+
+def draw_person(c, facing, step, p):
+    body = p.get("body", "human")
+    cloth, pants, shoes = p["cloth"], p.get("pants", "umber"), p.get("shoes", "brown")
+    bw = 16 if body == "big" else 12
+    bx = (TILE - bw) // 2
+    _legs(c, 10, 25, pants, shoes, step)
+    if p.get("cape") and facing != DOWN:
+        c.rect(bx - 1, 15, bw + 2, 11, fill=p["cape"], line="ink")
+    if body == "dragon":
+        tail_x = {DOWN: 24, UP: 24, RIGHT: 2, LEFT: 26}[facing]
+        c.rect(tail_x, 20, 5, 4, fill=cloth, line="ink")
+    c.rect(bx, 15, bw, 11, fill=cloth, line="ink")
+    if body == "dragon" and facing != UP:
+        c.rect(bx + 3, 17, bw - 6, 7, fill="yellow")
+    else:
+        c.rect(bx + 1, 22, bw - 2, 1, fill=shade(cloth, -0.35))
+    if p.get("cape") and facing == DOWN:
+        c.rect(bx - 1, 15, 2, 10, fill=p["cape"])
+        c.rect(bx + bw - 1, 15, 2, 10, fill=p["cape"])
+    _arms(c, facing, bx, 15, bw, cloth if body != "dragon" else cloth, p.get("skin", cloth), step)
+    if body == "dragon":
+        _head_dragon(c, facing, p)
+    else:
+        _head_human(c, facing, p)
+    if p.get("boots"):
+        c.rect(9, 27, 7, 4, fill=p["boots"], line="ink")
+        c.rect(16, 27, 7, 4, fill=p["boots"], line="ink")
+    if p.get("sword") and facing in (DOWN, RIGHT):
+        c.rect(25, 12, 2, 10, fill="silver", line="ink")
+        c.rect(23, 20, 6, 2, fill="brown")
+
+
+def person_frame(look, facing, step):
+    p = {"skin": "skin", "hair": "brown", "cloth": "blue"}
+    p.update(look.get("colors", {}))
+    for k in ("hat", "body", "cape", "boots", "sword"):
+        if k in look:
+            p[k] = look[k]
+    c = Canvas(TILE, TILE)
+    c.ellipse(8, 27, 16, 5, fill=(0, 0, 0, 70))
+    draw_person(c, facing, step, p)
+    return c
+
+
+# --- things ------------------------------------------------------------------
+
+def _chest(c, frame, p):
+    wood = p.get("fill", "brown")
+    if frame == 1:
+        c.box(4, 12, 24, 16, wood)
+        c.box(4, 8, 24, 7, shade(wood, 0.15))
+        c.rect(14, 13, 4, 5, fill="yellow", line="ink")
+    else:
+        c.box(4, 14, 24, 14, wood)
+        c.rect(5, 15, 22, 4, fill="ink")
+        c.box(4, 4, 24, 8, shade(wood, 0.15))
+    c.rect(4, 20, 24, 2, fill="yellow")
+
+
+def _stairs(c, frame, p):
+    stone = p.get("fill", "silver")
+    c.rect(1, 1, 30, 30, fill="ink")
+    for i in range(5):
+        y = 2 + i * 6
+        c.box(2 + i, y, 28 - 2 * i, 6, shade(stone, -0.08 * i))
+    c.polygon([(16, 3), (11, 9), (21, 9)], fill="yellow", line="ink")
+
+
+def _pot(c, frame, p):
+    clay = p.get("fill", "orange")
+    if frame == 1:
+        c.ellipse(5, 10, 22, 19, fill=clay, line="ink")
+        c.rect(10, 6, 12, 6, fill=clay, line="ink")
+        c.rect(9, 5, 14, 2, fill=shade(clay, -0.3))
+        c.rect(9, 14, 3, 6, fill=shade(clay, 0.4))
+    else:
+        c.polygon([(5, 29), (8, 20), (12, 24), (15, 17), (19, 23), (23, 18), (27, 29)], fill=clay, line="ink")
+        c.rect(3, 27, 4, 3, fill=clay, line="ink")
+        c.rect(25, 25, 4, 3, fill=clay, line="ink")
+
+
+def _block(c, frame, p):
+    """A plain block with a glyph: the catch-all look for simple devices."""
+    frames = p.get("frame_looks", [])
+    look = frames[frame - 1] if frame - 1 < len(frames) else {}
+    fill = look.get("fill", p.get("fill", "grey"))
+    c.box(3, 6, 26, 22, fill)
+    glyph = look.get("glyph", p.get("glyph"))
+    if glyph:
+        c.text_center(16, 17, glyph, 16, look.get("ink", "white"), shadow="ink")
+
+
+def _torch(c, frame, p):
+    c.rect(14, 14, 4, 16, fill="brown", line="ink")
+    flame = ["orange", "yellow", "red"][(frame - 1) % 3]
+    h = 8 + (frame % 2) * 2
+    c.ellipse(11, 14 - h, 10, h + 2, fill=flame, line="ink")
+    c.ellipse(14, 16 - h // 2, 4, h // 2, fill="yellow")
+
+
+def _sign(c, frame, p):
+    c.rect(14, 18, 4, 12, fill="brown", line="ink")
+    c.box(4, 4, 24, 15, p.get("fill", "tan"))
+    for y in (8, 11, 14):
+        c.rect(8, y, 16, 1, fill="umber")
+
+
+def _pillar(c, frame, p):
+    stone = p.get("fill", "silver")
+    c.box(6, 2, 20, 5, stone)
+    c.rect(9, 7, 14, 19, fill=stone, line="ink")
+    c.rect(11, 7, 2, 19, fill=shade(stone, 0.3))
+    c.box(5, 25, 22, 5, stone)
+
+
+def _plant(c, frame, p):
+    c.box(10, 20, 12, 10, "orange")
+    for (x, y) in ((8, 8), (16, 4), (20, 10), (12, 12)):
+        c.ellipse(x, y, 9, 11, fill=p.get("fill", "green"), line="ink")
+
+
+THINGS = {"chest": _chest, "stairs": _stairs, "pot": _pot, "block": _block, "torch": _torch,
+          "sign": _sign, "pillar": _pillar, "plant": _plant}
+
+
+def thing_frame(look, frame, where):
+    recipe = THINGS.get(look.get("look", "block"))
+    if recipe is None:
+        raise SourceError(f"{where}: look '{look.get('look')}' is unknown (looks: {', '.join(sorted(THINGS))})")
+    c = Canvas(TILE, TILE)
+    recipe(c, frame, look)
+    return c
+
+
+# --- items -------------------------------------------------------------------
+
+def _note(c, p):
+    c.box(7, 4, 18, 24, "paper")
+    for y in (9, 13, 17, 21):
+        c.rect(10, y, 12, 1, fill="grey")
+
+
+def _boot(c, p):
+    leather = p.get("fill", "brown")
+    c.rect(9, 4, 10, 18, fill=leather, line="ink")
+    c.rect(9, 20, 18, 8, fill=leather, line="ink")
+    c.rect(9, 26, 18, 2, fill="ink")
+    c.rect(9, 6, 10, 2, fill="yellow")
+    c.rect(11, 9, 2, 10, fill=shade(leather, 0.35))
+
+
+def _key(c, p):
+    metal = p.get("fill", "yellow")
+    c.ellipse(4, 10, 12, 12, fill=metal, line="ink")
+    c.ellipse(8, 14, 4, 4, fill="ink")
+    c.rect(15, 14, 14, 4, fill=metal, line="ink")
+    c.rect(23, 18, 3, 5, fill=metal, line="ink")
+
+
+def _gem(c, p):
+    stone = p.get("fill", "cyan")
+    c.polygon([(16, 4), (27, 13), (16, 28), (5, 13)], fill=stone, line="ink")
+    c.polygon([(16, 4), (20, 13), (12, 13)], fill=shade(stone, 0.5))
+
+
+def _hammer(c, p):
+    c.rect(14, 12, 4, 17, fill="brown", line="ink")
+    c.box(6, 4, 20, 10, p.get("fill", "silver"))
+
+
+def _potion(c, p):
+    c.rect(13, 4, 6, 6, fill="silver", line="ink")
+    c.ellipse(7, 9, 18, 19, fill=p.get("fill", "red"), line="ink")
+    c.rect(10, 13, 3, 5, fill="white")
+
+
+def _glyph(c, p):
+    c.box(5, 5, 22, 22, p.get("fill", "sky"))
+    c.text_center(16, 16, p.get("glyph", "？"), 16, "white", shadow="ink")
+
+
+ITEMS = {"note": _note, "boot": _boot, "key": _key, "gem": _gem, "hammer": _hammer,
+         "potion": _potion, "glyph": _glyph}
+
+
+def item_frame(look, where):
+    recipe = ITEMS.get(look.get("look", "glyph"))
+    if recipe is None:
+        raise SourceError(f"{where}: look '{look.get('look')}' is unknown (looks: {', '.join(sorted(ITEMS))})")
+    c = Canvas(TILE, TILE)
+    recipe(c, look)
+    return c
+
+
+# --- tiles -------------------------------------------------------------------
+
+def tile_picture(look, seed):
+    kind = look.get("look", "floor")
+    base = look.get("fill", {"floor": "grey", "wall": "slate", "wallface": "slate", "carpet": "red",
+                             "water": "blue", "grass": "green", "wood": "brown", "void": "ink"}.get(kind, "grey"))
+    c = Canvas(TILE, TILE, fill=base)
+    r = rng(seed)
+    if kind == "floor":
+        c.rect(0, 0, 32, 32, line=shade(base, -0.35))
+        c.rect(0, 15, 32, 1, fill=shade(base, -0.35))
+        c.rect(15, 0, 1, 15, fill=shade(base, -0.35))
+        c.rect(7, 16, 1, 16, fill=shade(base, -0.35))
+        for _ in range(6):
+            c.pixel(r(32), r(32), shade(base, 0.25))
+    elif kind == "wall":
+        for y in range(0, 32, 8):
+            off = 0 if (y // 8) % 2 == 0 else 8
+            for x in range(-off, 32, 16):
+                c.box(x, y, 16, 8, base, line=shade(base, -0.45))
+    elif kind == "wallface":
+        c.rect(0, 0, 32, 20, fill=shade(base, -0.2))
+        for y in range(0, 20, 5):
+            c.rect(0, y, 32, 1, fill=shade(base, -0.5))
+        c.rect(0, 20, 32, 12, fill=shade(base, -0.55))
+        c.rect(0, 28, 32, 4, fill="ink")
+    elif kind == "carpet":
+        c.rect(2, 0, 28, 32, fill=shade(base, 0.1))
+        c.rect(4, 0, 1, 32, fill="yellow")
+        c.rect(27, 0, 1, 32, fill="yellow")
+    elif kind == "water":
+        for _ in range(5):
+            x, y = r(26), r(30)
+            c.rect(x, y, 6, 1, fill="sky")
+    elif kind == "grass":
+        for _ in range(10):
+            x, y = r(30), r(30)
+            c.rect(x, y, 1, 2, fill="lime")
+    elif kind == "wood":
+        for y in range(0, 32, 8):
+            c.rect(0, y, 32, 1, fill=shade(base, -0.4))
+        c.rect(r(32), 2, 1, 4, fill=shade(base, -0.4))
+    return c
+
