@@ -14,11 +14,8 @@ size_t appendBody(char* data, size_t size, size_t count, void* userdata)
     return size * count;
 }
 
-// Lets a transfer in flight give up as soon as the client is shutting down.
-int checkStopping(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    return static_cast<std::atomic<bool>*>(userdata)->load() ? 1 : 0;
-}
+// How long the worker waits on the network before looking at the stop flag again.
+constexpr int kPollMs = 100;
 
 } // namespace
 
@@ -27,6 +24,7 @@ CurlHttpClient::CurlHttpClient(long connectTimeoutMs, long totalTimeoutMs)
 {
     static const CURLcode globalInit = curl_global_init(CURL_GLOBAL_DEFAULT);
     (void)globalInit;
+    multi_ = curl_multi_init();
     worker_ = std::thread([this] { work(); });
 }
 
@@ -38,8 +36,12 @@ CurlHttpClient::~CurlHttpClient()
         queue_.clear();
     }
     wake_.notify_all();
+    if (multi_)
+        curl_multi_wakeup(static_cast<CURLM*>(multi_));
     if (worker_.joinable())
         worker_.join();
+    if (multi_)
+        curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void CurlHttpClient::send(const std::string& url, Completion done)
@@ -81,8 +83,11 @@ HttpResponse CurlHttpClient::perform(const std::string& url)
 {
     HttpResponse response;
     response.url = url;
+    CURLM* multi = static_cast<CURLM*>(multi_);
     CURL* curl = curl_easy_init();
-    if (!curl) {
+    if (!curl || !multi) {
+        if (curl)
+            curl_easy_cleanup(curl);
         response.error = "cannot start a transfer";
         return response;
     }
@@ -95,10 +100,27 @@ HttpResponse CurlHttpClient::perform(const std::string& url)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkStopping);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping_);
-    CURLcode result = curl_easy_perform(curl);
+
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    curl_multi_add_handle(multi, curl);
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
+            break;
+        int queued = 0;
+        bool finished = false;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl) {
+                result = message->data.result;
+                finished = true;
+            }
+        }
+        if (finished || stopping_)
+            break;
+        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+    }
+    curl_multi_remove_handle(multi, curl);
+
     if (result == CURLE_OK) {
         response.succeeded = true;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.responseCode);

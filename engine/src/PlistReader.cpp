@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include <plist/plist.h>
@@ -12,6 +13,65 @@ namespace {
 
 // Deeper documents are cut off there, so hostile nesting cannot exhaust the stack.
 constexpr int kMaxDepth = 256;
+
+uint64_t readBigEndian(const unsigned char* at, unsigned width)
+{
+    uint64_t value = 0;
+    for (unsigned i = 0; i < width; ++i)
+        value = (value << 8) | at[i];
+    return value;
+}
+
+// libplist aborts the process when a dict key holds a NUL character, which only a binary
+// document can express. Such documents are malformed for us, so look for NULs in every text
+// object before handing the bytes over. Returns false when the layout is too broken to walk;
+// libplist then rejects the document itself.
+bool binaryTextHasNul(const unsigned char* data, std::size_t size)
+{
+    constexpr std::size_t kHeader = 8, kTrailer = 32;
+    if (size < kHeader + kTrailer || std::memcmp(data, "bplist", 6) != 0)
+        return false;
+    const unsigned char* trailer = data + size - kTrailer;
+    unsigned offsetWidth = trailer[6];
+    uint64_t objectCount = readBigEndian(trailer + 8, 8);
+    uint64_t tableOffset = readBigEndian(trailer + 24, 8);
+    std::size_t body = size - kTrailer;
+    if (offsetWidth < 1 || offsetWidth > 8 || tableOffset >= body)
+        return false;
+    uint64_t tableRoom = (body - tableOffset) / offsetWidth;
+    if (objectCount > tableRoom)
+        objectCount = tableRoom;
+    for (uint64_t i = 0; i < objectCount; ++i) {
+        uint64_t offset = readBigEndian(data + tableOffset + i * offsetWidth, offsetWidth);
+        if (offset >= body)
+            continue;
+        unsigned char marker = data[offset];
+        unsigned kind = marker >> 4;
+        if (kind != 0x5 && kind != 0x6)
+            continue;
+        uint64_t count = marker & 0x0F;
+        uint64_t start = offset + 1;
+        if (count == 0x0F) {
+            // The length follows as an integer object: marker 0x1n, then 2^n bytes.
+            if (start >= body || (data[start] >> 4) != 0x1)
+                continue;
+            unsigned width = 1u << (data[start] & 0x0F);
+            if (width > 8 || start + 1 + width > body)
+                continue;
+            count = readBigEndian(data + start + 1, width);
+            start += 1 + width;
+        }
+        uint64_t unit = kind == 0x6 ? 2 : 1;
+        if (count > (body - start) / unit)
+            continue;
+        for (uint64_t c = 0; c < count; ++c) {
+            const unsigned char* at = data + start + c * unit;
+            if (at[0] == 0 && (unit == 1 || at[1] == 0))
+                return true;
+        }
+    }
+    return false;
+}
 
 Value convert(plist_t node, int depth);
 
@@ -92,6 +152,8 @@ Value convert(plist_t node, int depth)
 Value PlistReader::read(const void* bytes, std::size_t size)
 {
     if (!bytes || size == 0 || size > std::numeric_limits<uint32_t>::max())
+        return Value();
+    if (binaryTextHasNul(static_cast<const unsigned char*>(bytes), size))
         return Value();
     plist_t root = nullptr;
     plist_from_memory(static_cast<const char*>(bytes), static_cast<uint32_t>(size), &root);

@@ -22,7 +22,7 @@ const ValueMap& emptyMap()
     return empty;
 }
 
-// Reads a whole text as a number; surrounding blanks are allowed, trailing junk is not.
+// Reads a whole text as a finite number; surrounding blanks are allowed, trailing junk is not.
 bool parseNumber(const std::string& text, double& out)
 {
     const char* begin = text.c_str();
@@ -32,7 +32,7 @@ bool parseNumber(const std::string& text, double& out)
         return false;
     while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')
         ++end;
-    if (*end != '\0')
+    if (*end != '\0' || !std::isfinite(parsed))
         return false;
     out = parsed;
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 // Performs GET requests with libcurl on one worker thread, one at a time in the order sent, and
-// posts each completion to the main thread. Destruction abandons queued requests and waits at
-// most for the one in flight, which gives up within a fraction of a second.
+// posts each completion to the main thread. Destruction abandons queued requests and interrupts
+// the one in flight, so it returns within a fraction of a second.
 
 #include <atomic>
-#include <cstddef>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -20,6 +20,8 @@ class CurlHttpClient : public HttpBackend {
 public:
     explicit CurlHttpClient(long connectTimeoutMs = 3000, long totalTimeoutMs = 5000); // starts the worker
     ~CurlHttpClient() override;                                       // abandons pending requests and stops the worker
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
     void send(const std::string& url, Completion done) override;      // queues one GET
     std::size_t pendingCount() const;                                 // requests queued and not yet started
@@ -34,6 +36,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::pair<std::string, Completion>> queue_;
     std::atomic<bool> stopping_{false};
+    void* multi_ = nullptr;   // the worker's libcurl multi handle; woken from the destructor
     std::thread worker_;
 };
 

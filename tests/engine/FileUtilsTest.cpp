@@ -1,0 +1,181 @@
+#include "engine/FileUtils.h"
+#include "engine/PlistReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using engine::FileUtils;
+using engine::PlistReader;
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+
+const std::string kData = VORTALIS_TEST_DATA_DIR;
+
+// Puts the fixture folder on the search path for one test and restores the paths after it.
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = files().getSearchPaths();
+        files().setSearchPaths({kData});
+    }
+    void TearDown() override { files().setSearchPaths(saved_); }
+
+    static FileUtils& files() { return FileUtils::getInstance(); }
+
+private:
+    std::vector<std::string> saved_;
+};
+
+std::vector<std::string> keysOf(const ValueMap& map)
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : map)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+std::filesystem::path makeTempFolder()
+{
+    char pattern[] = "/tmp/fileutils-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made ? std::filesystem::path(made) : std::filesystem::path();
+}
+
+} // namespace
+
+TEST_F(FileUtilsTest, ReadsXmlAndBinaryPlistsAlike)
+{
+    for (const char* name : {"ordered.plist", "ordered-binary.plist"}) {
+        SCOPED_TRACE(name);
+        ValueMap map = files().getValueMapFromFile(name);
+        // Keys in file order; data and date entries are left out.
+        EXPECT_EQ(keysOf(map), (std::vector<std::string>{"zeta", "alpha", "mid", "negative", "yes", "no", "list",
+                                                         "nested", "text"}));
+        EXPECT_EQ(map.at("zeta"), Value(1));
+        EXPECT_EQ(map.at("alpha"), Value("100"));
+        EXPECT_EQ(map.at("alpha").asInt(), 100);
+        EXPECT_EQ(map.at("mid").getType(), Value::Type::DOUBLE);
+        EXPECT_DOUBLE_EQ(map.at("mid").asDouble(), 2.5);
+        EXPECT_EQ(map.at("negative"), Value(-7));
+        EXPECT_EQ(map.at("yes"), Value(true));
+        EXPECT_EQ(map.at("no"), Value(false));
+        EXPECT_EQ(map.at("text"), Value("ゆうしゃ"));
+        const ValueVector& list = map.at("list").asValueVector();
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_EQ(list[0], Value(3));
+        EXPECT_EQ(list[1], Value("three"));
+        EXPECT_EQ(list[2].asValueMap().at("inner"), Value(4));
+        EXPECT_EQ(keysOf(map.at("nested").asValueMap()), (std::vector<std::string>{"b", "a"}));
+    }
+}
+
+TEST_F(FileUtilsTest, ReadsTopLevelArrays)
+{
+    for (const char* name : {"array.plist", "array-binary.plist"}) {
+        SCOPED_TRACE(name);
+        ValueVector vector = files().getValueVectorFromFile(name);
+        ASSERT_EQ(vector.size(), 3u);
+        EXPECT_EQ(vector[1].asValueMap().at("name"), Value("stairs"));
+        EXPECT_EQ(vector[2], Value("tail"));
+        EXPECT_TRUE(files().getValueMapFromFile(name).empty());  // an array is not a map
+    }
+    EXPECT_TRUE(files().getValueVectorFromFile("ordered.plist").empty());
+}
+
+TEST_F(FileUtilsTest, BadOrMissingPlistsYieldEmptyContainers)
+{
+    // nul-key-binary.plist: a binary dict key with a NUL inside, which made the plist library abort.
+    for (const char* name : {"truncated.plist", "truncated-binary.plist", "not-a-plist.plist",
+                             "nul-key-binary.plist", "no-such-file.plist", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(files().getValueMapFromFile(name).empty());
+        EXPECT_TRUE(files().getValueVectorFromFile(name).empty());
+    }
+}
+
+TEST(PlistReaderTest, RejectsNonsenseBytes)
+{
+    const std::string samples[] = {
+        "", "bplist00", std::string("bplist00\0\0\0", 11), "<plist>", "<?xml version=\"1.0\"?><plist><dict><key>a",
+        std::string(64, '\xff'),
+    };
+    for (const auto& bytes : samples) {
+        EXPECT_TRUE(PlistReader::read(bytes.data(), bytes.size()).isNull());
+    }
+    EXPECT_TRUE(PlistReader::read(nullptr, 10).isNull());
+}
+
+TEST(PlistReaderTest, DeepNestingIsCutOffInsteadOfOverflowingTheStack)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">";
+    const int depth = 2000;
+    for (int i = 0; i < depth; ++i)
+        xml += "<array>";
+    xml += "<integer>1</integer>";
+    for (int i = 0; i < depth; ++i)
+        xml += "</array>";
+    xml += "</plist>";
+    Value value = PlistReader::read(xml.data(), xml.size());
+    int levels = 0;
+    for (const Value* at = &value; at->isVector() && !at->asValueVector().empty(); at = &at->asValueVector()[0])
+        ++levels;
+    EXPECT_LT(levels, depth);
+}
+
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder)
+{
+    std::filesystem::path first = makeTempFolder();
+    std::filesystem::path second = makeTempFolder();
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    std::ofstream(second / "both.txt") << "second";
+    std::ofstream(first / "both.txt") << "first";
+    std::ofstream(second / "only-second.txt") << "2";
+    std::filesystem::create_directory(first / "folder.txt");  // a folder is not a file
+
+    files().setSearchPaths({first.string(), second.string()});
+    EXPECT_EQ(files().getStringFromFile("both.txt"), "first");
+    EXPECT_EQ(files().fullPathForFilename("only-second.txt"), (second / "only-second.txt").string());
+    EXPECT_TRUE(files().isFileExist("only-second.txt"));
+    EXPECT_FALSE(files().isFileExist("missing.txt"));
+    EXPECT_EQ(files().fullPathForFilename("missing.txt"), "");
+    EXPECT_EQ(files().fullPathForFilename("folder.txt"), "");
+    EXPECT_FALSE(files().isFileExist("folder.txt"));
+
+    files().addSearchPath(second.string(), true);
+    EXPECT_EQ(files().getStringFromFile("both.txt"), "second");
+
+    // Absolute names bypass the search paths.
+    std::string absolute = (first / "both.txt").string();
+    EXPECT_EQ(files().fullPathForFilename(absolute), absolute);
+    EXPECT_EQ(files().getStringFromFile(absolute), "first");
+    EXPECT_TRUE(files().getDataFromFile("missing.txt").empty());
+
+    std::filesystem::remove_all(first);
+    std::filesystem::remove_all(second);
+}
+
+TEST_F(FileUtilsTest, WritablePathEndsInASlashAndExists)
+{
+    std::string saved = files().getWritablePath();
+    std::filesystem::path root = makeTempFolder();
+    ASSERT_FALSE(root.empty());
+    std::string target = (root / "save" / "deeper").string();
+    files().setWritablePath(target);
+    EXPECT_EQ(files().getWritablePath(), target + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+    files().setWritablePath(target + "/");
+    EXPECT_EQ(files().getWritablePath(), target + "/");
+    files().setWritablePath(saved);
+    std::filesystem::remove_all(root);
+}
