@@ -17,10 +17,12 @@ std::unordered_set<std::string>& reported()
 
 void AssetReport::missing(const std::string& name)
 {
+    // Once per name: a picture missing from a screen would otherwise be reported every frame.
+    if (!reported().insert(name).second)
+        return;
+    std::fprintf(stderr, "vortalis: missing asset %s\n", name.c_str());
     if (Trace::enabled())
         Trace::emit("missing-asset", ValueMap{{"name", Value(name)}});
-    if (reported().insert(name).second)
-        std::fprintf(stderr, "vortalis: missing asset %s\n", name.c_str());
 }
 
 bool AssetReport::wasReported(const std::string& name) { return reported().count(name) != 0; }
