@@ -14,10 +14,12 @@ namespace {
 constexpr const char* appKey = "vortalis";
 constexpr const char* schemeFile = "scheme.plist";
 
-// Every connection commits with a full sync of the rollback journal and the database
-// file, whatever the library's compiled-in default, so a write that returned survives
-// a crash of the process or of the device.
-constexpr const char* connectionSettings = "PRAGMA synchronous = FULL;";
+// Every commit syncs the rollback journal, the database file and, once the journal is
+// deleted, its folder too, so a write that has returned survives a crash of the process or
+// a power cut straight after it. The rollback journal (not write-ahead logging) suits a
+// file that is opened and closed around every write: a closing WAL connection has to
+// checkpoint and remove its log each time.
+constexpr const char* connectionSettings = "PRAGMA synchronous = EXTRA;";
 
 std::string errorText(sqlite3* connection)
 {

@@ -1,0 +1,85 @@
+// ModelPlayer::flag (open the file, update the row, close) against the same UPDATE on a
+// connection kept open, in the same run, on the same durable settings.
+
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/ModelPlayer.h"
+#include "data/Sqlite.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+constexpr int rounds = 9;
+constexpr int writesPerRound = 200;
+
+using Clock = std::chrono::steady_clock;
+
+template <class Write>
+double microsecondsPerWrite(Write write)
+{
+    const auto start = Clock::now();
+    for (int i = 0; i < writesPerRound; ++i)
+        write(i);
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / writesPerRound;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main()
+{
+    char folder[] = "/tmp/vortalis-bench-XXXXXX";
+    if (!mkdtemp(folder))
+        return 1;
+    auto& files = engine::FileUtils::getInstance();
+    files.setWritablePath(folder);
+    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path();
+    files.setSearchPaths({VORTALIS_ASSET_DIR, (source / "content" / "data").string()});
+
+    Kelo::Sqlite& store = *Kelo::Sqlite::getInstance();
+    store.initDbIfNeeded();
+    const Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
+    if (player.id <= 0) {
+        std::fprintf(stderr, "player_flag: no player row (scheme.plist not found?)\n");
+        return 1;
+    }
+
+    const std::string update = "UPDATE players SET name = ?, currentStage = ?, completedStages = ?, "
+                               "currentFlags = ?, gold = ?, createdAt = ? WHERE id = ?";
+    sqlite3* kept = store.db();
+
+    std::vector<double> flagTimes;
+    std::vector<double> keptTimes;
+    for (int round = 0; round < rounds; ++round) {
+        flagTimes.push_back(microsecondsPerWrite([&](int i) { Kelo::ModelPlayer::flag(player, i % 32); }));
+        keptTimes.push_back(microsecondsPerWrite([&](int i) {
+            store.updateTx(kept, update,
+                           {player.name, player.currentStage, player.completedStages,
+                            static_cast<int>(static_cast<unsigned>(player.currentFlags) | (1u << (i % 32))),
+                            player.gold, player.createdAt, player.id});
+        }));
+    }
+    sqlite3_close(kept);
+    std::filesystem::remove_all(folder);
+
+    const double flagMedian = median(flagTimes);
+    const double keptMedian = median(keptTimes);
+    std::printf("player_flag: flag (open, update, close) median %.1f us per write over %d rounds of %d\n", flagMedian,
+                rounds, writesPerRound);
+    std::printf("player_flag: same update on a kept-open connection median %.1f us per write\n", keptMedian);
+    std::printf("player_flag: ratio %.3f (goal <= 1.2)\n", flagMedian / keptMedian);
+    return 0;
+}
