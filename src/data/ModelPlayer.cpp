@@ -150,15 +150,16 @@ void ModelPlayer::trace(const PlayerStruct& player)
 {
     if (!engine::Trace::enabled())
         return;
-    engine::Trace::emit("save", {{"player", engine::ValueMap{
-                                                {columnId, player.id},
-                                                {columnName, player.name},
-                                                {columnCurrentStage, player.currentStage},
-                                                {columnCompletedStages, player.completedStages},
-                                                {columnCurrentFlags, player.currentFlags},
-                                                {columnGold, player.gold},
-                                                {columnCreatedAt, player.createdAt},
-                                            }}});
+    const engine::ValueMap row{
+        {columnId, player.id},
+        {columnName, player.name},
+        {columnCurrentStage, player.currentStage},
+        {columnCompletedStages, player.completedStages},
+        {columnCurrentFlags, player.currentFlags},
+        {columnGold, player.gold},
+        {columnCreatedAt, player.createdAt},
+    };
+    engine::Trace::emit("save", {{"player", row}});
 }
 
 } // namespace Kelo
