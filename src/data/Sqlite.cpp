@@ -21,6 +21,13 @@ constexpr const char* schemeFile = "scheme.plist";
 // checkpoint and remove its log each time.
 constexpr const char* connectionSettings = "PRAGMA synchronous = EXTRA;";
 
+// A scheme entry's text; empty when the key is missing.
+std::string schemeText(const engine::ValueMap& map, const char* key)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? std::string() : found->second.asString();
+}
+
 std::string errorText(sqlite3* connection)
 {
     return connection ? sqlite3_errmsg(connection) : "out of memory";
@@ -122,7 +129,7 @@ bool Sqlite::hasEveryTable(const engine::ValueVector& tables)
     if (sqlite3_prepare_v2(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", -1,
                            &statement, nullptr) == SQLITE_OK) {
         for (const engine::Value& table : tables) {
-            const std::string name = table.asValueMap().count("table") ? table.asValueMap().at("table").asString() : "";
+            const std::string name = schemeText(table.asValueMap(), "table");
             sqlite3_bind_text(statement, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
             const int step = sqlite3_step(statement);
             if (step == SQLITE_ROW && sqlite3_column_int(statement, 0) == 0)
@@ -142,21 +149,17 @@ std::string Sqlite::creationScript(const engine::ValueVector& tables)
     std::string script = "BEGIN TRANSACTION;";
     for (const engine::Value& tableValue : tables) {
         const engine::ValueMap& table = tableValue.asValueMap();
-        auto text = [](const engine::ValueMap& map, const char* key) {
-            const auto found = map.find(key);
-            return found == map.end() ? std::string() : found->second.asString();
-        };
         std::string columns;
         const auto fieldsEntry = table.find("fields");
         const engine::ValueVector& fields =
             fieldsEntry == table.end() ? engine::Value::Null.asValueVector() : fieldsEntry->second.asValueVector();
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const engine::ValueMap& field = fields[i].asValueMap();
-            columns += text(field, "name") + " " + text(field, "type") + " " + text(field, "option");
+            columns += schemeText(field, "name") + " " + schemeText(field, "type") + " " + schemeText(field, "option");
             if (i + 1 < fields.size())
                 columns += ", ";
         }
-        script += "CREATE TABLE IF NOT EXISTS " + text(table, "table") + " (" + columns + ");";
+        script += "CREATE TABLE IF NOT EXISTS " + schemeText(table, "table") + " (" + columns + ");";
     }
     return script + "COMMIT;";
 }

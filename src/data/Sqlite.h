@@ -38,6 +38,7 @@ public:
     std::string update(const std::string& statement, const engine::ValueVector& bindings);
 
     // Every result row in order; empty when nothing matches or the query cannot be prepared.
+    // An empty column-type map gives rows without keys.
     engine::ValueVector selectTx(sqlite3* connection, const std::string& query, const engine::ValueMap& columnTypes);
     engine::ValueVector select(const std::string& query, const engine::ValueMap& columnTypes);
     // The first result row; no value when the query yields no row, an empty map when it
