@@ -1,7 +1,32 @@
-#include <cstdio>
+// vortalis: the game in a desktop window, or headless with --headless or without a display.
+#include "DesktopPlayer.h"
+#include "Headless.h"
 
-int main(int, char**)
+#include "engine/sdl/SdlWindow.h"
+
+#include <cstring>
+#include <iostream>
+
+int main(int argc, char** argv)
 {
-    std::puts("vortalis: no scene exists yet");
-    return 0;
+    bool headless = false;
+    for (int i = 1; i < argc; ++i)
+        headless = headless || std::strcmp(argv[i], "--headless") == 0;
+    // Standard output belongs to the headless runner's event lines, so the notice goes to stderr.
+    if (headless) {
+        std::cerr << "vortalis: running headless\n";
+        return runHeadless(argc, argv);
+    }
+    if (!engine::SdlWindow::displayAvailable()) {
+        std::cerr << "vortalis: no display available, running headless\n";
+        return runHeadless(argc, argv);
+    }
+
+    DesktopOptions options;
+    std::string error;
+    if (!DesktopPlayer::parseOptions(argc, argv, options, error)) {
+        std::cerr << "vortalis: " << error << '\n' << DesktopPlayer::usage();
+        return 2;
+    }
+    return DesktopPlayer::run(options);
 }

@@ -157,6 +157,9 @@ void SdlWindow::handleEvent(const SDL_Event& event)
     case SDL_KEYUP:
         if (isBackKey(event.key.keysym.sym))
             director->queueKeyReleased(KeyCode::BACK);
+        // Esc is also the desktop's way out, as the back key ends the app on a phone.
+        if (event.key.keysym.sym == SDLK_ESCAPE)
+            quit_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && !held_.count(0))

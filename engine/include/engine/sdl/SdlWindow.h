@@ -5,9 +5,9 @@
 // The GL view's frame is the device the game believes it runs on (640 x 1136 pixels by
 // default); the window shows it at a fixed zoom chosen at start so it fits the screen. Resizing
 // the window changes the frame by the same zoom, and the design resolution and policy stay.
-// Mouse and touch become touches in frame pixels, Esc, Backspace and the Android back key
-// become the back key, F11 toggles full screen, and minimising or losing focus sends the
-// application to the background (regaining it brings it back).
+// Mouse and touch become touches in frame pixels; Esc, Backspace and the Android back key
+// become the back key (Esc then also closes the window); F11 toggles full screen; minimising or
+// losing focus sends the application to the background, and regaining it brings it back.
 // Main thread only.
 
 #include "engine/Director.h"

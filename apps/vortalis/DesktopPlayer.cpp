@@ -1,0 +1,238 @@
+#include "DesktopPlayer.h"
+
+#include "app/GameApplication.h"
+#include "platform/DesktopPlugins.h"
+#include "platform/LogSender.h"
+
+#include "engine/ActionInterval.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr const char* fontFile = "fonts/MisakiGothic.ttf";
+
+std::string userDataFolder()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/vortalis";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/vortalis";
+    return "vortalis-data";
+}
+
+bool parseSize(const std::string& text, int& width, int& height)
+{
+    const auto x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    char* end = nullptr;
+    const long w = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x)
+        return false;
+    const long h = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || w < 16 || h < 16 || w > 8192 || h > 8192)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool parsePositive(const std::string& text, double& value)
+{
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && value > 0.0;
+}
+
+// What a person sees when the backend is checked on its own: a sheet sprite turning, a label,
+// and a button that plays a sound.
+engine::Scene* makeTestScene()
+{
+    engine::Scene* scene = engine::Scene::create();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    scene->addChild(engine::LayerColor::create(engine::Color4B(24, 32, 64, 255), visible.width, visible.height));
+
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("object_images.plist");
+    if (engine::Sprite* hero = engine::Sprite::createWithSpriteFrameName("object_0_1_1.png")) {
+        hero->setPosition(visible.width * 0.5f, visible.height * 0.6f);
+        hero->setScale(2.0f);
+        hero->runAction(engine::RepeatForever::create(engine::RotateBy::create(4.0f, 360.0f)));
+        scene->addChild(hero);
+    }
+    if (engine::Label* title = engine::Label::createWithTTF("Vortalis　テスト", fontFile, 24)) {
+        title->setPosition(visible.width * 0.5f, visible.height * 0.8f);
+        scene->addChild(title);
+    }
+    engine::Label* caption = engine::Label::createWithTTF("おとを　ならす", fontFile, 18);
+    caption->setTextColor(engine::Color4B(255, 224, 96, 255));
+    auto* button = engine::MenuItemLabel::create(caption, [](engine::Ref*) {
+        engine::AudioEngine::getInstance().playEffect("se_title_select.mp3");
+    });
+    engine::Menu* menu = engine::Menu::create(button);
+    menu->setPosition(visible.width * 0.5f, visible.height * 0.3f);
+    scene->addChild(menu);
+    if (engine::Label* hint = engine::Label::createWithTTF("Esc: おわる　F11: ぜんがめん", fontFile, 16)) {
+        hint->setPosition(visible.width * 0.5f, 24);
+        scene->addChild(hint);
+    }
+    return scene;
+}
+
+} // namespace
+
+const char* DesktopPlayer::usage()
+{
+    return "usage: vortalis [--headless] [--assets DIR] [--data-dir DIR] [--log-host HOST[:PORT]]\n"
+           "                [--size WIDTHxHEIGHT] [--zoom FACTOR] [--quit-after SECONDS] [--test-scene]\n";
+}
+
+bool DesktopPlayer::parseOptions(int argc, char** argv, DesktopOptions& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = option + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--test-scene") {
+            options.testScene = true;
+        } else if (option == "--assets") {
+            if (!value(options.assets))
+                return false;
+        } else if (option == "--data-dir") {
+            if (!value(options.dataDir))
+                return false;
+        } else if (option == "--log-host") {
+            if (!value(options.logHost))
+                return false;
+            options.logHostGiven = true;
+        } else if (option == "--size") {
+            if (!value(text))
+                return false;
+            if (!parseSize(text, options.frameWidth, options.frameHeight)) {
+                error = "--size wants WIDTHxHEIGHT in pixels, e.g. 640x1136";
+                return false;
+            }
+        } else if (option == "--zoom" || option == "--quit-after") {
+            double number = 0.0;
+            if (!value(text))
+                return false;
+            if (!parsePositive(text, number)) {
+                error = option + " wants a positive number";
+                return false;
+            }
+            if (option == "--zoom")
+                options.zoom = static_cast<float>(number);
+            else
+                options.quitAfter = number;
+        } else {
+            error = "unknown option " + option;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DesktopPlayer::preparePaths(const DesktopOptions& options)
+{
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setSearchPaths({options.assets});
+    const std::string data = options.dataDir.empty() ? userDataFolder() : options.dataDir;
+    std::error_code failed;
+    std::filesystem::create_directories(data, failed);
+    if (failed) {
+        std::cerr << "vortalis: cannot make the save folder " << data << ": " << failed.message() << '\n';
+        return false;
+    }
+    files.setWritablePath(data);
+    if (options.logHostGiven)
+        Kelo::LogSender::setHost(options.logHost);
+    Kelo::registerDesktopPlugins();
+    return true;
+}
+
+int DesktopPlayer::run(const DesktopOptions& options)
+{
+    if (!preparePaths(options))
+        return 1;
+
+    engine::SdlWindow::Options look;
+    look.frameWidth = options.frameWidth;
+    look.frameHeight = options.frameHeight;
+    look.zoom = options.zoom;
+    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::open(look);
+    if (!window) {
+        std::cerr << "vortalis: cannot open a window: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    window->attach();
+
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    if (auto mixer = engine::SdlAudioBackend::open()) {
+        mixer->setBackgroundMusicVolume(audio.getBackgroundMusicVolume());
+        mixer->setEffectsVolume(audio.getEffectsVolume());
+        audio.setBackend(mixer);
+    } else {
+        std::cerr << "vortalis: no audio device, playing silently: " << SDL_GetError() << '\n';
+    }
+
+    engine::Director* director = engine::Director::getInstance();
+    Kelo::GameApplication application;
+    if (options.testScene) {
+        director->setContentScaleFactor(2.0f);
+        director->setDesignResolutionSize(320, 568, engine::ResolutionPolicy::SHOW_ALL);
+        director->runWithScene(makeTestScene());
+    } else if (!application.applicationDidFinishLaunching()) {
+        std::cerr << "vortalis: the game did not start\n";
+        return 1;
+    }
+
+    // Fixed steps paced by the wall clock; after a stall the game catches up a few steps at most.
+    const double step = director->getAnimationInterval();
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double behind = 0.0;
+    const auto stepsToQuit = static_cast<unsigned long>(options.quitAfter / step + 0.5);
+    unsigned long steps = 0;
+    while (window->pumpEvents() && (stepsToQuit == 0 || steps < stepsToQuit)) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        behind = std::min(behind + static_cast<double>(now - last) / ticksPerSecond, 4 * step);
+        last = now;
+        for (; behind >= step; behind -= step, ++steps)
+            director->mainLoop();
+        SDL_Delay(static_cast<Uint32>(std::max(0.0, (step - behind) * 1000.0)));
+    }
+    // Input queued with the closing (the back key of Esc) still reaches the game.
+    director->mainLoop();
+
+    director->end();
+    engine::AutoreleasePool::current().drain();
+    audio.setBackend(nullptr);
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The window mode of vortalis: the game in a desktop window with sound, mouse and keys.
+
+#include <string>
+
+struct DesktopOptions {
+    std::string assets = VORTALIS_DEFAULT_ASSET_DIR;       // where the content pack is
+    std::string dataDir;                                   // the save folder ("" : the user's data folder)
+    std::string logHost;                                   // overrides the build's log server ("" keeps it)
+    bool logHostGiven = false;
+    int frameWidth = 640;                                  // the device the game sees, pixels
+    int frameHeight = 1136;
+    float zoom = 0.0f;                                     // window pixels per frame pixel (0: fit the screen)
+    double quitAfter = 0.0;                                // leave after this many simulated seconds (0: never)
+    bool testScene = false;                                // show the backend's test scene instead of the game
+    bool headless = false;                                 // --headless was given
+};
+
+class DesktopPlayer {
+public:
+    // Reads the options the player understands; false with a message for anything else.
+    static bool parseOptions(int argc, char** argv, DesktopOptions& options, std::string& error);
+    static const char* usage();
+
+    static bool preparePaths(const DesktopOptions& options);  // search path, save folder, log host; false when the save folder cannot be made
+    static int run(const DesktopOptions& options);            // opens the window and plays until it closes; the exit status
+};
