@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <ctime>
 
+#include "engine/Clock.h"
 #include "engine/FileUtils.h"
 
 namespace Kelo {
@@ -261,7 +261,7 @@ void Sqlite::resetDb()
 
 int Sqlite::getTimestamp() const
 {
-    return static_cast<int>(std::time(nullptr));
+    return static_cast<int>(engine::Clock::getInstance().now());
 }
 
 } // namespace Kelo
