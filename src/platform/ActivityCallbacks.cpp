@@ -46,15 +46,47 @@ constexpr bool isJniPrefixOf(const char* prefix, const char* classPath)
 static_assert(isJniPrefixOf(VORTALIS_STRINGIFY(VORTALIS_ANDROID_ACTIVITY_JNI_PREFIX), VORTALIS_ANDROID_ACTIVITY_CLASS),
               "VORTALIS_ANDROID_ACTIVITY_JNI_PREFIX must be the JNI name of VORTALIS_ANDROID_ACTIVITY_CLASS");
 
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Standard UTF-8 from the string's UTF-16; the VM's own "UTF" form writes characters beyond
+// the basic plane as two three-byte halves, which is not UTF-8. A lone half becomes U+FFFD.
 std::string utf8(JNIEnv* env, jstring text)
 {
+    std::string result;
     if (!text)
-        return std::string();
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (!chars)
-        return std::string();
-    std::string result = chars;
-    env->ReleaseStringUTFChars(text, chars);
+        return result;
+    const jsize length = env->GetStringLength(text);
+    const jchar* units = env->GetStringChars(text, nullptr);
+    if (!units)
+        return result;
+    for (jsize i = 0; i < length; ++i) {
+        char32_t c = units[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF;
+        const bool low = c >= 0xDC00 && c <= 0xDFFF;
+        if (high && i + 1 < length && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+        else if (high || low)
+            c = 0xFFFD;
+        appendUtf8(result, c);
+    }
+    env->ReleaseStringChars(text, units);
     return result;
 }
 
