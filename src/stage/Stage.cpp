@@ -1,0 +1,263 @@
+#include "stage/Stage.h"
+
+#include "data/ModelGameObject.h"
+#include "data/ModelPlayer.h"
+#include "engine/AssetReport.h"
+#include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
+#include "events/GameEventHandler.h"
+#include "events/GameEventStageAbstract.h"
+#include "modules/GameEventModuleAbstract.h"
+#include "stage/Atlas.h"
+#include "stage/SpriteCacheCenter.h"
+#include "stage/StageHeader.h"
+#include "stage/StageItemList.h"
+#include "stage/StageLayout.h"
+#include "stage/StagePicture.h"
+
+using Kelo::GameObjectStruct;
+
+unsigned int Stage::stage = 0;
+std::vector<int> Stage::terrain;
+std::vector<GameObjectStruct> Stage::objects;
+engine::Vec2 Stage::floorLayerBasePosition;
+int Stage::heroId = 0;
+
+namespace {
+
+const engine::Size cellSize(32.0f, 32.0f);
+
+} // namespace
+
+engine::Scene* Stage::createScene(unsigned int floor)
+{
+    stage = floor;
+    engine::Scene* scene = engine::Scene::create();
+    Stage* layer = create();
+    layer->loadStage();
+    scene->addChild(layer);
+    return scene;
+}
+
+Stage* Stage::create()
+{
+    return engine::createAutoreleased<Stage>();
+}
+
+Stage::~Stage()
+{
+    if (script_) {
+        if (script_->delegate == this)
+            script_->delegate = nullptr;
+        script_->release();
+    }
+}
+
+bool Stage::init()
+{
+    if (!SceneAbstract::init())
+        return false;
+    setKeyboardEnabled(true);
+    active_ = false;
+    touchInItemList_ = false;
+
+    // Entering a floor other than the saved one starts it without progress flags.
+    Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
+    if (player.currentStage != static_cast<int>(stage)) {
+        player.currentFlags = 0;
+        player.currentStage = static_cast<int>(stage);
+        Kelo::ModelPlayer::save(player);
+    }
+
+    Kelo::GameEventHandler::releaseEventInstance();
+    initSound();
+    initDisplay();
+    enterWaitState();
+    return true;
+}
+
+void Stage::initSound()
+{
+    const char* music = stage >= 1 && stage <= 10    ? "bgm_30_21.mp3"
+                        : stage >= 11 && stage <= 20 ? "bgm_20_11.mp3"
+                        : stage >= 21 && stage <= 30 ? "bgm_10_1.mp3"
+                                                     : nullptr;
+    if (music)
+        engine::AudioEngine::getInstance().playBackgroundMusic(music, true);
+}
+
+void Stage::initDisplay()
+{
+    const engine::Size visible = Kelo::StageLayout::visibleSize();
+
+    if (Kelo::StageLayout::extraBand() > 0.0f) {
+        engine::Sprite* icons = Kelo::StagePicture::fromFile("shared_icon_bg.png", engine::Size(visible.width, 64.0f));
+        icons->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
+        icons->setPosition(0.0f, visible.height);
+        addChild(icons, 1000);
+    }
+    engine::Sprite* banner = Kelo::StagePicture::fromFile("shared_banner_bg.png", engine::Size(visible.width, 50.0f));
+    banner->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    banner->setPosition(0.0f, 0.0f);
+    addChild(banner, 1000);
+
+    engine::Sprite* background = Kelo::StagePicture::fromFile("stage_bg.png", visible);
+    background->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    background->setPosition(0.0f, 50.0f);
+
+    Kelo::StageHeader* header = Kelo::StageHeader::create();
+    header->delegate = this;
+    Kelo::StageItemList* itemList = Kelo::StageItemList::create();
+    itemList->delegate = this;
+    if (stage == 1 || stage == 2)
+        header->setHintEnabled(false);
+    header->refresh();
+
+    engine::Layer* field = engine::Layer::create();
+    field->setIgnoreAnchorPointForPosition(false);
+    field->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    field->setContentSize(visible);
+
+    std::map<int, Kelo::GameEventModuleAbstract*> modules = createModules();
+    auto addModules = [&](std::initializer_list<int> tags, int z) {
+        for (int tag : tags)
+            if (modules.count(tag))
+                addChild(modules[tag], z, tag);
+    };
+
+    addModules({tagWait}, 0);
+    addChild(background, 100);
+    addChild(field, 200, tagFieldLayer);
+    addModules({tagSimpleImage, tagSimpleAnimationImage, tagAccessibleImage, tagGimicButtonOrder,
+                tagGimicCodeBreak, tagGimicPazzleTile, tagGimicInteractiveButtons}, 400);
+    addChild(itemList, 500, tagItemList);
+    // The message window draws over a question or a shop.
+    addModules({tagConfirm, tagShop, tagMessage}, 600);
+    addChild(header, 800, tagHeader);
+    addModules({tagAd}, 1000);
+}
+
+void Stage::loadStage()
+{
+    Kelo::GameEventHandler::clearEventSequence();
+    if (script_)
+        script_->delegate = this;
+
+    terrain.clear();
+    objects.clear();
+    heroId = 0;
+
+    floorLayerBasePosition = engine::Vec2(0.0f, getHeader()->getContentHeight() + Kelo::StageLayout::extraBand());
+
+    const engine::ValueMap map = engine::FileUtils::getInstance().getValueMapFromFile(
+        Kelo::StagePicture::format("stage_%d.plist", static_cast<int>(stage)));
+    auto rows = [&map](const char* key) -> const engine::ValueVector& {
+        static const engine::ValueVector none;
+        auto entry = map.find(key);
+        return entry == map.end() ? none : entry->second.asValueVector();
+    };
+    for (const engine::Value& row : rows("terrain"))
+        for (const engine::Value& cell : row.asValueVector())
+            terrain.push_back(cell.asInt());
+
+    engine::Node* field = getFieldLayer();
+    const engine::ValueVector& image = rows("image");
+    for (std::size_t r = 0; r < image.size(); ++r) {
+        const engine::ValueVector& row = image[r].asValueVector();
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::string picture = Kelo::StagePicture::format("field_%d.png", row[c].asInt());
+            Kelo::SpriteCacheCenter* cache = Kelo::SpriteCacheCenter::getInstance();
+            engine::SpriteBatchNode* batch = cache->getSpriteBatchNodeWithName(picture);
+            if (!batch)
+                batch = cache->createSpriteBatchNodeWithName(picture);
+            engine::Sprite* tile = batch ? engine::Sprite::createWithTexture(batch->getTexture()) : nullptr;
+            if (!tile) {
+                engine::AssetReport::missing(picture);
+                tile = Kelo::StagePicture::placeholder(cellSize);
+            }
+            tile->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+            tile->setPosition(cellPosition(engine::Vec2(static_cast<float>(c), static_cast<float>(r))));
+            field->addChild(tile, 200);
+        }
+    }
+
+    objects = Kelo::ModelGameObject::initialObjectByStage(static_cast<int>(stage));
+    // Placing a person starts its stepping, which reads the record from `objects`, so
+    // the loop walks a copy while the records stay in place.
+    const std::vector<GameObjectStruct> placed = objects;
+    for (const GameObjectStruct& record : placed) {
+        if (!record.passibility)
+            setTerrainAt(record.address, 0);
+        if (record.type == 1)
+            putObjectWithStruct(record, field);
+        else if (record.type == 2)
+            putPersonWithStruct(record, field);
+    }
+
+    if (script_)
+        script_->load();
+}
+
+void Stage::onEnterTransitionDidFinish()
+{
+    SceneAbstract::onEnterTransitionDidFinish();
+    active_ = true;
+    setTouchMode(TouchMode::ALL_AT_ONCE);
+    setTouchEnabled(true);
+    if (script_)
+        script_->launchOpeningEvent();
+    if (stage == 1 && Kelo::ModelPlayer::find().currentFlags == 0)
+        showInstruction();
+}
+
+Kelo::StageHeader* Stage::getHeader() const
+{
+    return static_cast<Kelo::StageHeader*>(getChildByTag(tagHeader));
+}
+
+Kelo::StageItemList* Stage::getItemList() const
+{
+    return static_cast<Kelo::StageItemList*>(getChildByTag(tagItemList));
+}
+
+engine::Node* Stage::getFieldLayer() const
+{
+    return getChildByTag(tagFieldLayer);
+}
+
+engine::Sprite* Stage::getObjectSprite(int objectId) const
+{
+    return static_cast<engine::Sprite*>(getFieldLayer()->getChildByTag(tagObjectStartFrom + objectId));
+}
+
+engine::Vec2 Stage::cellPosition(engine::Vec2 address)
+{
+    const float visibleHeight = Kelo::StageLayout::visibleSize().height;
+    return engine::Vec2(address.x * 32.0f + floorLayerBasePosition.x,
+                        visibleHeight - floorLayerBasePosition.y - address.y * 32.0f - 32.0f);
+}
+
+engine::Vec2 Stage::overlayPicturePosition()
+{
+    const engine::Size visible = Kelo::StageLayout::visibleSize();
+    return engine::Vec2(visible.width * 0.5f, visible.height - floorLayerBasePosition.y);
+}
+
+engine::Vec2 Stage::overlayConfirmPosition()
+{
+    const engine::Size visible = Kelo::StageLayout::visibleSize();
+    return engine::Vec2(visible.width - 8.0f, visible.height - floorLayerBasePosition.y);
+}
+
+// Map and table addresses are data: one outside the grid changes no cell.
+void Stage::setTerrainAt(engine::Vec2 address, int value)
+{
+    if (!Kelo::Atlas::isInside(address))
+        return;
+    const std::size_t index = static_cast<std::size_t>(Kelo::Atlas::addressToIndex(address));
+    if (index < terrain.size())
+        terrain[index] = value;
+}

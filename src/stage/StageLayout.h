@@ -1,0 +1,16 @@
+#pragma once
+// Screen measures shared by the stage's pieces.
+
+#include "engine/Director.h"
+
+namespace Kelo {
+
+class StageLayout {
+public:
+    static engine::Size visibleSize() { return engine::Director::getInstance()->getVisibleSize(); }
+
+    // The band for icon ads at the top of the tall layout; content moves down by it.
+    static float extraBand() { return engine::Director::getInstance()->getWinSize().height > 480.0f ? 64.0f : 0.0f; }
+};
+
+} // namespace Kelo

@@ -1,0 +1,75 @@
+#include "stage/StagePicture.h"
+
+#include "engine/AssetReport.h"
+#include "engine/LayerColor.h"
+#include "stage/SpriteCacheCenter.h"
+
+#include <cstdio>
+
+namespace Kelo {
+
+engine::Sprite* StagePicture::placeholder(engine::Size size)
+{
+    engine::Sprite* sprite = engine::Sprite::create();
+    sprite->setContentSize(size);
+    engine::LayerColor* fill = engine::LayerColor::create(engine::Color4B(255, 0, 255, 255), size.width, size.height);
+    sprite->addChild(fill);
+    sprite->setCascadeOpacityEnabled(true);
+    return sprite;
+}
+
+engine::Sprite* StagePicture::fromFile(const std::string& file, engine::Size placeholderSize)
+{
+    if (engine::Sprite* sprite = engine::Sprite::create(file))
+        return sprite;
+    engine::AssetReport::missing(file);
+    return placeholder(placeholderSize);
+}
+
+engine::SpriteFrame* StagePicture::frame(const std::string& frameName)
+{
+    engine::SpriteFrame* found = SpriteCacheCenter::getInstance()->getSpriteFrameWithName(frameName);
+    if (!found)
+        engine::AssetReport::missing(frameName);
+    return found;
+}
+
+engine::Sprite* StagePicture::fromFrame(const std::string& frameName, engine::Size placeholderSize)
+{
+    if (engine::SpriteFrame* found = frame(frameName))
+        if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(found))
+            return sprite;
+    return placeholder(placeholderSize);
+}
+
+engine::MenuItem* StagePicture::button(const std::string& offFile, const std::string& onFile,
+                                       const engine::MenuItem::Callback& callback, engine::Size placeholderSize)
+{
+    if (engine::MenuItem* item = engine::MenuItemImage::create(offFile, onFile, callback))
+        return item;
+    engine::AssetReport::missing(offFile);
+    return engine::MenuItemSprite::create(placeholder(placeholderSize), placeholder(placeholderSize), callback);
+}
+
+std::string StagePicture::format(const char* pattern, int a)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, a);
+    return text;
+}
+
+std::string StagePicture::format(const char* pattern, int a, int b)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, a, b);
+    return text;
+}
+
+std::string StagePicture::format(const char* pattern, int a, int b, int c)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, a, b, c);
+    return text;
+}
+
+} // namespace Kelo
