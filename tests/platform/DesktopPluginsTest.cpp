@@ -1,0 +1,50 @@
+#include "platform/DesktopPlugins.h"
+#include "platform/DesktopSharePlugin.h"
+
+#include "engine/PluginRegistry.h"
+
+#include <gtest/gtest.h>
+
+using Kelo::DesktopSharePlugin;
+
+TEST(DesktopPlugins, RegistersEveryNameTheGameLoads)
+{
+    engine::PluginRegistry::getInstance().clear();
+    Kelo::registerDesktopPlugins();
+    for (const char* name : {"AdsAid", "AdsAmoad", "AdsAdstir", "AdsIcon", "ShareIntent"}) {
+        auto plugin = engine::PluginRegistry::getInstance().loadPlugin(name);
+        ASSERT_NE(plugin, nullptr) << name;
+        EXPECT_EQ(plugin->getName(), name);
+    }
+    engine::PluginRegistry::getInstance().clear();
+}
+
+TEST(DesktopSharePlugin, OpensOnlyWebLinks)
+{
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"http://example.org", true},
+        {"https://example.org/path?q=1&r=2", true},
+        {"HTTPS://EXAMPLE.ORG", true},
+        {"https://example.org/a b", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"--help", false},
+        {"ftp://example.org", false},
+        {"http:", false},
+        {"", false},
+        {"https://example.org/\nsecond line", false},
+        {" https://example.org", false},
+    };
+    for (const auto& [url, web] : cases)
+        EXPECT_EQ(DesktopSharePlugin::isWebLink(url), web) << url;
+}
+
+TEST(DesktopSharePlugin, CountryCodeIsTheLocalesTerritory)
+{
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"ja_JP.UTF-8", "JP"}, {"en_US", "US"}, {"de_DE@euro", "DE"}, {"C", ""},
+        {"C.UTF-8", ""},       {"POSIX", ""},   {"en_us", ""},         {nullptr, ""},
+    };
+    for (const auto& [locale, territory] : cases)
+        EXPECT_EQ(DesktopSharePlugin::territoryOfLocale(locale), territory) << (locale ? locale : "(null)");
+}
