@@ -7,8 +7,6 @@ seconds as <real>, and lists and records as <array> and <dict>.
 from content import SourceError
 
 COLUMNS, ROWS = 10, 11
-TABLES = ("object", "accessible_image", "confirm", "shop", "gimic_button_order",
-          "gimic_code_break", "gimic_interactive_buttons", "gimic_pazzle_tile")
 
 
 def rect_text(x, y, w, h):
