@@ -30,8 +30,10 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }                    // marks the action for stop/getActionByTag
 
-protected:
+public:
     Action() = default;
+
+protected:
 
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
@@ -45,8 +47,10 @@ public:
     void setDuration(float duration) { duration_ = duration; }
     FiniteTimeAction* clone() const override = 0;
 
-protected:
+public:
     FiniteTimeAction() = default;
+
+protected:
 
     float duration_ = 0.0f;
 };

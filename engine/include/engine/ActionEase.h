@@ -15,8 +15,10 @@ public:
     virtual float ease(float progress) const = 0;           // the curve, 0 -> 0 and 1 -> 1
     ActionInterval* getInnerAction() const { return inner_.get(); }
 
-protected:
+public:
     ActionEase() = default;
+
+protected:
 
     RefPtr<ActionInterval> inner_;
 };
@@ -27,8 +29,10 @@ public:
     float getRate() const { return rate_; }
     void setRate(float rate) { rate_ = rate; }
 
-protected:
+public:
     EaseRateAction() = default;
+
+protected:
 
     float rate_ = 2.0f;
 };

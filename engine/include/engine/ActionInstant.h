@@ -15,7 +15,7 @@ public:
     bool isDone() const override { return done_; }
     ActionInstant* clone() const override = 0;
 
-protected:
+public:
     ActionInstant() = default;
 
 private:

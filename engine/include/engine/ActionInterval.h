@@ -23,8 +23,10 @@ public:
     double getUnusedTime() const;                           // time stepped past the end (0 while running)
     ActionInterval* clone() const override = 0;
 
-protected:
+public:
     ActionInterval() = default;
+
+protected:
 
     double elapsed_ = 0.0;
 };

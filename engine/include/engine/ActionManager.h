@@ -33,8 +33,10 @@ public:
     bool isTargetPaused(const Node* target) const;
     void update(float dt);                                  // steps every action of every unpaused target
 
-protected:
+public:
     ActionManager() = default;
+
+protected:
     ~ActionManager() override;
 
 private:

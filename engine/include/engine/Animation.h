@@ -16,7 +16,7 @@ public:
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
     float getDelayUnits() const { return delayUnits_; }
 
-protected:
+public:
     AnimationFrame() = default;
 
 private:
@@ -45,7 +45,7 @@ public:
     float getDuration() const;                              // one loop, in seconds
     Animation* clone() const;                               // an independent copy, autoreleased
 
-protected:
+public:
     Animation() = default;
 
 private:

@@ -30,8 +30,10 @@ public:
     void onExitTransitionDidStart() override;
     void onExit() override;
 
-protected:
+public:
     ClippingNode() = default;
+
+protected:
     ~ClippingNode() override;
 
 private:

@@ -83,6 +83,7 @@ public:
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
     TextureCache* getTextureCache() const;
     void setRenderHook(const RenderHook& hook) { renderHook_ = hook; } // draws the running scene after each step
+    const RenderHook& getRenderHook() const { return renderHook_; }
     void drawScene();                                       // calls the render hook now, if any
 
     // --- ending

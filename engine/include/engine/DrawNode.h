@@ -25,7 +25,7 @@ public:
     const std::vector<Polygon>& getPolygons() const { return polygons_; }
     Rect getShapesBoundingBox() const;                      // box around every shape, in node space (ZERO if none)
 
-protected:
+public:
     DrawNode() = default;
 
 private:

@@ -37,13 +37,14 @@ public:
     std::size_t getListenerCount() const { return listeners_.size(); }
     void dispatchEvent(Event* event);                       // hands event to the listeners in order
 
-protected:
+public:
     EventDispatcher() = default;
+
+protected:
     ~EventDispatcher() override;
 
 private:
-    std::vector<EventListener*> orderedListeners(EventListener::Type type) const;
-    bool isReachable(const EventListener* listener) const;
+    std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type, bool withHidden) const;
     void dispatchTouchEvent(EventTouch* event);
     void dispatchKeyboardEvent(Event* event);
 

@@ -34,9 +34,9 @@ public:
     bool checkAvailable() const override { return static_cast<bool>(onTouchBegan); }
     EventListenerTouchOneByOne* clone() const override;
 
-    bool claims(int touchId) const { return claimed_.count(touchId) != 0; } // the touch is this listener's
-    void claim(int touchId) { claimed_.insert(touchId); }
-    void release(int touchId) { claimed_.erase(touchId); }
+    bool claimsTouch(int touchId) const { return claimed_.count(touchId) != 0; } // the touch is this listener's
+    void claimTouch(int touchId) { claimed_.insert(touchId); }
+    void releaseTouch(int touchId) { claimed_.erase(touchId); }
 
 protected:
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}

@@ -20,6 +20,7 @@ public:
     static GLView* create(const std::string& name);         // a 320 × 480 frame until setFrameSize
     static GLView* createWithRect(const std::string& name, const Rect& frame);
     bool initWithRect(const std::string& name, const Rect& frame);
+    bool init(const std::string& name, const Rect& frame);  // same as initWithRect
 
     const std::string& getViewName() const { return name_; }
     void setFrameSize(float width, float height);           // device pixels; keeps the design resolution and policy
@@ -36,7 +37,7 @@ public:
     Vec2 convertToFrame(const Vec2& designPoint) const;     // design point -> frame pixel
     void end() {}                                           // the platform closes the surface (nothing to do headless)
 
-protected:
+public:
     GLView() = default;
 
 private:

@@ -54,7 +54,7 @@ public:
 
     static void closeAllFonts();                            // closes the cached fonts (end of process or tests)
 
-protected:
+public:
     Label() = default;
 
 private:

@@ -42,8 +42,10 @@ public:
     virtual void onKeyPressed(KeyCode key, Event* event);
     virtual void onKeyReleased(KeyCode key, Event* event);
 
-protected:
+public:
     Layer();
+
+protected:
     ~Layer() override;
 
 private:

@@ -18,8 +18,9 @@ public:
     void changeWidthAndHeight(float width, float height);
     Color4B getFillColor() const;                           // displayed colour and opacity together
 
-protected:
+public:
     LayerColor() = default;
+
 };
 
 } // namespace engine

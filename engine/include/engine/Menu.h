@@ -32,14 +32,13 @@ public:
     void alignItemsHorizontally();                          // lines the items up, 5 points apart, around the centre
     void alignItemsHorizontallyWithPadding(float padding);
 
-    using Layer::addChild;
-    void addChild(Node* child, int localZOrder, int tag) override;
-    void addChild(Node* child, int localZOrder, const std::string& name) override;
     void removeChild(Node* child, bool cleanup = true) override;
     void onExit() override;
 
-protected:
+public:
     Menu() = default;
+
+protected:
     ~Menu() override;
 
 private:

@@ -30,7 +30,7 @@ public:
     bool isSelected() const { return selected_; }
     Rect rect() const;                                      // the item's area in its parent's space
 
-protected:
+public:
     MenuItem() = default;
 
 private:
@@ -55,7 +55,7 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-protected:
+public:
     MenuItemSprite() = default;
 
 private:
@@ -80,8 +80,9 @@ public:
     void setSelectedSpriteFrame(SpriteFrame* frame);
     void setDisabledSpriteFrame(SpriteFrame* frame);
 
-protected:
+public:
     MenuItemImage() = default;
+
 };
 
 class MenuItemLabel : public MenuItem {
@@ -99,7 +100,7 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-protected:
+public:
     MenuItemLabel() = default;
 
 private:

@@ -153,8 +153,10 @@ public:
     ActionManager* getActionManager() const;
     EventDispatcher* getEventDispatcher() const;
 
-protected:
+public:
     Node();
+
+protected:
     ~Node() override;
 
     void insertChild(Node* child, int localZOrder);
@@ -191,6 +193,8 @@ private:
     bool cascadeColor_ = false;
 
     bool running_ = false;
+    bool paused_ = false;                                   // pause() without a matching resume()
+    bool transitionFinished_ = false;
     bool updateScheduled_ = false;
 };
 

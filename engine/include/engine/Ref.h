@@ -77,7 +77,8 @@ T* createAutoreleased(Args&&... args)
         object->autorelease();
         return object;
     }
-    delete object;
+    if (object)
+        object->release();                          // the only reference: destroys it
     return nullptr;
 }
 

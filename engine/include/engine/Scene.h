@@ -10,8 +10,9 @@ public:
     static Scene* create();                                 // an empty scene as large as the window
     bool init() override;
 
-protected:
+public:
     Scene();
+
 };
 
 } // namespace engine

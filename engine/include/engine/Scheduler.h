@@ -43,8 +43,10 @@ public:
     float getTimeScale() const { return timeScale_; }
     void update(float dt);                                  // runs what is due
 
-protected:
+public:
     Scheduler() = default;
+
+protected:
     ~Scheduler() override;
 
 private:

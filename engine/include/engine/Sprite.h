@@ -42,7 +42,7 @@ public:
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
 
-protected:
+public:
     Sprite() = default;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 // A node over one texture whose children are sprites of that texture, drawn together.
+// Children are meant to be sprites of that texture; other nodes are kept and drawn as usual.
 
 #include "engine/Node.h"
 #include "engine/Texture2D.h"
@@ -18,11 +19,8 @@ public:
 
     Texture2D* getTexture() const { return texture_.get(); }
     std::size_t getCapacity() const { return capacity_; }   // the room asked for (children may exceed it)
-    using Node::addChild;
-    void addChild(Node* child, int localZOrder, int tag) override; // child should be a Sprite of this texture
-    void addChild(Node* child, int localZOrder, const std::string& name) override;
 
-protected:
+public:
     SpriteBatchNode() = default;
 
 private:

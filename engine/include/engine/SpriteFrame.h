@@ -23,7 +23,7 @@ public:
     bool isRotated() const { return rotated_; }             // stored turned 90 degrees clockwise in the sheet
     SpriteFrame* clone() const;                             // an independent copy, autoreleased
 
-protected:
+public:
     SpriteFrame() = default;
 
 private:

@@ -29,7 +29,7 @@ public:
 
     static bool readImageSize(const std::string& fullPath, int& width, int& height); // PNG header (other formats via SDL_image)
 
-protected:
+public:
     Texture2D() = default;
 
 private:

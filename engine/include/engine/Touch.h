@@ -21,7 +21,7 @@ public:
     const Vec2& getStartLocationInView() const { return startPoint_; }
     void setTouchInfo(int id, const Vec2& viewLocation);    // moves the touch; the first call also sets the start
 
-protected:
+public:
     Touch() = default;
 
 private:

@@ -5,6 +5,7 @@
 // (the transition plays), outgoing onExit, incoming onEnterTransitionDidFinish.
 // Touches and keys are dropped while a transition plays.
 
+#include "engine/Action.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
     void onExit() override;
     void cleanup() override;
 
-protected:
+public:
     TransitionScene() = default;
 
 private:
@@ -48,7 +49,7 @@ public:
     const Color3B& getFadeColor() const { return fadeColor_; }
     std::uint8_t getFadeOpacity() const;                    // opacity of the colour over the shown scene
 
-protected:
+public:
     TransitionFade() = default;
 
 private:
@@ -66,8 +67,9 @@ public:
     int getColumnCount() const { return COLUMNS; }
     float getColumnOffset(int column) const;                // vertical shift of a column of the shown scene, points
 
-protected:
+public:
     TransitionSplitCols() = default;
+
 };
 
 } // namespace engine

@@ -1,0 +1,310 @@
+#include "engine/Director.h"
+
+#include "engine/ActionManager.h"
+#include "engine/Clock.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Label.h"
+#include "engine/MainThread.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "engine/Touch.h"
+#include "engine/Transition.h"
+
+#include <algorithm>
+
+namespace engine {
+
+struct Director::QueuedInput {
+    enum class Kind { TOUCHES, KEY_PRESSED, KEY_RELEASED };
+    Kind kind = Kind::TOUCHES;
+    TouchPhase phase = TouchPhase::BEGAN;
+    std::vector<TouchPoint> points;
+    KeyCode key = KeyCode::NONE;
+};
+
+namespace {
+// The director's services are made on first use, outside the constructor, because
+// creating them autoreleases and the nodes they serve ask the director for them.
+template <class T>
+RefPtr<T> makeService()
+{
+    RefPtr<T> service(T::create());
+    return service;
+}
+} // namespace
+
+Director* Director::getInstance()
+{
+    static Director* instance = new Director();             // never destroyed: nodes may outlive static teardown
+    return instance;
+}
+
+Director::Director()
+    : view_(GLView::create("headless")),
+      scheduler_(makeService<Scheduler>()),
+      actionManager_(makeService<ActionManager>()),
+      eventDispatcher_(makeService<EventDispatcher>())
+{
+}
+
+Director::~Director() = default;
+
+// --- scenes
+
+void Director::runWithScene(Scene* scene)
+{
+    if (!scene)
+        return;
+    if (runningScene_) {
+        replaceScene(scene);
+        return;
+    }
+    runningScene_ = scene;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (!scene)
+        return;
+    if (!runningScene_) {
+        runWithScene(scene);
+        return;
+    }
+    nextScene_ = scene;
+}
+
+void Director::setNextScene()
+{
+    RefPtr<Scene> outgoing = runningScene_;
+    RefPtr<Scene> incoming = std::move(nextScene_);
+    nextScene_.reset();
+    const bool runningIsTransition = dynamic_cast<TransitionScene*>(outgoing.get()) != nullptr;
+    const bool incomingIsTransition = dynamic_cast<TransitionScene*>(incoming.get()) != nullptr;
+
+    // A transition coming in takes over the outgoing scene's exit hooks.
+    if (outgoing && !incomingIsTransition) {
+        outgoing->onExitTransitionDidStart();
+        outgoing->onExit();
+        outgoing->cleanup();
+    }
+    runningScene_ = incoming;
+    // A transition going out has already entered the incoming scene.
+    if (!runningIsTransition) {
+        incoming->onEnter();
+        incoming->onEnterTransitionDidFinish();
+    }
+}
+
+// --- view and sizes
+
+void Director::setOpenGLView(GLView* view)
+{
+    if (view)
+        view_ = view;
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy)
+{
+    view_->setDesignResolutionSize(width, height, policy);
+}
+
+Size Director::getWinSize() const { return view_->getDesignResolutionSize(); }
+
+Size Director::getWinSizeInPixels() const { return getWinSize() * contentScaleFactor_; }
+
+Size Director::getVisibleSize() const { return view_->getVisibleSize(); }
+
+Vec2 Director::getVisibleOrigin() const { return view_->getVisibleOrigin(); }
+
+Vec2 Director::convertToGL(const Vec2& framePixel) const { return view_->convertToDesign(framePixel); }
+
+Vec2 Director::convertToUI(const Vec2& designPoint) const { return view_->convertToFrame(designPoint); }
+
+void Director::setContentScaleFactor(float factor)
+{
+    if (factor > 0.0f)
+        contentScaleFactor_ = factor;
+}
+
+// --- time
+
+void Director::setAnimationInterval(double seconds)
+{
+    if (seconds > 0.0)
+        animationInterval_ = seconds;
+}
+
+void Director::startAnimation() { animating_ = true; }
+
+void Director::stopAnimation() { animating_ = false; }
+
+void Director::pause() { paused_ = true; }
+
+void Director::resume() { paused_ = false; }
+
+float Director::getDeltaTime() const { return static_cast<float>(animationInterval_); }
+
+void Director::mainLoop()
+{
+    if (animating_) {
+        const float dt = getDeltaTime();
+        dispatchInput();
+        MainThread::runPending();
+        Clock::getInstance().advance(dt);
+        if (!paused_) {
+            scheduler_->update(dt);
+            actionManager_->update(dt);
+        }
+        if (nextScene_)
+            setNextScene();
+        ++totalFrames_;
+        totalTime_ += dt;
+        drawScene();
+    }
+    AutoreleasePool::current().drain();
+}
+
+void Director::drawScene()
+{
+    if (renderHook_ && runningScene_)
+        renderHook_(runningScene_.get());
+}
+
+// --- input
+
+void Director::queueTouches(TouchPhase phase, const std::vector<TouchPoint>& points)
+{
+    if (points.empty())
+        return;
+    QueuedInput input;
+    input.phase = phase;
+    input.points = points;
+    input_.push_back(std::move(input));
+}
+
+void Director::queueKeyPressed(KeyCode key)
+{
+    QueuedInput input;
+    input.kind = QueuedInput::Kind::KEY_PRESSED;
+    input.key = key;
+    input_.push_back(std::move(input));
+}
+
+void Director::queueKeyReleased(KeyCode key)
+{
+    QueuedInput input;
+    input.kind = QueuedInput::Kind::KEY_RELEASED;
+    input.key = key;
+    input_.push_back(std::move(input));
+}
+
+void Director::dispatchInput()
+{
+    std::vector<QueuedInput> queued;
+    queued.swap(input_);                                    // handlers may queue more for the next step
+    for (const QueuedInput& input : queued) {
+        if (input.kind == QueuedInput::Kind::TOUCHES) {
+            dispatchTouches(input.phase, input.points);
+        } else {
+            EventKeyboard event(input.key, input.kind == QueuedInput::Kind::KEY_PRESSED);
+            eventDispatcher_->dispatchEvent(&event);
+        }
+    }
+}
+
+Touch* Director::touchFor(int id, bool create)
+{
+    for (auto& touch : touches_)
+        if (touch->getID() == id)
+            return touch.get();
+    if (!create)
+        return nullptr;
+    touches_.emplace_back(Touch::create(id, Vec2::ZERO));
+    return touches_.back().get();
+}
+
+void Director::dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points)
+{
+    std::vector<RefPtr<Touch>> touches;
+    for (const TouchPoint& point : points) {
+        if (phase == TouchPhase::BEGAN) {
+            // A finger that goes down again replaces its stale touch.
+            touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                          [&](const auto& t) { return t->getID() == point.id; }),
+                           touches_.end());
+            touches_.emplace_back(Touch::create(point.id, Vec2(point.x, point.y)));
+            touches.push_back(touches_.back());
+        } else if (Touch* touch = touchFor(point.id, false)) {
+            touch->setTouchInfo(point.id, Vec2(point.x, point.y));
+            touches.push_back(touch);
+        }
+    }
+    if (touches.empty())
+        return;
+
+    EventTouch event;
+    static constexpr EventTouch::EventCode codes[] = {EventTouch::EventCode::BEGAN, EventTouch::EventCode::MOVED,
+                                                      EventTouch::EventCode::ENDED, EventTouch::EventCode::CANCELLED};
+    event.setEventCode(codes[static_cast<int>(phase)]);
+    std::vector<Touch*> raw;
+    for (auto& touch : touches)
+        raw.push_back(touch.get());
+    event.setTouches(raw);
+    eventDispatcher_->dispatchEvent(&event);
+
+    if (phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED)
+        for (auto& touch : touches)
+            touches_.erase(std::remove(touches_.begin(), touches_.end(), touch), touches_.end());
+}
+
+TextureCache* Director::getTextureCache() const { return TextureCache::getInstance(); }
+
+// --- ending
+
+void Director::end()
+{
+    nextScene_.reset();
+    if (RefPtr<Scene> scene = runningScene_) {
+        runningScene_.reset();
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+        scene->cleanup();
+    }
+    eventDispatcher_->removeAllEventListeners();
+    actionManager_->removeAllActions();
+    scheduler_->unscheduleAll();
+    AutoreleasePool::current().drain();
+    purgeCachedData();
+}
+
+void Director::reset()
+{
+    end();
+    input_.clear();
+    touches_.clear();
+    MainThread::discardPending();
+    view_ = GLView::create("headless");
+    renderHook_ = nullptr;
+    contentScaleFactor_ = 1.0f;
+    animationInterval_ = 1.0 / 60.0;
+    animating_ = true;
+    paused_ = false;
+    totalFrames_ = 0;
+    totalTime_ = 0.0;
+    eventDispatcher_->setEnabled(true);
+    scheduler_->setTimeScale(1.0f);
+    AutoreleasePool::current().drain();
+}
+
+void Director::purgeCachedData()
+{
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    Label::closeAllFonts();
+}
+
+} // namespace engine

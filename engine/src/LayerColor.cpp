@@ -1,0 +1,50 @@
+#include "engine/LayerColor.h"
+
+#include "engine/Director.h"
+
+namespace engine {
+
+LayerColor* LayerColor::create() { return createAutoreleased<LayerColor>(); }
+
+LayerColor* LayerColor::create(const Color4B& color)
+{
+    const Size size = Director::getInstance()->getWinSize();
+    return create(color, size.width, size.height);
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height)
+{
+    auto* layer = new LayerColor();
+    if (!layer->initWithColor(color, width, height)) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool LayerColor::init()
+{
+    const Size size = Director::getInstance()->getWinSize();
+    return initWithColor(Color4B(0, 0, 0, 0), size.width, size.height);
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height)
+{
+    if (!Layer::init())
+        return false;
+    setColor(Color3B(color.r, color.g, color.b));
+    setOpacity(color.a);
+    setContentSize(Size(width, height));
+    return true;
+}
+
+void LayerColor::changeWidth(float width) { setContentSize(Size(width, getContentSize().height)); }
+
+void LayerColor::changeHeight(float height) { setContentSize(Size(getContentSize().width, height)); }
+
+void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
+
+Color4B LayerColor::getFillColor() const { return Color4B(getDisplayedColor(), getDisplayedOpacity()); }
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/Texture2D.h"
+
+#include "engine/Director.h"
+
+#include <SDL_image.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+
+namespace engine {
+
+Texture2D* Texture2D::createWithFile(const std::string& fullPath)
+{
+    auto* texture = new Texture2D();
+    if (!texture->initWithFile(fullPath)) {
+        texture->release();
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createWithSize(const std::string& name, int pixelsWide, int pixelsHigh)
+{
+    auto* texture = new Texture2D();
+    if (!texture->initWithSize(name, pixelsWide, pixelsHigh)) {
+        texture->release();
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+bool Texture2D::initWithFile(const std::string& fullPath)
+{
+    int width = 0;
+    int height = 0;
+    if (!readImageSize(fullPath, width, height))
+        return false;
+    return initWithSize(fullPath, width, height);
+}
+
+bool Texture2D::initWithSize(const std::string& name, int pixelsWide, int pixelsHigh)
+{
+    if (pixelsWide <= 0 || pixelsHigh <= 0)
+        return false;
+    path_ = name;
+    pixelsWide_ = pixelsWide;
+    pixelsHigh_ = pixelsHigh;
+    return true;
+}
+
+Size Texture2D::getContentSizeInPixels() const
+{
+    return Size(static_cast<float>(pixelsWide_), static_cast<float>(pixelsHigh_));
+}
+
+Size Texture2D::getContentSize() const
+{
+    return getContentSizeInPixels() / Director::getInstance()->getContentScaleFactor();
+}
+
+bool Texture2D::readImageSize(const std::string& fullPath, int& width, int& height)
+{
+    // A PNG starts with its signature and the IHDR chunk: width and height, big-endian.
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::ifstream file(fullPath, std::ios::binary);
+    if (!file)
+        return false;
+    std::array<unsigned char, 24> head{};
+    file.read(reinterpret_cast<char*>(head.data()), head.size());
+    if (file.gcount() == static_cast<std::streamsize>(head.size()) && std::memcmp(head.data(), kSignature, 8) == 0 &&
+        std::memcmp(head.data() + 12, "IHDR", 4) == 0) {
+        auto be32 = [&](std::size_t at) {
+            return (std::uint32_t(head[at]) << 24) | (std::uint32_t(head[at + 1]) << 16) |
+                   (std::uint32_t(head[at + 2]) << 8) | std::uint32_t(head[at + 3]);
+        };
+        const std::uint32_t w = be32(16);
+        const std::uint32_t h = be32(20);
+        if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff)
+            return false;
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
+    }
+    // Other formats: let SDL_image decode it once (no display needed).
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface)
+        return false;
+    width = surface->w;
+    height = surface->h;
+    SDL_FreeSurface(surface);
+    return width > 0 && height > 0;
+}
+
+} // namespace engine
