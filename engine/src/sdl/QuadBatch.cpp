@@ -1,5 +1,7 @@
 #include "sdl/QuadBatch.h"
 
+#include <cmath>
+
 namespace engine::sdl {
 
 void QuadBatch::use(SDL_Texture* texture)
@@ -17,10 +19,21 @@ void QuadBatch::addQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], co
     const int first = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
         vertices_.push_back(SDL_Vertex{corners[i], color, uv[i]});
-    // Two triangles sharing the diagonal from bottom-left to top-right, as SDL expects of a quad
-    // it can turn back into a single copy.
-    for (int i : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(first + i);
+    // SDL's software renderer turns two triangles that make an upright rectangle back into one
+    // copy of the source rectangle, which cannot show a picture turned by a quarter. Such quads go
+    // as four triangles around their centre, which it draws as triangles.
+    const bool quarterTurned = std::fabs(corners[0].x - corners[1].x) < 1e-3f;
+    if (!quarterTurned) {
+        for (int i : {0, 1, 2, 0, 2, 3})
+            indices_.push_back(first + i);
+        return;
+    }
+    const SDL_FPoint middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    const SDL_FPoint middleUv{(uv[0].x + uv[2].x) * 0.5f, (uv[0].y + uv[2].y) * 0.5f};
+    vertices_.push_back(SDL_Vertex{middle, color, middleUv});
+    for (int i = 0; i < 4; ++i)
+        for (int corner : {4, i, (i + 1) % 4})
+            indices_.push_back(first + corner);
 }
 
 void QuadBatch::addPolygon(const std::vector<SDL_FPoint>& points, SDL_Color color)

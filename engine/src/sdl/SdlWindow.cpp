@@ -86,6 +86,11 @@ SdlWindow::~SdlWindow()
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+SDL_Window* SdlWindow::getSdlWindow() const
+{
+    return window_->window.get();
+}
+
 void SdlWindow::attach()
 {
     Director* director = Director::getInstance();
@@ -129,6 +134,11 @@ void SdlWindow::handleEvent(const SDL_Event& event)
         switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             resized();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // A stopped director draws nothing, so an uncovered window is repainted here.
+            if (!director->isAnimating())
+                drawNow();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -49,6 +49,7 @@ public:
     bool isInBackground() const { return background_; }
     bool isQuitRequested() const { return quit_; }
     Renderer& getRenderer() { return *renderer_; }
+    SDL_Window* getSdlWindow() const;
     void drawNow();                                         // draws the running scene and shows it
 
 private:

@@ -1,0 +1,337 @@
+// Draws small scenes on the off-screen software surface and checks chosen pixels.
+// Textures are 2x pixels (content scale 2) and the output has 2 pixels per point, so one
+// texture pixel is one output pixel; output rows count down from the top.
+#include "engine/ClippingNode.h"
+#include "engine/Director.h"
+#include "engine/DrawNode.h"
+#include "engine/GLView.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <unistd.h>
+
+namespace engine {
+inline std::ostream& operator<<(std::ostream& out, const Color4B& c)
+{
+    return out << '(' << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ')';
+}
+} // namespace engine
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color4B;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr Color4B black(0, 0, 0, 255), white(255, 255, 255, 255), red(255, 0, 0, 255), green(0, 255, 0, 255),
+    blue(0, 0, 255, 255), yellow(255, 255, 0, 255);
+constexpr const char* pixelFont = "/usr/share/fonts/truetype/misaki/misaki_gothic.ttf";
+
+// Writes a PNG of width x height whose pixel (x, y from the top) is paint(x, y).
+void writePicture(const fs::path& path, int width, int height, const std::function<Color4B(int, int)>& paint)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Color4B c = paint(x, y);
+            auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+            Uint8* p = row + 4 * x;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    ASSERT_EQ(IMG_SavePNG(surface, path.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+}
+
+bool near(const Color4B& a, const Color4B& b, int tolerance = 2)
+{
+    auto close = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
+
+class OffscreenRenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = fs::temp_directory_path() / ("vortalis-render-" + std::to_string(getpid()));
+        fs::create_directories(folder_);
+        // sheet: two 4x4 frames side by side, red then green
+        writePicture(folder_ / "sheet.png", 8, 4, [](int x, int) { return x < 4 ? red : green; });
+        writePicture(folder_ / "white.png", 8, 8, [](int, int) { return white; });
+        writePicture(folder_ / "updown.png", 8, 8, [](int, int y) { return y < 4 ? red : blue; });
+        writePicture(folder_ / "leftright.png", 8, 8, [](int x, int) { return x < 4 ? red : blue; });
+    }
+    static void TearDownTestSuite() { fs::remove_all(folder_); }
+
+    void SetUp() override
+    {
+        engine::Director::getInstance()->setContentScaleFactor(2.0f);
+        renderer_ = engine::Renderer::createOffscreen(80, 80);
+        ASSERT_TRUE(renderer_);
+        renderer_->setPlacement({2.0f, 2.0f, 0.0f, 0.0f, {}});
+        scene_ = engine::Scene::create();
+    }
+    void TearDown() override
+    {
+        scene_.reset();
+        engine::AutoreleasePool::current().drain();
+        engine::Director::getInstance()->setContentScaleFactor(1.0f);
+    }
+
+    engine::Texture2D* texture(const char* name)
+    {
+        engine::Texture2D* t = engine::Texture2D::createWithFile((folder_ / name).string());
+        EXPECT_NE(t, nullptr) << name;
+        return t;
+    }
+    engine::Sprite* sprite(const char* name, Vec2 position, Vec2 anchor = Vec2::ANCHOR_BOTTOM_LEFT)
+    {
+        engine::Sprite* s = engine::Sprite::createWithTexture(texture(name));
+        s->setAnchorPoint(anchor);
+        s->setPosition(position);
+        return s;
+    }
+    Color4B draw(int x, int y)
+    {
+        renderer_->render(scene_.get());
+        return renderer_->readPixel(x, y);
+    }
+
+    static fs::path folder_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    engine::RefPtr<engine::Scene> scene_;
+};
+
+fs::path OffscreenRenderTest::folder_;
+
+TEST_F(OffscreenRenderTest, ASmallSceneLandsOnItsPixels)
+{
+    // a sheet frame: the second (green) rectangle of the sheet, 2 x 2 points at the bottom-left
+    engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(texture("sheet.png"), Rect(4, 0, 4, 4));
+    engine::Sprite* fromSheet = engine::Sprite::createWithSpriteFrame(frame);
+    fromSheet->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    scene_->addChild(fromSheet);
+
+    // white tinted blue at half opacity over black
+    engine::Sprite* tinted = sprite("white.png", Vec2(10, 0));
+    tinted->setColor(engine::Color3B(0, 0, 255));
+    tinted->setOpacity(128);
+    scene_->addChild(tinted);
+
+    // red over blue, turned a quarter clockwise about its centre (20, 20): red ends up on the right
+    engine::Sprite* turned = sprite("updown.png", Vec2(20, 20), Vec2::ANCHOR_MIDDLE);
+    turned->setRotation(90.0f);
+    scene_->addChild(turned);
+
+    scene_->addChild(engine::LayerColor::create(yellow, 4, 4));
+    scene_->getChildren().back()->setPosition(30, 30);
+
+    // a 12-point white square of which only the clipping rectangle (0,30)-(4,34) shows
+    engine::DrawNode* stencil = engine::DrawNode::create();
+    stencil->drawSolidRect(Vec2(0, 0), Vec2(4, 4), engine::Color4F::WHITE);
+    engine::ClippingNode* clipper = engine::ClippingNode::create(stencil);
+    clipper->setPosition(0, 30);
+    engine::Sprite* big = sprite("white.png", Vec2(-4, -4));
+    big->setScale(3.0f);
+    clipper->addChild(big);
+    scene_->addChild(clipper);
+
+    struct Case { const char* what; int x, y; Color4B expected; };
+    const Case cases[] = {
+        {"sheet frame shows its own rectangle", 1, 78, green},
+        {"sheet frame ends at 2 points", 5, 78, black},
+        {"tint and opacity multiply", 23, 75, Color4B(0, 0, 128, 255)},
+        {"rotated: the top half turned right", 43, 40, red},
+        {"rotated: the bottom half turned left", 36, 40, blue},
+        {"colour layer", 63, 15, yellow},
+        {"left of the colour layer", 59, 15, black},
+        {"clipped child inside the rectangle", 3, 15, white},
+        {"clipped child right of the rectangle", 10, 15, black},
+        {"clipped child below the rectangle", 3, 22, black},
+    };
+    renderer_->render(scene_.get());
+    for (const Case& c : cases)
+        EXPECT_PRED3(near, renderer_->readPixel(c.x, c.y), c.expected, 2) << c.what;
+}
+
+TEST_F(OffscreenRenderTest, RotationTurnsClockwiseAboutTheAnchor)
+{
+    // red over blue, 4 points square; output pixel (40, 40) is design point (20, 20)
+    struct Probe { int x, y; Color4B expected; };
+    struct Case { float degrees; Vec2 anchor; Probe probes[3]; };
+    const Case cases[] = {
+        {0, Vec2::ANCHOR_MIDDLE, {{40, 37, red}, {40, 42, blue}, {35, 40, black}}},
+        {90, Vec2::ANCHOR_MIDDLE, {{42, 40, red}, {37, 40, blue}, {40, 35, black}}},
+        {180, Vec2::ANCHOR_MIDDLE, {{40, 37, blue}, {40, 42, red}, {35, 40, black}}},
+        {270, Vec2::ANCHOR_MIDDLE, {{37, 40, red}, {42, 40, blue}, {40, 35, black}}},
+        {45, Vec2::ANCHOR_MIDDLE, {{42, 38, red}, {38, 42, blue}, {36, 36, black}}},
+        {90, Vec2::ANCHOR_BOTTOM_LEFT, {{46, 44, red}, {41, 44, blue}, {41, 37, black}}},
+    };
+    for (const Case& c : cases) {
+        scene_->removeAllChildren();
+        engine::Sprite* turned = sprite("updown.png", Vec2(20, 20), c.anchor);
+        turned->setRotation(c.degrees);
+        scene_->addChild(turned);
+        renderer_->render(scene_.get());
+        for (const Probe& p : c.probes)
+            EXPECT_PRED3(near, renderer_->readPixel(p.x, p.y), p.expected, 0)
+                << c.degrees << " degrees, anchor " << c.anchor.x << ", probe " << p.x << ", " << p.y;
+    }
+}
+
+TEST_F(OffscreenRenderTest, ChildrenFollowTheirParentsTurnAndScale)
+{
+    engine::Node* parent = engine::Node::create();
+    parent->setPosition(20, 20);
+    parent->setRotation(90.0f);
+    parent->setScale(2.0f);
+    engine::Sprite* child = sprite("white.png", Vec2(4, 0), Vec2::ANCHOR_MIDDLE);
+    parent->addChild(child);
+    scene_->addChild(parent);
+    // (4, 0) turned a quarter clockwise and doubled is (0, -8): design (20, 12), output (40, 56),
+    // and the 4-point square is 8 points wide there
+    renderer_->render(scene_.get());
+    EXPECT_PRED3(near, renderer_->readPixel(40, 56), white, 0);
+    EXPECT_PRED3(near, renderer_->readPixel(33, 56), white, 0);
+    EXPECT_PRED3(near, renderer_->readPixel(31, 56), black, 0);
+    EXPECT_PRED3(near, renderer_->readPixel(40, 40), black, 0);
+}
+
+TEST_F(OffscreenRenderTest, EqualZDrawsInInsertionOrderAndLowerZBeneath)
+{
+    scene_->addChild(sprite("white.png", Vec2(0, 0)), 1);
+    scene_->addChild(engine::LayerColor::create(green, 4, 4), 1);      // same z, added later: on top
+    scene_->addChild(engine::LayerColor::create(blue, 4, 4), 0);       // lower z, added last: beneath
+    EXPECT_PRED3(near, draw(2, 77), green, 0);
+
+    engine::Node* parent = sprite("white.png", Vec2(20, 0));
+    parent->addChild(engine::LayerColor::create(red, 2, 2), -1);      // negative z: beneath its parent
+    scene_->addChild(parent);
+    EXPECT_PRED3(near, draw(41, 78), white, 0);
+}
+
+TEST_F(OffscreenRenderTest, FlipsMirrorThePicture)
+{
+    struct Case { bool flipX, flipY; Color4B left, top; };
+    const Case cases[] = {
+        {false, false, red, red},
+        {true, false, blue, red},
+        {false, true, red, blue},
+        {true, true, blue, blue},
+    };
+    for (const Case& c : cases) {
+        scene_->removeAllChildren();
+        engine::Sprite* sideways = sprite("leftright.png", Vec2(0, 0));
+        sideways->setFlippedX(c.flipX);
+        sideways->setFlippedY(c.flipY);
+        scene_->addChild(sideways);
+        engine::Sprite* upright = sprite("updown.png", Vec2(10, 0));
+        upright->setFlippedX(c.flipX);
+        upright->setFlippedY(c.flipY);
+        scene_->addChild(upright);
+        renderer_->render(scene_.get());
+        EXPECT_PRED3(near, renderer_->readPixel(1, 77), c.left, 0) << c.flipX << c.flipY;
+        EXPECT_PRED3(near, renderer_->readPixel(24, 73), c.top, 0) << c.flipX << c.flipY;
+    }
+}
+
+TEST_F(OffscreenRenderTest, CascadedOpacityFadesChildren)
+{
+    engine::Node* holder = engine::Node::create();
+    holder->setCascadeOpacityEnabled(true);
+    holder->addChild(sprite("white.png", Vec2(0, 0)));
+    holder->setOpacity(0);
+    scene_->addChild(holder);
+    EXPECT_PRED3(near, draw(2, 77), black, 0);
+    holder->setOpacity(255);
+    EXPECT_PRED3(near, draw(2, 77), white, 0);
+}
+
+TEST_F(OffscreenRenderTest, PixelFontStaysCrispAtEverySize)
+{
+    for (float size : {8.0f, 16.0f, 18.0f, 20.0f, 24.0f}) {
+        scene_->removeAllChildren();
+        engine::Label* label = engine::Label::createWithTTF("■A", pixelFont, size);
+        ASSERT_TRUE(label && label->hasFont()) << size;
+        label->setTextColor(red);
+        label->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        scene_->addChild(label);
+        renderer_->render(scene_.get());
+
+        const engine::Size box = label->getContentSize();
+        int inked = 0;
+        for (int y = 0; y < static_cast<int>(box.height * 2) && y < 80; ++y)
+            for (int x = 0; x < static_cast<int>(box.width * 2) && x < 80; ++x) {
+                const Color4B pixel = renderer_->readPixel(x, 79 - y);
+                EXPECT_TRUE(pixel == red || pixel == black) << "blurred pixel at size " << size << ": " << pixel;
+                inked += pixel == red;
+            }
+        // the full-width square covers most of its cell
+        EXPECT_GT(inked, static_cast<int>(size * size * 4 / 3)) << size;
+        const Color4B middle = renderer_->readPixel(static_cast<int>(size * 0.5f * 2), 79 - static_cast<int>(box.height));
+        EXPECT_EQ(middle, red) << "the middle of the square at size " << size;
+    }
+}
+
+TEST_F(OffscreenRenderTest, ShowAllKeepsTheLetterboxClear)
+{
+    // a 40 x 40 point design area on an 80 x 100 pixel frame: 10 pixels of border above and below
+    engine::RefPtr<engine::GLView> view(engine::GLView::createWithRect("test", Rect(0, 0, 80, 100)));
+    view->setDesignResolutionSize(40, 40, engine::ResolutionPolicy::SHOW_ALL);
+    auto tall = engine::Renderer::createOffscreen(80, 100);
+    tall->setPlacement(engine::Placement::fromView(*view, 80, 100));
+    scene_->addChild(engine::LayerColor::create(white, 40, 60));       // taller than the design area
+    tall->render(scene_.get());
+    EXPECT_PRED3(near, tall->readPixel(40, 5), black, 0);
+    EXPECT_PRED3(near, tall->readPixel(40, 11), white, 0);
+    EXPECT_PRED3(near, tall->readPixel(40, 89), white, 0);
+    EXPECT_PRED3(near, tall->readPixel(40, 95), black, 0);
+}
+
+TEST_F(OffscreenRenderTest, PngHoldsTheFrame)
+{
+    scene_->addChild(engine::LayerColor::create(yellow, 10, 5));
+    renderer_->render(scene_.get());
+    const fs::path png = folder_ / "frame.png";
+    ASSERT_TRUE(renderer_->savePng(png.string()));
+
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    EXPECT_EQ(rgba->w, 80);
+    EXPECT_EQ(rgba->h, 80);
+    auto at = [rgba](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + 4 * x;
+        return Color4B(p[0], p[1], p[2], p[3]);
+    };
+    EXPECT_EQ(at(5, 75), yellow);
+    EXPECT_EQ(at(5, 60), black);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    EXPECT_FALSE(renderer_->savePng((folder_ / "no-such-folder" / "x.png").string()));
+}
+
+TEST_F(OffscreenRenderTest, AMissingPictureDrawsNothing)
+{
+    engine::RefPtr<engine::Texture2D> sized(engine::Texture2D::createWithSize("nothing.png", 8, 8));
+    engine::Sprite* ghost = engine::Sprite::createWithTexture(sized.get());
+    ghost->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    scene_->addChild(ghost);
+    EXPECT_PRED3(near, draw(2, 77), black, 0);
+}
+
+} // namespace
