@@ -60,7 +60,7 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    static void setFlags(std::initializer_list<int> flags)
+    static void setFlags(const std::vector<int>& flags)
     {
         for (int flag : flags) {
             ModelPlayer::flag(ModelPlayer::find(), flag);
@@ -97,7 +97,7 @@ protected:
 TEST_F(Floor1Test, LoadRestoresTheFloorFromItsFlags)
 {
     struct Case {
-        std::initializer_list<int> flags;
+        std::vector<int> flags;
         Strings commands;
     };
     const std::vector<Case> cases = {
@@ -202,4 +202,5 @@ TEST(GameEventHandlerTest, KeepsOneScriptUntilReleased)
     Kelo::GameEventStageAbstract* second = Kelo::GameEventHandler::getEventInstance(1);
     EXPECT_NE(second, held.get());
     Kelo::GameEventHandler::releaseEventInstance();
+    engine::AutoreleasePool::current().drain();
 }
