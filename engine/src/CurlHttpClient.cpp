@@ -100,6 +100,8 @@ HttpResponse CurlHttpClient::perform(const std::string& url)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    // Abandoning a transfer must not wait for a slow name lookup to finish.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
 
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     curl_multi_add_handle(multi, curl);

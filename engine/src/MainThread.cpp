@@ -11,10 +11,11 @@ struct Queue {
     std::deque<std::function<void()>> functions;
 };
 
+// Never destroyed: a worker thread may still post while the process runs its exit handlers.
 Queue& queue()
 {
-    static Queue instance;
-    return instance;
+    static Queue* instance = new Queue;
+    return *instance;
 }
 } // namespace
 
