@@ -29,6 +29,7 @@ public:
     int freeNodeCount() const { return freeCount_; }
 
 private:
+    // The helpers below are inline so that they stay inlined in position-independent builds.
     enum class List : unsigned char { none, open, closed };
 
     struct Node {
@@ -43,17 +44,17 @@ private:
     };
 
     inline Node* allocateNode();
-    void freeNode(Node* node);
-    void freeAllOpenAndClosed();
-    void freeOffRouteNodes();
+    inline void freeNode(Node* node);
+    inline void freeAllOpenAndClosed();
+    inline void freeOffRouteNodes();
 
-    Node*& nodeOnListAt(const MapSearchNode& cell);      // the open or closed node of an in-map cell
-    bool isInMap(const MapSearchNode& cell) const;
-    void putOnClosed(Node* node);
-    void pushOpen(Node* node);
-    Node* popOpen();
-    void siftDown(std::size_t index);
-    void rebuildOpen();
+    inline Node*& nodeOnListAt(const MapSearchNode& cell);      // the open or closed node of an in-map cell
+    inline bool isInMap(const MapSearchNode& cell) const;
+    inline void putOnClosed(Node* node);
+    inline void pushOpen(Node* node);
+    inline Node* popOpen();
+    inline void siftDown(std::size_t index);
+    inline void rebuildOpen();
 
     struct PoolDeleter { void operator()(Node* block) const; };
     std::unique_ptr<Node, PoolDeleter> pool_;            // raw storage; nodes are built when first handed out

@@ -11,9 +11,8 @@ std::vector<int> searchMap;
 int searchMapWidth = 0;
 int searchMapHeight = 0;
 
-} // namespace
-
-int GetMap(int x, int y)
+// Kept internal so that the search's own reads are inlined even in position-independent builds.
+inline int mapValue(int x, int y)
 {
     if (x < 0 || x >= searchMapWidth || y < 0 || y >= searchMapHeight)
         return 0;
@@ -22,9 +21,16 @@ int GetMap(int x, int y)
     return index < searchMap.size() ? searchMap[index] : 0;
 }
 
+} // namespace
+
+int GetMap(int x, int y)
+{
+    return mapValue(x, y);
+}
+
 float MapSearchNode::GetCost(const MapSearchNode&) const
 {
-    return GetMap(x, y) != 0 ? 1.0f : 9.0f;
+    return mapValue(x, y) != 0 ? 1.0f : 9.0f;
 }
 
 void MapSearchNode::GetSuccessors(AStarSearch& search, const MapSearchNode* parent) const
@@ -33,7 +39,7 @@ void MapSearchNode::GetSuccessors(AStarSearch& search, const MapSearchNode* pare
         {x - 1, y}, {x, y - 1}, {x + 1, y}, {x, y + 1},
     };
     for (const MapSearchNode& neighbour : neighbours) {
-        if (GetMap(neighbour.x, neighbour.y) != 1)
+        if (mapValue(neighbour.x, neighbour.y) != 1)
             continue;
         if (parent && parent->IsSameState(neighbour))
             continue;
