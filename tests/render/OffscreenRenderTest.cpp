@@ -172,24 +172,27 @@ TEST_F(OffscreenRenderTest, RotationTurnsClockwiseAboutTheAnchor)
 {
     // red over blue, 4 points square; output pixel (40, 40) is design point (20, 20)
     struct Probe { int x, y; Color4B expected; };
-    struct Case { float degrees; Vec2 anchor; Probe probes[3]; };
+    struct Case { float degrees; Vec2 anchor; float scaleY; Probe probes[3]; };
     const Case cases[] = {
-        {0, Vec2::ANCHOR_MIDDLE, {{40, 37, red}, {40, 42, blue}, {35, 40, black}}},
-        {90, Vec2::ANCHOR_MIDDLE, {{42, 40, red}, {37, 40, blue}, {40, 35, black}}},
-        {180, Vec2::ANCHOR_MIDDLE, {{40, 37, blue}, {40, 42, red}, {35, 40, black}}},
-        {270, Vec2::ANCHOR_MIDDLE, {{37, 40, red}, {42, 40, blue}, {40, 35, black}}},
-        {45, Vec2::ANCHOR_MIDDLE, {{42, 38, red}, {38, 42, blue}, {36, 36, black}}},
-        {90, Vec2::ANCHOR_BOTTOM_LEFT, {{46, 44, red}, {41, 44, blue}, {41, 37, black}}},
+        {0, Vec2::ANCHOR_MIDDLE, 1, {{40, 37, red}, {40, 42, blue}, {35, 40, black}}},
+        {90, Vec2::ANCHOR_MIDDLE, 1, {{42, 40, red}, {37, 40, blue}, {40, 35, black}}},
+        {180, Vec2::ANCHOR_MIDDLE, 1, {{40, 37, blue}, {40, 42, red}, {35, 40, black}}},
+        {270, Vec2::ANCHOR_MIDDLE, 1, {{37, 40, red}, {42, 40, blue}, {40, 35, black}}},
+        {45, Vec2::ANCHOR_MIDDLE, 1, {{42, 38, red}, {38, 42, blue}, {36, 36, black}}},
+        {90, Vec2::ANCHOR_BOTTOM_LEFT, 1, {{46, 44, red}, {41, 44, blue}, {41, 37, black}}},
+        {0, Vec2::ANCHOR_MIDDLE, -1, {{40, 37, blue}, {40, 42, red}, {35, 40, black}}},    // mirrored by scale
+        {90, Vec2::ANCHOR_MIDDLE, -1, {{42, 40, blue}, {37, 40, red}, {40, 35, black}}},
     };
     for (const Case& c : cases) {
         scene_->removeAllChildren();
         engine::Sprite* turned = sprite("updown.png", Vec2(20, 20), c.anchor);
         turned->setRotation(c.degrees);
+        turned->setScaleY(c.scaleY);
         scene_->addChild(turned);
         renderer_->render(scene_.get());
         for (const Probe& p : c.probes)
             EXPECT_PRED3(near, renderer_->readPixel(p.x, p.y), p.expected, 0)
-                << c.degrees << " degrees, anchor " << c.anchor.x << ", probe " << p.x << ", " << p.y;
+                << c.degrees << " degrees, anchor " << c.anchor.x << ", scale " << c.scaleY << ", probe " << p.x << ", " << p.y;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sdl/QuadBatch.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace engine::sdl {
 
@@ -20,11 +21,16 @@ void QuadBatch::addQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], co
     for (int i = 0; i < 4; ++i)
         vertices_.push_back(SDL_Vertex{corners[i], color, uv[i]});
     // SDL's software renderer turns two triangles that make an upright rectangle back into one
-    // copy of the source rectangle, which cannot show a picture turned by a quarter. Such quads go
-    // as four triangles around their centre, which it draws as triangles.
+    // copy of the source rectangle, much faster than triangles, when they share the rectangle's
+    // top-left to bottom-right diagonal; so the shared diagonal is chosen to be that one. Such a
+    // copy cannot show a picture turned by a quarter, so those quads go as four triangles around
+    // their centre, which it always draws as triangles.
     const bool quarterTurned = std::fabs(corners[0].x - corners[1].x) < 1e-3f;
     if (!quarterTurned) {
-        for (int i : {0, 1, 2, 0, 2, 3})
+        // the diagonal from corner 0 to corner 2 runs from top-left to bottom-right on the output
+        const bool firstDiagonalFalls = (corners[0].x < corners[2].x) == (corners[0].y < corners[2].y);
+        for (int i : firstDiagonalFalls ? std::initializer_list<int>{0, 1, 2, 0, 2, 3}
+                                       : std::initializer_list<int>{1, 2, 3, 1, 3, 0})
             indices_.push_back(first + i);
         return;
     }
