@@ -19,8 +19,11 @@ class Menu : public Layer {
 public:
     static Menu* create();                                  // an empty menu
     static Menu* create(std::initializer_list<MenuItem*> items); // the non-null items, in order
-    template <class... Items>
-    static Menu* create(MenuItem* first, Items*... rest) { return createWithArray({first, rest...}); }
+    template <class... More>
+    static Menu* create(MenuItem* first, More... more)      // the non-null items; a trailing nullptr is fine
+    {
+        return createWithArray(std::vector<MenuItem*>{first, more...});
+    }
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     static Menu* createWithItem(MenuItem* item);
     bool initWithArray(const std::vector<MenuItem*>& items);
