@@ -60,8 +60,9 @@ TEST_F(OffscreenLooksTest, LabelsAlignInsideTheirWidth)
         ASSERT_GE(last, 0) << "no ink";
         EXPECT_LE(first, c.firstAtMost);
         EXPECT_GE(last, c.lastAtLeast);
-        if (c.middle >= 0)
+        if (c.middle >= 0) {
             EXPECT_NEAR((first + last) / 2.0f, c.middle, 2.0f);
+        }
     }
 }
 
