@@ -154,7 +154,7 @@ void Director::mainLoop()
         const float dt = getDeltaTime();
         dispatchInput();
         MainThread::runPending();
-        Clock::getInstance().advance(dt);
+        Clock::getInstance().advance(animationInterval_);
         if (!paused_) {
             scheduler_->update(dt);
             actionManager_->update(dt);
@@ -162,7 +162,7 @@ void Director::mainLoop()
         if (nextScene_)
             setNextScene();
         ++totalFrames_;
-        totalTime_ += dt;
+        totalTime_ += animationInterval_;
         drawScene();
     }
     AutoreleasePool::current().drain();
