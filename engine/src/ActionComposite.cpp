@@ -262,13 +262,15 @@ void RepeatForever::startWithTarget(Node* target)
 void RepeatForever::step(float dt)
 {
     inner_->step(dt);
-    // Hand the time the finished round did not use to the next round.
+    // The next round starts in the step that ends this one, with the time this one left over.
     while (target_ && inner_->isDone()) {
         const double unused = inner_->getUnusedTime();
         inner_->stop();
-        inner_->startWithTarget(target_);
-        if (unused <= 0.0 || inner_->getDuration() <= TIME_TOLERANCE)
+        if (!target_)
             return;
+        inner_->startWithTarget(target_);
+        if (inner_->getDuration() <= TIME_TOLERANCE)
+            return;                                         // an instant round runs once per step
         inner_->step(static_cast<float>(unused));
     }
 }

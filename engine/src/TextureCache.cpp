@@ -3,6 +3,7 @@
 #include "engine/AssetReport.h"
 #include "engine/FileUtils.h"
 
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -75,5 +76,13 @@ void TextureCache::removeUnusedTextures()
 }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
+
+std::size_t TextureCache::getTextureCount() const
+{
+    std::set<const Texture2D*> distinct;
+    for (const auto& entry : textures_)
+        distinct.insert(entry.second.get());
+    return distinct.size();
+}
 
 } // namespace engine

@@ -19,7 +19,7 @@ public:
     void removeTextureForKey(const std::string& fileName);
     void removeUnusedTextures();                            // forgets textures nobody else holds
     void removeAllTextures();
-    std::size_t getTextureCount() const { return textures_.size(); }
+    std::size_t getTextureCount() const;                    // distinct textures held
 
 private:
     std::map<std::string, RefPtr<Texture2D>> textures_;     // keyed by the name asked for and by full path
