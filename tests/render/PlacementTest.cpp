@@ -32,6 +32,8 @@ TEST_P(PlacementTest, ScalesAndOffsetsFollowThePolicy)
     EXPECT_NEAR(placement.offsetX, c.offsetX, 1e-3);
     EXPECT_NEAR(placement.offsetY, c.offsetY, 1e-3);
     EXPECT_EQ(placement.designArea, engine::Size(c.designWidth, c.designHeight));
+    view.reset();
+    engine::AutoreleasePool::current().drain();
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, PlacementTest, ::testing::Values(

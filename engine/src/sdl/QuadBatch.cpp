@@ -1,7 +1,6 @@
 #include "sdl/QuadBatch.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace engine::sdl {
 
@@ -28,9 +27,10 @@ void QuadBatch::addQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], co
     const bool quarterTurned = std::fabs(corners[0].x - corners[1].x) < 1e-3f;
     if (!quarterTurned) {
         // the diagonal from corner 0 to corner 2 runs from top-left to bottom-right on the output
+        static constexpr int acrossFirstDiagonal[6] = {0, 1, 2, 0, 2, 3};
+        static constexpr int acrossSecondDiagonal[6] = {1, 2, 3, 1, 3, 0};
         const bool firstDiagonalFalls = (corners[0].x < corners[2].x) == (corners[0].y < corners[2].y);
-        for (int i : firstDiagonalFalls ? std::initializer_list<int>{0, 1, 2, 0, 2, 3}
-                                       : std::initializer_list<int>{1, 2, 3, 1, 3, 0})
+        for (int i : firstDiagonalFalls ? acrossFirstDiagonal : acrossSecondDiagonal)
             indices_.push_back(first + i);
         return;
     }
