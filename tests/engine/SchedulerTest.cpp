@@ -106,7 +106,7 @@ TEST_F(SchedulerTest, PausedWithTheNodeAndGoneAfterCleanup)
     step();
     EXPECT_EQ(runs, std::vector<int>{4});
 
-    Node* node = addNode();
+    RefPtr<Node> node(addNode());
     node->schedule(record(), "every");
     node->pause();
     step(2);
