@@ -1,5 +1,7 @@
 #include "app/SceneFlow.h"
 
+#include "scenes/Title.h"
+
 #include "engine/Director.h"
 #include "engine/Transition.h"
 
@@ -7,7 +9,7 @@ namespace Kelo {
 
 engine::Scene* SceneFlow::createTitleScene()
 {
-    return nullptr;
+    return Title::createScene();
 }
 
 void SceneFlow::showTitle(float fadeSeconds)

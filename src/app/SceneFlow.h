@@ -9,7 +9,7 @@ namespace Kelo {
 
 class SceneFlow {
 public:
-    static engine::Scene* createTitleScene();              // the title scene, or nullptr while the game has none
+    static engine::Scene* createTitleScene();              // a new title scene
     static void showTitle(float fadeSeconds);              // replaces the running scene with the title under a fade
 };
 

@@ -1,19 +1,21 @@
 #include "stage/StageExits.h"
 
+#include "scenes/Interval.h"
+#include "scenes/Title.h"
+
 namespace Kelo {
 
-// The title, interval and boss introduction scenes come with their own issues; until then
-// the exits that lead to them keep the stage running.
 engine::Scene* StageExits::title()
 {
-    return nullptr;
+    return Title::createScene();
 }
 
-engine::Scene* StageExits::interval(unsigned int)
+engine::Scene* StageExits::interval(unsigned int clearedFloor)
 {
-    return nullptr;
+    return Interval::createScene(clearedFloor);
 }
 
+// The boss introduction comes with its own issue; until then this exit keeps the stage running.
 engine::Scene* StageExits::bossIntro()
 {
     return nullptr;

@@ -1,0 +1,91 @@
+#include "scenes/Review.h"
+
+#include "app/SceneFlow.h"
+#include "platform/OSHandler.h"
+#include "scenes/StoreLinks.h"
+#include "stage/StageLayout.h"
+#include "stage/StagePicture.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Menu.h"
+#include "engine/Scene.h"
+
+using Kelo::StagePicture;
+
+namespace {
+
+const engine::Size wideButton(192.0f, 40.0f);
+
+} // namespace
+
+engine::Scene* Review::createScene()
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (Review* layer = create())
+        scene->addChild(layer);
+    return scene;
+}
+
+Review* Review::create()
+{
+    return engine::createAutoreleased<Review>();
+}
+
+bool Review::init()
+{
+    if (!SceneAbstract::init())
+        return false;
+    setKeyboardEnabled(true);
+    initSound();
+    initDisplay();
+    Kelo::OSHandler::gameCenterAchievementSubmit("clearAll", 100.0);
+    return true;
+}
+
+void Review::initSound()
+{
+    engine::AudioEngine::getInstance().preloadBackgroundMusic("bgm_review.mp3");
+}
+
+void Review::initDisplay()
+{
+    const engine::Size visible = Kelo::StageLayout::visibleSize();
+    const float W = visible.width;
+
+    engine::Sprite* picture = StagePicture::fromFile("after_credit_review_bg.png", engine::Size(288.0f, 280.0f));
+    picture->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+    picture->setPosition(W / 2, visible.height - Kelo::StageLayout::extraBand() - picture->getContentSize().height - 16.0f);
+    addChild(picture, 200);
+
+    engine::MenuItem* title = StagePicture::button("after_credit_title_button_off.png", "after_credit_title_button_on.png",
+                                                   [this](engine::Ref* sender) { onTitle(sender); }, wideButton);
+    title->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+    title->setPosition(W / 2, picture->getPositionY() + 64.0f);
+    engine::MenuItem* review = StagePicture::button("after_credit_review_button_off.png", "after_credit_review_button_on.png",
+                                                    [this](engine::Ref* sender) { onReview(sender); }, wideButton);
+    review->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+    review->setPosition(W / 2, title->getPositionY() + title->getContentSize().height + 8.0f);
+
+    engine::Menu* menu = engine::Menu::create({title, review});
+    menu->setPosition(0.0f, 0.0f);
+    menu->setContentSize(visible);
+    addChild(menu, 500);
+}
+
+void Review::onEnterTransitionDidFinish()
+{
+    SceneAbstract::onEnterTransitionDidFinish();
+    engine::AudioEngine::getInstance().playBackgroundMusic("bgm_review.mp3", true);
+}
+
+void Review::onReview(engine::Ref*)
+{
+    Kelo::OSHandler::openUrl(Kelo::StoreLinks::game());
+}
+
+void Review::onTitle(engine::Ref*)
+{
+    unscheduleAllCallbacks();
+    engine::AudioEngine::getInstance().stopBackgroundMusic();
+    Kelo::SceneFlow::showTitle(titleFade);
+}

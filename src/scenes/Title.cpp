@@ -1,0 +1,256 @@
+#include "scenes/Title.h"
+
+#include "data/ModelPlayer.h"
+#include "data/Sqlite.h"
+#include "events/GameEventHandler.h"
+#include "platform/LogSender.h"
+#include "platform/OSHandler.h"
+#include "scenes/FloorSelect.h"
+#include "scenes/Prologue.h"
+#include "scenes/SceneStrips.h"
+#include "scenes/SocialShare.h"
+#include "scenes/StoreLinks.h"
+#include "stage/Instruction.h"
+#include "stage/Stage.h"
+#include "stage/StageLayout.h"
+#include "stage/StagePicture.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Menu.h"
+#include "engine/Scene.h"
+#include "engine/Transition.h"
+
+using Kelo::StagePicture;
+
+namespace {
+
+const engine::Size wideButton(192.0f, 40.0f);
+const engine::Size squareButton(48.0f, 48.0f);
+const engine::Size wallButton(128.0f, 36.0f);
+const engine::Size promotionButton(56.0f, 56.0f);
+
+engine::MenuItem* placed(engine::MenuItem* item, engine::Vec2 anchor, float x, float y, int tag = engine::Node::INVALID_TAG)
+{
+    item->setAnchorPoint(anchor);
+    item->setPosition(x, y);
+    if (tag != engine::Node::INVALID_TAG)
+        item->setTag(tag);
+    return item;
+}
+
+void fadeTo(engine::Scene* scene, float seconds)
+{
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(seconds, scene));
+}
+
+} // namespace
+
+engine::Scene* Title::createScene()
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (Title* layer = create())
+        scene->addChild(layer);
+    return scene;
+}
+
+Title* Title::create()
+{
+    return engine::createAutoreleased<Title>();
+}
+
+bool Title::init()
+{
+    if (!SceneAbstract::init())
+        return false;
+    setKeyboardEnabled(true);
+    initDbIfNeeded();
+    initSound();
+    initDisplay();
+    Kelo::GameEventHandler::releaseEventInstance();
+    const Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
+    Kelo::LogSender::sendAccessLog(player.createdAt.c_str());
+    return true;
+}
+
+void Title::initDbIfNeeded()
+{
+    if (!Kelo::Sqlite::getInstance()->initDbIfNeeded())
+        return;
+    Kelo::ModelPlayer::createDefaultPlayer();
+    Kelo::LogSender::sendInstallLog("new");
+}
+
+void Title::initSound()
+{
+    engine::AudioEngine::getInstance().playBackgroundMusic("bgm_title.mp3", true);
+}
+
+void Title::initDisplay()
+{
+    const Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
+    const engine::Size visible = Kelo::StageLayout::visibleSize();
+    const float W = visible.width;
+    const float H = visible.height;
+    const float T = Kelo::StageLayout::extraBand();
+    const float margin = T >= 50.0f ? 10.0f : 6.0f;
+    const float gap = T >= 50.0f ? 8.0f : 4.0f;
+    const engine::Vec2 bottomCentre(0.5f, 0.0f);
+
+    Kelo::SceneStrips::addBoth(this);
+
+    engine::Sprite* background = StagePicture::fromFile("title_bg.png", visible);
+    background->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    background->setPosition(0.0f, 0.0f);
+
+    engine::Sprite* logo = StagePicture::fromFile("title_logo.png", engine::Size(288.0f, 112.0f));
+    logo->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    logo->setPosition(W / 2, H - T - margin);
+
+    auto call = [this](void (Title::*handler)(engine::Ref*)) {
+        return [this, handler](engine::Ref* sender) { (this->*handler)(sender); };
+    };
+
+    engine::MenuItem* wallItem = placed(
+        StagePicture::button("title_button_inbox_off.png", "title_button_inbox_on.png", call(&Title::wall), wallButton),
+        bottomCentre, W / 2, 54.0f);
+    const float wallX = wallItem->getPositionX();
+    const float wallY = wallItem->getPositionY();
+    const engine::Size wallSize = wallItem->getContentSize();
+    engine::MenuItem* left = placed(
+        StagePicture::button("title_button_icon_left.png", "title_button_icon_left.png", call(&Title::ourApp), promotionButton),
+        engine::Vec2(1.0f, 0.0f), wallX - wallSize.width / 2 - 8.0f, wallY, tagBrasq);
+    engine::MenuItem* right = placed(
+        StagePicture::button("title_button_icon_right.png", "title_button_icon_right.png", call(&Title::ourApp), promotionButton),
+        engine::Vec2(0.0f, 0.0f), wallX + wallSize.width / 2 + 8.0f, wallY, tagFennick);
+
+    engine::MenuItem* howTo = placed(StagePicture::button("title_button_instruction_off.png", "title_button_instruction_on.png",
+                                                          call(&Title::instruction), squareButton),
+                                     bottomCentre, W / 5, wallY + wallSize.height + gap);
+    const float rowY = howTo->getPositionY();
+    engine::MenuItem* twitter = placed(StagePicture::button("title_button_twitter_off.png", "title_button_twitter_on.png",
+                                                            call(&Title::social), squareButton),
+                                       bottomCentre, 2 * W / 5, rowY, tagTwitter);
+    engine::MenuItem* facebook = placed(StagePicture::button("title_button_facebook_off.png", "title_button_facebook_on.png",
+                                                             call(&Title::social), squareButton),
+                                        bottomCentre, 3 * W / 5, rowY, tagFacebook);
+    engine::MenuItem* line = placed(
+        StagePicture::button("title_button_line_off.png", "title_button_line_on.png", call(&Title::social), squareButton),
+        bottomCentre, 4 * W / 5, rowY, tagLine);
+
+    engine::MenuItem* floors = placed(
+        StagePicture::button("title_button_floor_off.png", "title_button_floor_on.png", call(&Title::selectFloor), wideButton),
+        bottomCentre, W / 2, rowY + howTo->getContentSize().height + gap);
+
+    // A game that has not reached floor 1 starts rather than continues, in the same place.
+    const bool newGame = player.currentStage == 0;
+    engine::MenuItem* proceed = placed(
+        newGame ? StagePicture::button("title_button_start_off.png", "title_button_start_on.png", call(&Title::start), wideButton)
+                : StagePicture::button("title_button_continue_off.png", "title_button_continue_on.png", call(&Title::start),
+                                       wideButton),
+        bottomCentre, W / 2, floors->getPositionY() + floors->getContentSize().height + gap);
+
+    engine::Menu* menu = engine::Menu::create({proceed, twitter, facebook, howTo, line, wallItem, left, right});
+    if (!newGame)
+        menu->addChild(floors);
+    menu->setTag(tagMenu);
+    menu->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    menu->setPosition(0.0f, 0.0f);
+    menu->setContentSize(visible);
+
+    addChild(background, 200);
+    addChild(logo, 500);
+    addChild(menu, 500);
+}
+
+void Title::initAds()
+{
+    if (Kelo::StageLayout::extraBand() > 0.0f)
+        Kelo::OSHandler::showIconsOnTop();
+    Kelo::OSHandler::showBannerOnBottom(2);
+}
+
+void Title::onEnterTransitionDidFinish()
+{
+    SceneAbstract::onEnterTransitionDidFinish();
+    initAds();
+}
+
+engine::Menu* Title::getMenu() const
+{
+    return static_cast<engine::Menu*>(getChildByTag(tagMenu));
+}
+
+void Title::playSelectSound()
+{
+    engine::AudioEngine::getInstance().playEffect("se_title_select.mp3", false, 1.0f, 0.0f, 1.0f);
+}
+
+void Title::start(engine::Ref*)
+{
+    getMenu()->setEnabled(false);
+    playSelectSound();
+    engine::AudioEngine::getInstance().stopBackgroundMusic();
+    const Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
+    fadeTo(player.currentStage == 0 ? Prologue::createScene() : Stage::createScene(static_cast<unsigned>(player.currentStage)),
+           1.0f);
+}
+
+void Title::selectFloor(engine::Ref*)
+{
+    playSelectSound();
+    fadeTo(FloorSelect::createScene(), 1.0f);
+}
+
+void Title::social(engine::Ref* sender)
+{
+    using Network = Kelo::SocialShare::Network;
+    switch (static_cast<engine::Node*>(sender)->getTag()) {
+    case tagTwitter:
+        Kelo::SocialShare::share(Network::Twitter, "title");
+        break;
+    case tagLine:
+        Kelo::SocialShare::share(Network::Line, "title");
+        break;
+    case tagFacebook:
+        Kelo::SocialShare::share(Network::Facebook, "title");
+        break;
+    default:
+        break;
+    }
+}
+
+void Title::wall(engine::Ref*)
+{
+    Kelo::OSHandler::sendFlurryEvent("title/inbox");
+    Kelo::OSHandler::showWall(2);
+}
+
+void Title::ourApp(engine::Ref* sender)
+{
+    switch (static_cast<engine::Node*>(sender)->getTag()) {
+    case tagBrasq:
+        Kelo::OSHandler::sendFlurryEvent("title/icon/1");
+        Kelo::OSHandler::openUrl(Kelo::StoreLinks::firstPromotedApp());
+        break;
+    case tagFennick:
+        Kelo::OSHandler::sendFlurryEvent("title/icon/2");
+        Kelo::OSHandler::openUrl(Kelo::StoreLinks::secondPromotedApp());
+        break;
+    default:
+        break;
+    }
+}
+
+void Title::instruction(engine::Ref*)
+{
+    getMenu()->setEnabled(false);
+    Kelo::Instruction* card = Kelo::Instruction::create();
+    card->delegate = this;
+    addChild(card, 1000);
+}
+
+void Title::instructionDismissed()
+{
+    getMenu()->setEnabled(true);
+}
