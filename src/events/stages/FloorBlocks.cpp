@@ -1,6 +1,9 @@
 #include "events/stages/FloorBlocks.h"
 
+#include "data/ModelPlayer.h"
 #include "events/GameEventStageAbstract.h"
+
+#include <algorithm>
 
 namespace Kelo {
 
@@ -23,6 +26,35 @@ const char* FloorBlocks::floorMusic(int floor)
         return "bgm_20_11.mp3";
     }
     return "bgm_10_1.mp3";
+}
+
+void FloorBlocks::pushFloorStart(int gold, bool branch)
+{
+    Queue::pushAddGoldTo(gold, branch);
+    Queue::pushAddItem(itemIdBoots, branch);
+}
+
+bool FloorBlocks::pushItemPicture(int itemId, std::initializer_list<std::pair<int, int>> pictures, bool branch)
+{
+    if (itemId == itemIdBoots) {
+        Queue::pushAccessibleImage(imageIdBoots, branch);
+        return true;
+    }
+    for (const auto& [item, image] : pictures) {
+        if (item == itemId) {
+            Queue::pushAccessibleImage(image, branch);
+            return true;
+        }
+    }
+    return false;
+}
+
+void FloorBlocks::pushHintOpening(int greeting, int afterAd, bool branch)
+{
+    Queue::pushShowBBA(branch);
+    Queue::pushMessage(greeting, branch);
+    Queue::pushAdFullScreen(branch);
+    Queue::pushMessage(afterAd, branch);
 }
 
 void FloorBlocks::pushStairs(int hero, int floor, int messageId, bool branch)
@@ -51,6 +83,22 @@ void FloorBlocks::pushSmash(int hero, int m1, int m2, int pod, int flag, bool br
     Queue::pushWait(0.5f, branch);
     Queue::pushMessage(m2, branch);
     Queue::pushFlag(flag, branch);
+}
+
+const FloorBlocks::Pod* FloorBlocks::findPod(const std::vector<Pod>& pods, int eventId)
+{
+    const auto found = std::find_if(pods.begin(), pods.end(), [&](const Pod& pod) { return pod.eventId == eventId; });
+    return found == pods.end() ? nullptr : &*found;
+}
+
+void FloorBlocks::pushBrokenPods(const PlayerStruct& player, const std::vector<Pod>& pods, bool branch)
+{
+    for (const Pod& pod : pods) {
+        if (ModelPlayer::isFlaged(player, pod.flag)) {
+            Queue::pushChangeObjectFrame(pod.objectId, frameOpenOrBroken, branch);
+            Queue::pushChangeObjectPassibility(pod.objectId, true, branch);
+        }
+    }
 }
 
 void FloorBlocks::pushOpenBox(int messageId, int flag, bool branch)

@@ -2,10 +2,24 @@
 // Command blocks that recur across the floors, written once. Each appends its commands
 // to the branch sequence when `branch` is true, else to the main sequence.
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 namespace Kelo {
+
+struct PlayerStruct;
 
 class FloorBlocks {
 public:
+    // A pot the hero can smash: the event a tap on it starts, its object, and the flag that
+    // remembers it broken.
+    struct Pod {
+        int eventId;
+        int objectId;
+        int flag;
+    };
+
     // The up-stairs (object 2) appear: the hero jumps for joy, says message `messageId`,
     // faces the player, the clear fanfare and effect play, then the floor's music returns.
     static void pushStairs(int hero, int floor, int messageId, bool branch);
@@ -14,14 +28,32 @@ public:
     // broken and passable, message m2, and `flag` remembers it.
     static void pushSmash(int hero, int m1, int m2, int pod, int flag, bool branch);
 
+    // The pod of `eventId` among `pods`; null when the event is not a pod's.
+    static const Pod* findPod(const std::vector<Pod>& pods, int eventId);
+
+    // The pods that `player`'s flags remember smashed are shown broken and can be walked over.
+    static void pushBrokenPods(const PlayerStruct& player, const std::vector<Pod>& pods, bool branch);
+
     // The floor's box (object 1) opens after message `messageId`; `flag` remembers it.
     static void pushOpenBox(int messageId, int flag, bool branch);
+
+    // The start of every load: the floor's gold, then the hero's boots, carried on every floor.
+    static void pushFloorStart(int gold, bool branch);
+
+    // The close-up of a tapped item: the boots' picture, or the one `pictures` pairs with the
+    // item as {itemId, imageId}. False when the item has no picture on this floor.
+    static bool pushItemPicture(int itemId, std::initializer_list<std::pair<int, int>> pictures, bool branch);
+
+    // The hint character comes in, says `greeting`, shows the full-screen ad, then says `afterAd`.
+    static void pushHintOpening(int greeting, int afterAd, bool branch);
 
     // The music a floor plays: one tune per band of ten floors.
     static const char* floorMusic(int floor);
 
     static constexpr int objectIdStairs = 2;
     static constexpr int objectIdBox = 1;
+    static constexpr int itemIdBoots = 68;
+    static constexpr int imageIdBoots = 124;
 };
 
 } // namespace Kelo

@@ -1,6 +1,10 @@
 #include "events/stages/GameEventStageCatalog.h"
 
 #include "events/stages/GameEventStage1.h"
+#include "events/stages/GameEventStage2.h"
+#include "events/stages/GameEventStage3.h"
+#include "events/stages/GameEventStage4.h"
+#include "events/stages/GameEventStage5.h"
 
 #include <array>
 
@@ -20,6 +24,10 @@ GameEventStageAbstract* make()
 const std::array<Factory, 31> floorScripts = {
     nullptr,
     &make<GameEventStage1>,
+    &make<GameEventStage2>,
+    &make<GameEventStage3>,
+    &make<GameEventStage4>,
+    &make<GameEventStage5>,
 };
 
 } // namespace
