@@ -1,0 +1,154 @@
+#include "HeadlessRunner.h"
+
+#include "RunnerDemo.h"
+#include "RunnerEvents.h"
+#include "RunnerOptions.h"
+#include "ScriptRunner.h"
+
+#include "app/GameApplication.h"
+#include "platform/DesktopSharePlugin.h"
+#include "platform/LogSender.h"
+
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/MainThread.h"
+#include "engine/PluginRegistry.h"
+#include "engine/Random.h"
+#include "engine/RecordingPlugin.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// The save folder of one run: the one asked for, or a fresh temporary one removed at the end.
+class DataFolder {
+public:
+    bool open(const std::string& asked)
+    {
+        std::error_code failed;
+        if (!asked.empty()) {
+            path_ = asked;
+            std::filesystem::create_directories(path_, failed);
+            return !failed;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path(failed) / "vortalis-XXXXXX").string();
+        if (failed || !mkdtemp(pattern.data()))
+            return false;
+        path_ = pattern;
+        temporary_ = true;
+        return true;
+    }
+    ~DataFolder()
+    {
+        std::error_code ignored;
+        if (temporary_)
+            std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    bool temporary_ = false;
+};
+
+// Plug-ins that only record: a headless run shows no ads and opens no browser, and the trace
+// still shows every call.
+void registerRecordingPlugins()
+{
+    engine::PluginRegistry& registry = engine::PluginRegistry::getInstance();
+    for (const char* name : {"AdsAid", "AdsAmoad", "AdsAdstir", "AdsIcon"})
+        registry.registerPlugin(name, std::make_shared<engine::RecordingPlugin>(name));
+    auto share = std::make_shared<engine::RecordingPlugin>("ShareIntent");
+    const char* locale = std::getenv("LC_ALL");
+    if (!locale || !*locale)
+        locale = std::getenv("LANG");
+    share->setSDKVersion(Kelo::DesktopSharePlugin::territoryOfLocale(locale));
+    registry.registerPlugin("ShareIntent", share);
+}
+
+void startClock(const RunnerOptions& options)
+{
+    std::time_t start = std::time(nullptr);
+    if (options.clock) {
+        std::tm local = *options.clock;
+        start = std::mktime(&local);
+    }
+    // Simulated from the start, so the game's clock moves with its frames.
+    engine::Clock::getInstance().setSimulated(start);
+}
+
+} // namespace
+
+int HeadlessRunner::main(int argc, char** argv)
+{
+    RunnerOptions options;
+    std::string error;
+    if (!RunnerOptions::parse(argc, argv, options, error)) {
+        std::cerr << "vortalis: " << error << '\n' << RunnerOptions::usage();
+        return 2;
+    }
+    std::error_code failed;
+    if (!std::filesystem::is_directory(options.assets, failed)) {
+        std::cerr << "vortalis: no asset folder " << options.assets << '\n';
+        return 2;
+    }
+    std::ifstream file;
+    if (!options.script.empty() && options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "vortalis: cannot read the script " << options.script << '\n';
+            return 2;
+        }
+    }
+    DataFolder data;
+    if (!data.open(options.dataDir)) {
+        std::cerr << "vortalis: cannot make the save folder " << options.dataDir << '\n';
+        return 1;
+    }
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setSearchPaths({options.assets});
+    files.setWritablePath(data.path());
+    if (options.logHost)
+        Kelo::LogSender::setHost(*options.logHost);
+    registerRecordingPlugins();
+    engine::Random::seed(options.seed);
+    startClock(options);
+    engine::Application::setTargetPlatform(options.platform);
+
+    engine::Director* director = engine::Director::getInstance();
+    director->setOpenGLView(engine::GLView::createWithRect(
+        "Vortalis", engine::Rect(0, 0, static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight))));
+
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    RunnerEvents events(stdout);
+    events.install();
+
+    int status = 0;
+    {
+        Kelo::GameApplication application;
+        if (!application.applicationDidFinishLaunching()) {
+            std::cerr << "vortalis: the game did not start\n";
+            return 1;
+        }
+        ScriptRunner runner(events, options);
+        if (options.script.empty())
+            status = RunnerDemo::play(runner, RunnerDemo::defaultFolder());
+        else if (options.script == "-")
+            status = runner.run(std::cin, false);
+        else
+            status = runner.run(file, true);
+        events.flush();
+        director->end();
+        engine::MainThread::discardPending();
+    }
+    return status;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The built-in demo: the floor walkthroughs played one after another in one game, with a
+// progress line before each floor.
+
+#include <string>
+#include <vector>
+
+class ScriptRunner;
+
+class RunnerDemo {
+public:
+    struct Walkthrough {
+        int floor;
+        std::string path;
+    };
+
+    // The walkthrough scripts of a folder (files "*.txt" whose name holds a floor number),
+    // in floor order; a floor with several scripts keeps them in name order.
+    static std::vector<Walkthrough> find(const std::string& folder);
+    static std::string defaultFolder();                   // where the built game's walkthroughs are
+    static int play(ScriptRunner& runner, const std::string& folder); // the exit status, as for a script
+};

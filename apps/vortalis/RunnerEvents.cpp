@@ -1,0 +1,86 @@
+#include "RunnerEvents.h"
+
+#include "RunnerJson.h"
+
+#include "engine/Trace.h"
+
+#include <cmath>
+
+namespace {
+
+// The plug-in trace calls the map handed to a plug-in "params"; the stream names it "map".
+engine::ValueMap normalised(const std::string& kind, engine::ValueMap fields)
+{
+    if (kind == "plugin") {
+        auto params = fields.find("params");
+        if (params != fields.end() && fields.count("map") == 0) {
+            engine::ValueMap map = params->second.asValueMap();
+            engine::ValueMap renamed;
+            for (auto& [key, value] : fields)
+                renamed.emplace(key == "params" ? "map" : key, key == "params" ? engine::Value(map) : value);
+            return renamed;
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+RunnerEvents::~RunnerEvents()
+{
+    if (installed_)
+        engine::Trace::setSink(nullptr);
+    flush();
+}
+
+void RunnerEvents::install()
+{
+    installed_ = true;
+    engine::Trace::setSink([this](const std::string& kind, const engine::ValueMap& fields) { print(kind, fields); });
+}
+
+std::string RunnerEvents::line(double seconds, const std::string& kind, const engine::ValueMap& fields)
+{
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", std::round(seconds * 100.0) / 100.0);
+    std::string out = "{\"t\":";
+    out += time;
+    out += ",\"ev\":";
+    out += RunnerJson::quoted(kind);
+    for (const auto& [key, value] : fields) {
+        if (key == "t" || key == "ev")
+            continue;
+        out += ',';
+        out += RunnerJson::quoted(key);
+        out += ':';
+        RunnerJson::append(out, value);
+    }
+    out += "}\n";
+    return out;
+}
+
+void RunnerEvents::print(const std::string& kind, engine::ValueMap fields)
+{
+    fields = normalised(kind, std::move(fields));
+    const std::string text = line(seconds_, kind, fields);
+    std::fwrite(text.data(), 1, text.size(), out_);
+
+    if (kind == "overlay")
+        overlayIds_[fields["module"].asString()] = fields["id"].asInt();
+    RunnerEvent event{kind, std::move(fields)};
+    if (watch_ && !seen_ && watch_(event))
+        seen_ = true;
+    sinceMark_.push_back(std::move(event));
+}
+
+int RunnerEvents::lastOverlayId(const std::string& module) const
+{
+    const auto found = overlayIds_.find(module);
+    return found == overlayIds_.end() ? -1 : found->second;
+}
+
+void RunnerEvents::watch(Watch watch)
+{
+    watch_ = std::move(watch);
+    seen_ = false;
+}

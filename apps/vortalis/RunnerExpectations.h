@@ -1,0 +1,12 @@
+#pragma once
+// The forms of `expect`: state the game is in now, and events since the last `mark`.
+
+#include "ScriptRunner.h"
+
+#include <string>
+
+class RunnerExpectations {
+public:
+    static std::string check(const ScriptWords& args);                            // "" when the form is known and fits
+    static ScriptResult evaluate(const ScriptWords& args, const RunnerEvents& events); // ok, or a failure saying what was found
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The options of `vortalis --headless`.
+
+#include "engine/Application.h"
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+struct RunnerOptions {
+    std::string script;                                  // commands to run; "-" standard input; "" the demo
+    std::string assets = VORTALIS_DEFAULT_ASSET_DIR;     // the content pack
+    std::string dataDir;                                 // the save folder; "" a fresh temporary one
+    int frameWidth = 640;                                // the device frame, pixels
+    int frameHeight = 1136;
+    engine::Platform platform = engine::Platform::ANDROID;
+    unsigned seed = 1;
+    std::optional<std::tm> clock;                        // local wall time at start; none: the real time
+    std::optional<std::string> logHost;                  // host[:port] of the log server
+    std::string screenshots = ".";                       // where `screenshot` writes
+
+    // Reads the options; false with a message for anything unknown or malformed.
+    static bool parse(int argc, char** argv, RunnerOptions& options, std::string& error);
+    static const char* usage();
+    // "YYYY-MM-DDTHH:MM:SS" as a local calendar time; false when it is not one.
+    static bool parseClock(const std::string& text, std::tm& local);
+};

@@ -1,0 +1,60 @@
+#pragma once
+// Plays runner commands against the game: runs simulated frames, queues touches, waits for
+// the game to settle or for an event, and prints each command's `ok` or `fail`.
+
+#include "RunnerEvents.h"
+#include "RunnerOptions.h"
+
+#include "engine/Director.h"
+#include "engine/Geometry.h"
+
+#include <istream>
+#include <string>
+#include <vector>
+
+using ScriptWords = std::vector<std::string>;
+
+// How one command ended.
+struct ScriptResult {
+    enum class Outcome { OK, FAILED, MALFORMED, QUIT };
+    Outcome outcome = Outcome::OK;
+    std::string what;                     // what failed
+    engine::Value got;                    // what was found instead
+
+    static ScriptResult ok() { return {}; }
+    static ScriptResult fail(std::string what, engine::Value got = engine::Value());
+    static ScriptResult malformed(std::string what);
+    static ScriptResult quit();
+};
+
+class ScriptRunner {
+public:
+    static constexpr double defaultSettleSeconds = 120.0;
+    static constexpr double defaultWaitSeconds = 120.0;
+
+    ScriptRunner(RunnerEvents& events, const RunnerOptions& options) : events_(events), options_(options) {}
+
+    // Runs every command of a script; checks the whole script before the first runs when
+    // checkFirst (a file), else line by line (standard input). The exit status: 0 every
+    // command held, 1 one failed, 2 the script was malformed.
+    int run(std::istream& script, bool checkFirst);
+    ScriptResult::Outcome runLine(int lineNumber, const std::string& text); // one line; prints its ok or fail
+    static std::string check(const std::string& text);                      // "" when the line is well-formed
+
+    // --- what the commands use
+    RunnerEvents& events() { return events_; }
+    const RunnerOptions& options() const { return options_; }
+    void step(unsigned frames = 1);                       // runs frames of 1/60 s
+    unsigned framesFor(double seconds) const;             // whole frames in that many seconds
+    ScriptResult settle(double maxSeconds);               // runs until the game waits for the player
+    ScriptResult waitFor(const RunnerEvents::Watch& watch, double withinSeconds, const std::string& what);
+    void touch(engine::TouchPhase phase, const std::vector<engine::Vec2>& points); // queues one touch event and runs a frame
+    void tap(engine::Vec2 point);                         // a finger down and up at a design point
+
+private:
+    void report(int lineNumber, const ScriptResult& result);
+
+    RunnerEvents& events_;
+    const RunnerOptions& options_;
+    unsigned long frames_ = 0;
+};
