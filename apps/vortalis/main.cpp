@@ -1,6 +1,6 @@
 // vortalis: the game in a desktop window, or headless with --headless or without a display.
 #include "DesktopPlayer.h"
-#include "Headless.h"
+#include "HeadlessRunner.h"
 
 #include "engine/sdl/SdlWindow.h"
 
@@ -15,11 +15,11 @@ int main(int argc, char** argv)
     // Standard output belongs to the headless runner's event lines, so the notice goes to stderr.
     if (headless) {
         std::cerr << "vortalis: running headless\n";
-        return runHeadless(argc, argv);
+        return HeadlessRunner::main(argc, argv);
     }
     if (!engine::SdlWindow::displayAvailable()) {
         std::cerr << "vortalis: no display available, running headless\n";
-        return runHeadless(argc, argv);
+        return HeadlessRunner::main(argc, argv);
     }
 
     DesktopOptions options;
