@@ -1,0 +1,137 @@
+#include "modules/GameEventModuleSimpleAnimationImage.h"
+
+#include "engine/ActionInterval.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/AssetReport.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/LayerColor.h"
+#include "engine/Menu.h"
+#include "events/GameEventModuleDelegate.h"
+#include "modules/OverlayParts.h"
+#include "stage/SpriteCacheCenter.h"
+#include "stage/StagePicture.h"
+
+namespace Kelo {
+
+namespace {
+
+const char* const shownKey = "shown";
+
+// The first entry of the floor's table with that id; an empty map when there is none.
+engine::ValueMap findAnimation(int floor, int animationId)
+{
+    const std::string file = StagePicture::format("animation_image_%d.plist", floor);
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (files.isFileExist(file))
+        for (const engine::Value& entry : files.getValueVectorFromFile(file)) {
+            if (entry.getType() != engine::Value::Type::MAP)
+                continue;
+            const engine::ValueMap& animation = entry.asValueMap();
+            const auto id = animation.find(GameEventModuleSimpleAnimationImage::columnAnimationId);
+            if (id != animation.end() && id->second.asInt() == animationId)
+                return animation;
+        }
+    const std::string problem = file + ": animation " + std::to_string(animationId);
+    if (!engine::AssetReport::wasReported(problem))
+        engine::AssetReport::missing(problem);
+    return {};
+}
+
+const engine::Value& field(const engine::ValueMap& entry, const char* key)
+{
+    static const engine::Value none;
+    const auto found = entry.find(key);
+    return found == entry.end() ? none : found->second;
+}
+
+} // namespace
+
+engine::Vec2 GameEventModuleSimpleAnimationImage::imagePosition;
+
+GameEventModuleSimpleAnimationImage* GameEventModuleSimpleAnimationImage::create()
+{
+    return engine::createAutoreleased<GameEventModuleSimpleAnimationImage>();
+}
+
+bool GameEventModuleSimpleAnimationImage::init()
+{
+    if (!GameEventModuleMenuAbstract::init())
+        return false;
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint(engine::Vec2(0, 0));
+    setPosition(0, 0);
+    setContentSize(engine::Director::getInstance()->getVisibleSize());
+    addChild(OverlayParts::backdrop(), 200);
+    engine::Menu* closeMenu = addMenu(500, tagMenu);
+    closeMenu->addChild(OverlayParts::closeButton([this](engine::Ref* sender) { dismiss(sender); },
+                                                  engine::Vec2(0.5f, 1), 0),
+                        0, tagClose);
+    setVisible(false);
+    isOpen = false;
+    return true;
+}
+
+void GameEventModuleSimpleAnimationImage::show(int floor, int id)
+{
+    animationId = id;
+    const engine::ValueMap entry = findAnimation(floor, id);
+    if (entry.empty()) {
+        // Nothing to play: the queue must not wait on an overlay that never opens.
+        suspend();
+        delegate->launchNextEventOrFinish();
+        return;
+    }
+
+    SpriteCacheCenter* cache = SpriteCacheCenter::getInstance();
+    cache->registerPlist(StagePicture::format("animation_images_%d.plist", floor));
+
+    removeChildByTag(tagImage);
+    engine::Sprite* picture = OverlayParts::frameSprite(field(entry, columnDefaultFrame).asString());
+    picture->setAnchorPoint(engine::Vec2(0.5f, 1));
+    picture->setPosition(imagePosition);
+    addChild(picture, 500, tagImage);
+    setVisible(true);
+
+    engine::Animation* animation = engine::Animation::create();
+    animation->setDelayPerUnit(field(entry, columnDelayPerUnit).asFloat());
+    animation->setRestoreOriginalFrame(field(entry, columnRestoreOriginalFrame).asInt() != 0);
+    const engine::Value& frames = field(entry, columnFrames);
+    if (frames.getType() == engine::Value::Type::VECTOR)
+        for (const engine::Value& name : frames.asValueVector())
+            if (engine::SpriteFrame* frame = StagePicture::frame(name.asString()))
+                animation->addSpriteFrame(frame);
+    const int repeat = field(entry, columnRepeat).asInt();
+    if (!animation->getFrames().empty()) {
+        if (repeat > 0) {
+            animation->setLoops(static_cast<unsigned>(repeat));
+            picture->runAction(engine::Animate::create(animation));
+        } else {
+            picture->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+        }
+    }
+
+    announceOpened("SimpleAnimationImage", id);
+    scheduleOnce([this](float dt) { shown(dt); }, OverlayParts::openDelay, shownKey);
+}
+
+void GameEventModuleSimpleAnimationImage::shown(float)
+{
+    unschedule(shownKey);
+    resume();
+    if (engine::Node* picture = getChildByTag(tagImage))
+        OverlayParts::placeUnder(menu()->getChildByTag(tagClose), picture);
+}
+
+void GameEventModuleSimpleAnimationImage::dismiss(engine::Ref*)
+{
+    if (engine::Node* picture = getChildByTag(tagImage)) {
+        picture->stopAllActions();
+        picture->removeFromParent();
+    }
+    suspend();
+    delegate->launchNextEventOrFinish();
+}
+
+} // namespace Kelo

@@ -1,0 +1,35 @@
+#pragma once
+// Pieces the overlays share: the dimming backdrop, the close button, the font of their
+// captions, and pictures and frames that stand in visibly for a missing asset.
+
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+
+#include <string>
+
+namespace engine {
+class LayerColor;
+class Node;
+}
+
+namespace Kelo {
+
+class OverlayParts {
+public:
+    static constexpr const char* fontFile = "fonts/MisakiGothic.ttf";
+    static constexpr float openDelay = 0.01f;          // from show to taking touches
+
+    // Translucent black over the visible size, dimming the stage under the overlay.
+    static engine::LayerColor* backdrop();
+    // The close button's two pictures, anchored as asked, at (visible width × 0.5, y).
+    static engine::MenuItem* closeButton(const engine::MenuItem::Callback& callback, engine::Vec2 anchor, float y);
+    // A text button in the overlays' font.
+    static engine::MenuItem* textButton(const std::string& text, float size, const engine::MenuItem::Callback& callback);
+    static engine::Sprite* picture(const std::string& file);     // a placeholder, reported, when missing
+    static engine::Sprite* frameSprite(const std::string& frameName);
+    static void showFrame(engine::Sprite* sprite, const std::string& frameName); // leaves a missing frame unshown, reported
+    // Moves a node to just under a picture hanging from its top edge.
+    static void placeUnder(engine::Node* node, const engine::Node* picture);
+};
+
+} // namespace Kelo
