@@ -31,7 +31,7 @@ protected:
 
 private:
     void enterHero();
-    void companionsJump(bool nextAfterChoro);
+    void companionsJump();
     void companionsFlee();
     void heroSteps();
     void firstBlows();

@@ -1,6 +1,7 @@
 #include "scenes/Cutscene.h"
 
 #include "scenes/SceneStrips.h"
+#include "scenes/StoryAnimation.h"
 #include "stage/StageLayout.h"
 #include "stage/StagePicture.h"
 
@@ -26,6 +27,7 @@ constexpr int stageBgZ = 100;
 constexpr int fieldZ = 200;
 constexpr int skipZ = 1001;
 constexpr float skipY = 50.0f;
+constexpr float messageWindowY = 98.0f;
 
 std::string frameName(int objectId, int facing, int step)
 {
@@ -67,13 +69,10 @@ engine::Sprite* Cutscene::actor(int objectId) const
 
 engine::Action* Cutscene::createWalkAnimate(int objectId, int facing, int loops)
 {
-    std::vector<engine::SpriteFrame*> frames;
-    for (int step : {1, 2, 1, 3})
-        frames.push_back(StagePicture::frame(frameName(objectId, facing, step)));
-    engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, walkFrameSeconds);
+    engine::Animation* animation = Kelo::StoryAnimation::walking(objectId, facing, walkFrameSeconds);
     engine::Action* walk = nullptr;
     if (loops < 0) {
-        walk = engine::RepeatForever::create(engine::Animate::create(animation));
+        walk = Kelo::StoryAnimation::forever(animation);
     } else {
         animation->setLoops(static_cast<unsigned>(loops));
         walk = engine::Animate::create(animation);
@@ -84,8 +83,7 @@ engine::Action* Cutscene::createWalkAnimate(int objectId, int facing, int loops)
 
 engine::FiniteTimeAction* Cutscene::createTurnAnimate(int objectId, int facing)
 {
-    std::vector<engine::SpriteFrame*> frames = {StagePicture::frame(frameName(objectId, facing, 1))};
-    return engine::Animate::create(engine::Animation::createWithSpriteFrames(frames, turnSeconds));
+    return engine::Animate::create(Kelo::StoryAnimation::frames({frameName(objectId, facing, 1)}, turnSeconds));
 }
 
 // A turn shown while the walk still runs would be overwritten at the walk's next step.
@@ -126,7 +124,8 @@ void Cutscene::playMessage(const std::vector<std::string>& lines)
     closeMessage();
     labels.clear();
     StoryMessage::Pace pace = messagePace();
-    StoryMessage::open(this, messageLayerTag(), 98.0f, lines, pace, [this] { onMessageEnded(this); }, &labels);
+    pace.blip = [this] { playMessageSound(this); };
+    StoryMessage::open(this, messageLayerTag(), messageWindowY, lines, pace, [this] { onMessageEnded(this); }, &labels);
 }
 
 void Cutscene::onMessageEnded(engine::Ref*)
@@ -156,7 +155,7 @@ void Cutscene::runNextSequence(engine::Ref*)
 
 StoryMessage::Pace Cutscene::messagePace() const
 {
-    return StoryMessage::Pace{0.05f, 0.1f, 0.1f, true};
+    return StoryMessage::Pace{0.05f, 0.1f, 0.1f, nullptr};
 }
 
 void Cutscene::initListener()
@@ -185,17 +184,18 @@ bool Cutscene::onTouchBegan(engine::Touch*, engine::Event*)
     return false;
 }
 
-void Cutscene::addStripsAndSkip()
+void Cutscene::addStripsAndSkip(int menuTag, int buttonTag)
 {
     Kelo::SceneStrips::addBoth(this);
     engine::MenuItem* skipButton = StagePicture::button("prologue_button_skip_off.png", "prologue_button_skip_on.png",
                                                         [this](engine::Ref* sender) { skip(sender); }, skipPlaceholder);
     skipButton->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     skipButton->setPosition(0.0f, skipY);
+    skipButton->setTag(buttonTag);
     engine::Menu* menu = engine::Menu::create(skipButton, nullptr);
     menu->setPosition(0.0f, 0.0f);
     menu->setContentSize(StageLayout::visibleSize());
-    addChild(menu, skipZ, tagSkipMenu);
+    addChild(menu, skipZ, menuTag);
 }
 
 void Cutscene::addField(const std::string& picture)

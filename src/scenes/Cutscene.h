@@ -83,7 +83,7 @@ protected:
     virtual Kelo::StoryMessage::Pace messagePace() const;
 
     // Display parts common to the cutscenes.
-    void addStripsAndSkip();
+    void addStripsAndSkip(int menuTag = tagSkipMenu, int buttonTag = -1);
     void addField(const std::string& picture);              // "stage_bg.png" and the field picture
     engine::Sprite* addPicture(const std::string& file, float column, float row, int z, int tag = -1);
     // An actor showing `frame`, anchored at its bottom-left corner, tagged by `tagObjectId`.

@@ -5,7 +5,6 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/AssetReport.h"
-#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Trace.h"
@@ -122,7 +121,7 @@ engine::Layer* StoryMessage::open(engine::Node* parent, int tag, float windowY, 
                 engine::FadeTo::create(0.0f, 255),
             };
             if (pace.blip)
-                steps.push_back(engine::CallFunc::create([] { engine::AudioEngine::getInstance().playEffect("se_message.mp3"); }));
+                steps.push_back(engine::CallFunc::create(pace.blip));
             if (i == lastLine && d + 1 == characters[i].size()) {
                 steps.push_back(engine::DelayTime::create(pace.afterLast));
                 steps.push_back(engine::CallFunc::create(onEnded));

@@ -24,7 +24,7 @@ public:
         float perCharacter = 0.05f;                        // delay added by each earlier character
         float perLine = 0.1f;                              // delay added by each earlier line
         float afterLast = 0.1f;                            // from the last character to the end
-        bool blip = true;                                  // play "se_message.mp3" per character
+        std::function<void()> blip;                        // called as each character appears (the message sound)
     };
 
     // The lines of entry `key` of a message table; a missing table or entry is reported once

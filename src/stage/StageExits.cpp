@@ -1,5 +1,6 @@
 #include "stage/StageExits.h"
 
+#include "scenes/BossIntro.h"
 #include "scenes/Interval.h"
 #include "scenes/Title.h"
 
@@ -15,10 +16,9 @@ engine::Scene* StageExits::interval(unsigned int clearedFloor)
     return Interval::createScene(clearedFloor);
 }
 
-// The boss introduction comes with its own issue; until then this exit keeps the stage running.
 engine::Scene* StageExits::bossIntro()
 {
-    return nullptr;
+    return BossIntro::createScene();
 }
 
 } // namespace Kelo
