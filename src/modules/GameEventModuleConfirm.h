@@ -1,0 +1,41 @@
+#pragma once
+// A two-choice question in a box at the right edge under the header, from the floor's
+// table or the fixed save question. A choice closes the question, starts a branch
+// event, or both; "は　い" of the save question then leads to the title.
+
+#include "data/ConfirmStruct.h"
+#include "modules/GameEventModuleMenuAbstract.h"
+
+namespace Kelo {
+
+class GameEventModuleDelegate;
+
+class GameEventModuleConfirm : public GameEventModuleMenuAbstract {
+public:
+    static constexpr int tagBg = 1;
+    static constexpr int tagMenu = 2;
+    static constexpr int tagAffirmative = 10;
+    static constexpr int tagNegative = 11;
+    static engine::Vec2 bgPosition;                // where the box hangs from its top-right corner; set by the stage
+
+    static GameEventModuleConfirm* create();
+
+    GameEventModuleDelegate* delegate = nullptr;   // the current floor script; not owned
+    int confirmId = 0;                             // as asked
+    ConfirmStruct confirm;                         // the open question: id -1 for the save question, 0 once closed
+    ConfirmStruct saveConfirm;                     // "は　い" leads to the title, "いいえ" back to the floor
+
+    bool init() override;
+    void show(int floor, int confirmId);
+    void showSave();
+    void affirmative(engine::Ref* sender);
+    void negative(engine::Ref* sender);
+    void dismiss();
+    void shown(float dt);
+
+private:
+    void open();
+    void choose(const ConfirmOptionStruct& option);
+};
+
+} // namespace Kelo

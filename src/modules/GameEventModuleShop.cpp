@@ -1,0 +1,123 @@
+#include "modules/GameEventModuleShop.h"
+
+#include "data/ModelShop.h"
+#include "engine/Menu.h"
+#include "events/GameEventModuleDelegate.h"
+#include "modules/OverlayParts.h"
+
+namespace Kelo {
+
+namespace {
+
+const char* const shownKey = "shown";
+constexpr float inset = 8;
+constexpr float lineSpacing = 1.5f;            // lines are this many font sizes apart
+constexpr int cancelSizeWithoutOptions = 22;
+
+} // namespace
+
+engine::Vec2 GameEventModuleShop::bgPosition;
+
+GameEventModuleShop* GameEventModuleShop::create()
+{
+    return engine::createAutoreleased<GameEventModuleShop>();
+}
+
+bool GameEventModuleShop::init()
+{
+    if (!GameEventModuleMenuAbstract::init())
+        return false;
+    engine::Sprite* bg = OverlayParts::picture("event_shop_bg.png");
+    bg->setAnchorPoint(engine::Vec2(0.5f, 1));
+    addChild(bg, 200, tagBg);
+    addMenu(500, tagMenu);
+    setVisible(false);
+    isOpen = false;
+    return true;
+}
+
+void GameEventModuleShop::show(int floor, int id)
+{
+    shopId = id;
+    shop = ModelShop::find(floor, id);
+    menu()->removeAllChildren();
+
+    engine::Node* bg = getChildByTag(tagBg);
+    bg->setPosition(bgPosition);
+    const engine::Size box = bg->getContentSize();
+    const float left = bg->getPositionX() - box.width * 0.5f;
+    const float right = bg->getPositionX() + box.width * 0.5f;
+    const float top = bg->getPositionY();
+
+    int cancelSize = cancelSizeWithoutOptions;
+    const auto selected = [this](engine::Ref* sender) { onItemSelected(sender); };
+    for (std::size_t i = 0; i < shop.options.size(); ++i) {
+        const ShopOptionStruct& option = shop.options[i];
+        const float size = static_cast<float>(option.size);
+        const float y = top - inset - static_cast<float>(i) * size * lineSpacing;
+        engine::MenuItem* goods = OverlayParts::textButton(option.label, size, selected);
+        goods->setAnchorPoint(engine::Vec2(0, 1));
+        goods->setPosition(left + inset, y);
+        engine::MenuItem* price = OverlayParts::textButton(option.price, size, selected);
+        price->setAnchorPoint(engine::Vec2(1, 1));
+        price->setPosition(right - inset, y);
+        menu()->addChild(goods, 0, tagOptionStartFrom + option.optionId);
+        menu()->addChild(price, 0, tagOptionStartFrom + option.optionId);
+        cancelSize = option.size;
+    }
+    engine::MenuItem* cancel = OverlayParts::textButton("やめる", static_cast<float>(cancelSize),
+                                                        [this](engine::Ref* sender) { onCancelSelected(sender); });
+    cancel->setAnchorPoint(engine::Vec2(0, 0));
+    cancel->setPosition(left + inset, top - box.height + inset);
+    menu()->addChild(cancel);
+
+    announceOpened("Shop", id);
+    scheduleOnce([this](float dt) { shown(dt); }, OverlayParts::openDelay, shownKey);
+}
+
+void GameEventModuleShop::shown(float)
+{
+    unschedule(shownKey);
+    resume();
+}
+
+void GameEventModuleShop::onItemSelected(engine::Ref* sender)
+{
+    const int optionId = static_cast<engine::Node*>(sender)->getTag() - tagOptionStartFrom;
+    for (const ShopOptionStruct& option : shop.options) {
+        if (option.optionId != optionId)
+            continue;
+        // The branch may reopen the shop; keep what was chosen.
+        const ShopOptionStruct chosen = option;
+        if (chosen.eventId > 0) {
+            if (chosen.dismiss) {
+                suspend();
+                shop.shopId = 0;
+            }
+            delegate->launchBranchEvent(chosen.eventId);
+        } else if (chosen.dismiss) {
+            dismiss(sender);
+        }
+        return;
+    }
+}
+
+void GameEventModuleShop::onCancelSelected(engine::Ref* sender)
+{
+    if (shop.cancelEventId != 0) {
+        suspend();
+        shop.shopId = 0;
+        delegate->launchBranchEvent(shop.cancelEventId);
+    } else {
+        dismiss(sender);
+    }
+}
+
+void GameEventModuleShop::dismiss(engine::Ref*)
+{
+    suspend();
+    shop.shopId = 0;
+    delegate->launchNextEventOrFinish();
+}
+
+} // namespace Kelo

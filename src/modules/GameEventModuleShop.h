@@ -1,0 +1,34 @@
+#pragma once
+// A shop box under the header from the floor's table: one line per option with the
+// goods on the left and the price on the right, and "やめる" in the bottom-left corner.
+// The shop handles no gold: each option's branch event does.
+
+#include "data/ShopStruct.h"
+#include "modules/GameEventModuleMenuAbstract.h"
+
+namespace Kelo {
+
+class GameEventModuleDelegate;
+
+class GameEventModuleShop : public GameEventModuleMenuAbstract {
+public:
+    static constexpr int tagBg = 1;
+    static constexpr int tagMenu = 2;
+    static constexpr int tagOptionStartFrom = 100;    // + optionId, on both captions of a line
+    static engine::Vec2 bgPosition;                   // where the box hangs from its top centre; set by the stage
+
+    static GameEventModuleShop* create();
+
+    GameEventModuleDelegate* delegate = nullptr;      // the current floor script; not owned
+    int shopId = 0;                                   // as asked
+    ShopStruct shop;                                  // the open shop; its id is 0 once closed
+
+    bool init() override;
+    void show(int floor, int shopId);
+    void onItemSelected(engine::Ref* sender);
+    void onCancelSelected(engine::Ref* sender);
+    void dismiss(engine::Ref* sender);
+    void shown(float dt);
+};
+
+} // namespace Kelo
