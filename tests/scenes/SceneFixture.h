@@ -84,8 +84,9 @@ protected:
     }
 
     // The pictures are drawn at two pixels a point, as on the phones the layout is made for.
-    static void useDesignHeight(float height)
+    void useDesignHeight(float height)
     {
+        designHeight = height;
         engine::Director* director = engine::Director::getInstance();
         engine::GLView* view = engine::GLView::create("scenes");
         view->setFrameSize(640, height * 2);
@@ -95,6 +96,13 @@ protected:
     }
 
     // Creates the save data when needed (so the title sends no install log) and writes the player.
+    // Forgets the running scene and the director's settings, as a new start of the game does.
+    void restart()
+    {
+        engine::Director::getInstance()->reset();
+        useDesignHeight(designHeight);
+    }
+
     static void savePlayer(int currentStage, int completedStages = 0, int flags = 0, int gold = 0)
     {
         Kelo::Sqlite::getInstance()->initDbIfNeeded();
@@ -184,6 +192,7 @@ protected:
     }
 
     std::string folder;
+    float designHeight = 480;
     std::shared_ptr<engine::RecordingAudioBackend> audio;
     std::vector<TraceEvent> events;
 };

@@ -68,7 +68,7 @@ TEST_F(TitleTest, FirstRunSendsTheInstallLogThenTheAccessLogAndLaterRunsOnlyTheA
     EXPECT_EQ(Kelo::Sqlite::getInstance()->select("SELECT id FROM players", {}).size(), 1u);
 
     // The next start of the game finds the save data and only reports the visit.
-    engine::Director::getInstance()->reset();
+    restart();
     openTitle();
     ASSERT_TRUE(server.waitForRequests(3, std::chrono::seconds(10)));
     lines = server.requestLines();
@@ -91,7 +91,7 @@ TEST_F(TitleTest, LayoutFollowsTheDesignHeight)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
-        engine::Director::getInstance()->reset();
+        restart();
         events.clear();
         useDesignHeight(c.height);
         savePlayer(7);
@@ -145,7 +145,7 @@ TEST_F(TitleTest, StartOrContinueFollowsTheSavedFloor)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.currentStage);
-        engine::Director::getInstance()->reset();
+        restart();
         events.clear();
         audio->clear();
         savePlayer(c.currentStage);
