@@ -99,11 +99,20 @@ int HeadlessRunner::main(int argc, char** argv)
         std::cerr << "vortalis: no asset folder " << options.assets << '\n';
         return 2;
     }
-    std::ifstream file;
+    // A script file is checked whole before the game starts, so a typo costs no run.
+    std::vector<std::string> script;
     if (!options.script.empty() && options.script != "-") {
-        file.open(options.script);
+        std::ifstream file(options.script);
         if (!file) {
             std::cerr << "vortalis: cannot read the script " << options.script << '\n';
+            return 2;
+        }
+        script = ScriptRunner::readLines(file);
+        std::string problem;
+        if (const int line = ScriptRunner::firstMalformed(script, problem)) {
+            std::cerr << "vortalis: " << options.script << ':' << line << ": " << problem << '\n';
+            RunnerEvents events(stdout);
+            ScriptRunner(events, options).report(line, ScriptResult::malformed(problem));
             return 2;
         }
     }
@@ -143,9 +152,9 @@ int HeadlessRunner::main(int argc, char** argv)
         if (options.script.empty())
             status = RunnerDemo::play(runner, RunnerDemo::defaultFolder());
         else if (options.script == "-")
-            status = runner.run(std::cin, false);
+            status = runner.runInteractive(std::cin);
         else
-            status = runner.run(file, true);
+            status = runner.runLines(script);
         events.flush();
         director->end();
         engine::MainThread::discardPending();

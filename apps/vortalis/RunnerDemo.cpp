@@ -56,12 +56,21 @@ int RunnerDemo::play(ScriptRunner& runner, const std::string& folder)
         runner.events().flush();
         return 1;
     }
+    // Every walkthrough is checked before the game plays the first one.
+    std::vector<std::vector<std::string>> scripts;
     for (const Walkthrough& walkthrough : walkthroughs) {
-        runner.events().print("progress", {{"floor", walkthrough.floor},
-                                           {"script", std::filesystem::path(walkthrough.path).filename().string()}});
-        std::ifstream script(walkthrough.path);
-        const int status = runner.run(script, true);
-        if (status != 0)
+        std::ifstream file(walkthrough.path);
+        scripts.push_back(ScriptRunner::readLines(file));
+        std::string problem;
+        if (const int line = ScriptRunner::firstMalformed(scripts.back(), problem)) {
+            runner.report(line, ScriptResult::malformed(walkthrough.path + ": " + problem));
+            return 2;
+        }
+    }
+    for (std::size_t i = 0; i < walkthroughs.size(); ++i) {
+        runner.events().print("progress", {{"floor", walkthroughs[i].floor},
+                                           {"script", std::filesystem::path(walkthroughs[i].path).filename().string()}});
+        if (const int status = runner.runLines(scripts[i]))
             return status;
     }
     return 0;

@@ -87,7 +87,12 @@ std::string RunnerJson::number(double value, bool single)
 {
     if (!std::isfinite(value))
         return "null";
-    char buffer[32];
+    char buffer[40];
+    // Whole numbers print without an exponent (80, not 8e+01).
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+        return buffer;
+    }
     for (int precision = 1; precision <= 17; ++precision) {
         std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
         const double back = std::strtod(buffer, nullptr);

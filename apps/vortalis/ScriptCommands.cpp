@@ -411,12 +411,20 @@ std::string checkFloor(const ScriptWords& args)
     return problem;
 }
 
+constexpr double transitionWaitSeconds = 10.0;
+
 // As floor select leaves for a floor: its sound, the music stops, a 1 s fade to the stage.
 ScriptResult startFloor(ScriptRunner& runner, const ScriptWords& args)
 {
     const int floor = ScriptCommands::integer(args[0]);
     if (floor == 31)
         return notAvailable("the boss introduction");
+    // A player can only choose a floor on a scene that is fully in; a scene change asked for
+    // during a transition would be overtaken by the transition's own.
+    for (unsigned frame = runner.framesFor(transitionWaitSeconds); RunnerProbe::inTransition() && frame > 0; --frame)
+        runner.step();
+    if (RunnerProbe::inTransition())
+        return ScriptResult::fail("start-floor after the running transition", "still in transition");
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     audio.playEffect("se_title_select.mp3");
     audio.stopBackgroundMusic();

@@ -38,39 +38,50 @@ std::string ScriptRunner::check(const std::string& text)
     return problem.empty() ? problem : words.front() + ": " + problem;
 }
 
-int ScriptRunner::run(std::istream& script, bool checkFirst)
+int ScriptRunner::statusOf(ScriptResult::Outcome outcome)
+{
+    switch (outcome) {
+    case ScriptResult::Outcome::FAILED: return 1;
+    case ScriptResult::Outcome::MALFORMED: return 2;
+    default: return 0;
+    }
+}
+
+int ScriptRunner::firstMalformed(const std::vector<std::string>& lines, std::string& problem)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        problem = check(lines[i]);
+        if (!problem.empty())
+            return static_cast<int>(i + 1);
+    }
+    return 0;
+}
+
+std::vector<std::string> ScriptRunner::readLines(std::istream& in)
 {
     std::vector<std::string> lines;
-    std::string text;
-    if (checkFirst) {
-        while (std::getline(script, text))
-            lines.push_back(text);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string problem = check(lines[i]);
-            if (!problem.empty()) {
-                report(static_cast<int>(i + 1), ScriptResult::malformed(problem));
-                return 2;
-            }
-        }
+    for (std::string text; std::getline(in, text);)
+        lines.push_back(text);
+    return lines;
+}
+
+int ScriptRunner::runLines(const std::vector<std::string>& lines)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ScriptResult::Outcome outcome = runLine(static_cast<int>(i + 1), lines[i]);
+        if (outcome != ScriptResult::Outcome::OK)
+            return statusOf(outcome);
     }
+    return 0;
+}
+
+int ScriptRunner::runInteractive(std::istream& in)
+{
     int lineNumber = 0;
-    auto next = [&](std::string& line) {
-        if (checkFirst) {
-            if (static_cast<std::size_t>(lineNumber) >= lines.size())
-                return false;
-            line = lines[static_cast<std::size_t>(lineNumber)];
-            return true;
-        }
-        return static_cast<bool>(std::getline(script, line));
-    };
-    while (next(text)) {
-        ++lineNumber;
-        switch (runLine(lineNumber, text)) {
-        case ScriptResult::Outcome::OK: break;
-        case ScriptResult::Outcome::QUIT: return 0;
-        case ScriptResult::Outcome::FAILED: return 1;
-        case ScriptResult::Outcome::MALFORMED: return 2;
-        }
+    for (std::string text; std::getline(in, text);) {
+        const ScriptResult::Outcome outcome = runLine(++lineNumber, text);
+        if (outcome != ScriptResult::Outcome::OK)
+            return statusOf(outcome);
     }
     return 0;
 }

@@ -34,12 +34,17 @@ public:
 
     ScriptRunner(RunnerEvents& events, const RunnerOptions& options) : events_(events), options_(options) {}
 
-    // Runs every command of a script; checks the whole script before the first runs when
-    // checkFirst (a file), else line by line (standard input). The exit status: 0 every
-    // command held, 1 one failed, 2 the script was malformed.
-    int run(std::istream& script, bool checkFirst);
+    // The exit status of a script: 0 every command held, 1 one failed, 2 it was malformed.
+    static int statusOf(ScriptResult::Outcome outcome);
+    static std::string check(const std::string& text);    // "" when the line is well-formed
+    // The first malformed line of a script (from 1) with what is wrong; 0 when there is none.
+    static int firstMalformed(const std::vector<std::string>& lines, std::string& problem);
+    static std::vector<std::string> readLines(std::istream& in);
+
+    int runLines(const std::vector<std::string>& lines);  // a checked script, command by command
+    int runInteractive(std::istream& in);                 // reads and runs one line at a time
     ScriptResult::Outcome runLine(int lineNumber, const std::string& text); // one line; prints its ok or fail
-    static std::string check(const std::string& text);                      // "" when the line is well-formed
+    void report(int lineNumber, const ScriptResult& result); // prints ok or fail for a line
 
     // --- what the commands use
     RunnerEvents& events() { return events_; }
@@ -52,8 +57,6 @@ public:
     void tap(engine::Vec2 point);                         // a finger down and up at a design point
 
 private:
-    void report(int lineNumber, const ScriptResult& result);
-
     RunnerEvents& events_;
     const RunnerOptions& options_;
     unsigned long frames_ = 0;

@@ -1,0 +1,97 @@
+// The runner's exit status and its last line for scripts that hold, fail or are malformed.
+
+#include "RunnerProcess.h"
+#include "RunnerScriptFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::string lastLine(const std::string& output)
+{
+    const auto end = output.find_last_not_of('\n');
+    if (end == std::string::npos)
+        return std::string();
+    const auto start = output.rfind('\n', end);
+    return output.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+} // namespace
+
+TEST(RunnerExitStatus, SaysWhetherEveryCommandHeld)
+{
+    const struct {
+        const char* script;
+        int status;
+        const char* last;       // the start of the last line after its time
+    } cases[] = {
+        {"settle\nexpect scene Title\n", 0, "\"ev\":\"ok\",\"line\":2}"},
+        {"advance 1\nquit\nexpect scene Nowhere\n", 0, "\"ev\":\"ok\",\"line\":2}"},
+        {"expect scene Title\nadvance 1\n", 1, "\"ev\":\"fail\",\"line\":1,\"what\":\"expect scene Title\",\"got\":{\"name\":\"Splash\",\"floor\":0}}"},
+        {"settle 1\n", 1, "\"ev\":\"fail\",\"line\":1,\"what\":\"settle within 1 s\",\"got\":\"the scene takes no tap\"}"},
+        {"wait-for overlay within 0.5\n", 1, "\"ev\":\"fail\",\"line\":1,\"what\":\"wait-for overlay within 0.5\",\"got\":\"no such event\"}"},
+        {"tap-cell 1 1\n", 1, "\"ev\":\"fail\",\"line\":1,\"what\":\"a stage to run\",\"got\":\"Splash\"}"},
+        {"tap-picture no_such_picture.png\n", 1, "\"ev\":\"fail\",\"line\":1,\"what\":\"a shown picture no_such_picture.png\",\"got\":\"none\"}"},
+        {"settle\nexpect player gold 5\n", 1, "\"ev\":\"fail\",\"line\":2,\"what\":\"expect player gold 5\",\"got\":0}"},
+        {"advance 1\n\n# fine so far\nsettle 3 4\n", 2, "\"ev\":\"fail\",\"line\":4,\"what\":\"malformed: settle: wants 0 to 1 arguments\",\"got\":null}"},
+    };
+    for (const auto& c : cases) {
+        RunnerScriptFile script(c.script);
+        std::string output;
+        EXPECT_EQ(RunnerProcess::run({"--script", script.path(), "--clock", "2024-05-01T10:00:00"}, output), c.status) << c.script;
+        const std::string last = lastLine(output);
+        const auto afterTime = last.find(",\"ev\"");
+        EXPECT_EQ(afterTime == std::string::npos ? last : last.substr(afterTime + 1), c.last) << c.script;
+    }
+}
+
+TEST(RunnerExitStatus, ChecksAScriptFileWholeBeforeTheGameStarts)
+{
+    RunnerScriptFile script("advance 1\nexpect scene Title\ndump everything\n");
+    std::string output;
+    EXPECT_EQ(RunnerProcess::run({"--script", script.path()}, output), 2);
+    // Nothing of the game ran: the only line is the complaint.
+    EXPECT_EQ(output, "{\"t\":0.00,\"ev\":\"fail\",\"line\":3,\"what\":\"malformed: dump: dump player, stage, scene or overlay\",\"got\":null}\n");
+}
+
+TEST(RunnerExitStatus, RejectsMalformedOptions)
+{
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+             {"--frame", "big"}, {"--script", "/no/such/script.txt"}, {"--assets", "/no/such/assets"}, {"--seed"}}) {
+        std::string output;
+        EXPECT_EQ(RunnerProcess::run(options, output), 2) << options.front();
+        EXPECT_EQ(output, "");
+    }
+}
+
+TEST(RunnerExitStatus, RemovesItsTemporarySaveFolderAndKeepsAGivenOne)
+{
+    char pattern[] = "/tmp/vortalis-data-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string given = pattern;
+    RunnerScriptFile script("settle\n");
+    std::string output;
+    ASSERT_EQ(RunnerProcess::run({"--script", script.path(), "--data-dir", given}, output), 0);
+    EXPECT_EQ(access((given + "/vortalis.db").c_str(), F_OK), 0);
+    std::remove((given + "/vortalis.db").c_str());
+    rmdir(given.c_str());
+
+    // Without --data-dir each run plays on a fresh temporary folder, gone when it ends: the
+    // install log is sent again, and the temporary folder's parent is left empty.
+    char parent[] = "/tmp/vortalis-tmp-XXXXXX";
+    ASSERT_NE(mkdtemp(parent), nullptr);
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before ? before : "";
+    setenv("TMPDIR", parent, 1);
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(RunnerProcess::run({"--script", script.path()}, output), 0);
+        EXPECT_NE(output.find("/install?source=new"), std::string::npos) << "run " << run;
+    }
+    if (before)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(rmdir(parent), 0) << "the runner left its save folder behind";
+}
