@@ -1,0 +1,106 @@
+// How much faster than real time the headless runner plays: a walkthrough of the title and
+// floor 1 (no screenshots), several rounds, each in a fresh process so that every round starts
+// the game from nothing. The baseline is real time itself: one simulated second per second.
+
+#include "HeadlessRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int rounds = 7;
+
+const char* const walkthrough =
+    "settle\n"
+    "tap-picture title_button_start_off.png\n"
+    "settle\n"
+    "tap-picture prologue_button_skip_off.png\n"
+    "settle\n"
+    "tap-picture instruction_close_off.png\n"
+    "tap-object 1\n"
+    "tap-through\n"
+    "tap-cell 7 8\n"
+    "settle\n"
+    "tap-cell 1 8\n"
+    "settle\n"
+    "advance 60\n"
+    "start-floor 1\n"
+    "settle\n"
+    "advance 240\n";
+
+// The last event's time in the runner's output: the simulated seconds the round played.
+double lastTime(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    std::string last;
+    while (std::getline(in, line))
+        if (!line.empty())
+            last = line;
+    const auto at = last.find("\"t\":");
+    return at == std::string::npos ? 0.0 : std::atof(last.c_str() + at + 4);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main()
+{
+    char folder[] = "/tmp/vortalis-bench-XXXXXX";
+    if (!mkdtemp(folder))
+        return 1;
+    const std::string script = std::string(folder) + "/walkthrough.txt";
+    const std::string output = std::string(folder) + "/events.jsonl";
+    std::ofstream(script) << walkthrough;
+
+    std::vector<double> wall;
+    std::vector<double> simulated;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = fork();
+        if (child == 0) {
+            const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(out, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            std::string scriptArg = script;
+            char arg0[] = "vortalis", arg1[] = "--headless", arg2[] = "--script", arg4[] = "--clock",
+                 arg5[] = "2024-05-01T10:00:00";
+            char* argv[] = {arg0, arg1, arg2, scriptArg.data(), arg4, arg5, nullptr};
+            std::fflush(nullptr);
+            _exit(HeadlessRunner::main(6, argv));
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "runner_speed: the walkthrough failed in round %d (see %s)\n", round, output.c_str());
+            return 1;
+        }
+        wall.push_back(seconds);
+        simulated.push_back(lastTime(output));
+    }
+    std::remove(script.c_str());
+    std::remove(output.c_str());
+    rmdir(folder);
+
+    const double wallMedian = median(wall);
+    const double simulatedMedian = median(simulated);
+    std::printf("walkthrough: %.1f simulated s, median %.4f wall s over %d rounds\n", simulatedMedian, wallMedian, rounds);
+    std::printf("runner_speed: ratio %.0f (goal >= 500)\n", simulatedMedian / wallMedian);
+    return 0;
+}
