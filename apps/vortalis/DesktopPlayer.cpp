@@ -97,12 +97,32 @@ engine::Scene* makeTestScene()
     return scene;
 }
 
+// Search path, save folder, log host and plug-ins; false when the save folder cannot be made.
+bool preparePaths(const DesktopOptions& options)
+{
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setSearchPaths({options.assets});
+    const std::string data = options.dataDir.empty() ? userDataFolder() : options.dataDir;
+    std::error_code failed;
+    std::filesystem::create_directories(data, failed);
+    if (failed) {
+        std::cerr << "vortalis: cannot make the save folder " << data << ": " << failed.message() << '\n';
+        return false;
+    }
+    files.setWritablePath(data);
+    if (options.logHostGiven)
+        Kelo::LogSender::setHost(options.logHost);
+    Kelo::registerDesktopPlugins();
+    return true;
+}
+
 } // namespace
 
 const char* DesktopPlayer::usage()
 {
-    return "usage: vortalis [--headless] [--assets DIR] [--data-dir DIR] [--log-host HOST[:PORT]]\n"
-           "                [--size WIDTHxHEIGHT] [--zoom FACTOR] [--quit-after SECONDS] [--test-scene]\n";
+    return "usage: vortalis [--assets DIR] [--data-dir DIR] [--log-host HOST[:PORT]]\n"
+           "                [--size WIDTHxHEIGHT] [--zoom FACTOR] [--quit-after SECONDS] [--test-scene]\n"
+           "       vortalis --headless [runner options]\n";
 }
 
 bool DesktopPlayer::parseOptions(int argc, char** argv, DesktopOptions& options, std::string& error)
@@ -118,9 +138,7 @@ bool DesktopPlayer::parseOptions(int argc, char** argv, DesktopOptions& options,
             return true;
         };
         std::string text;
-        if (option == "--headless") {
-            options.headless = true;
-        } else if (option == "--test-scene") {
+        if (option == "--test-scene") {
             options.testScene = true;
         } else if (option == "--assets") {
             if (!value(options.assets))
@@ -156,24 +174,6 @@ bool DesktopPlayer::parseOptions(int argc, char** argv, DesktopOptions& options,
             return false;
         }
     }
-    return true;
-}
-
-bool DesktopPlayer::preparePaths(const DesktopOptions& options)
-{
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setSearchPaths({options.assets});
-    const std::string data = options.dataDir.empty() ? userDataFolder() : options.dataDir;
-    std::error_code failed;
-    std::filesystem::create_directories(data, failed);
-    if (failed) {
-        std::cerr << "vortalis: cannot make the save folder " << data << ": " << failed.message() << '\n';
-        return false;
-    }
-    files.setWritablePath(data);
-    if (options.logHostGiven)
-        Kelo::LogSender::setHost(options.logHost);
-    Kelo::registerDesktopPlugins();
     return true;
 }
 

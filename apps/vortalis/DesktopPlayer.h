@@ -13,7 +13,6 @@ struct DesktopOptions {
     float zoom = 0.0f;                                     // window pixels per frame pixel (0: fit the screen)
     double quitAfter = 0.0;                                // leave after this many simulated seconds (0: never)
     bool testScene = false;                                // show the backend's test scene instead of the game
-    bool headless = false;                                 // --headless was given
 };
 
 class DesktopPlayer {
@@ -22,6 +21,5 @@ public:
     static bool parseOptions(int argc, char** argv, DesktopOptions& options, std::string& error);
     static const char* usage();
 
-    static bool preparePaths(const DesktopOptions& options);  // search path, save folder, log host; false when the save folder cannot be made
     static int run(const DesktopOptions& options);            // opens the window and plays until it closes; the exit status
 };
