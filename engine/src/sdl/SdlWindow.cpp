@@ -30,6 +30,10 @@ bool SdlWindow::displayAvailable()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return true;
+    // Without any of these there is nothing to show a window on; asking SDL would only make
+    // the display libraries complain on stderr.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     // The dummy and off-screen drivers open no window anyone can see.
