@@ -11,6 +11,12 @@
 #include "events/GameEventHandler.h"
 #include "events/GameEventStageAbstract.h"
 #include "modules/GameEventModuleAbstract.h"
+#include "modules/GameEventModuleAccessibleImage.h"
+#include "modules/GameEventModuleConfirm.h"
+#include "modules/GameEventModuleGimic.h"
+#include "modules/GameEventModuleShop.h"
+#include "modules/GameEventModuleSimpleAnimationImage.h"
+#include "modules/GameEventModuleSimpleImage.h"
 #include "stage/Atlas.h"
 #include "stage/SpriteCacheCenter.h"
 #include "stage/StageHeader.h"
@@ -151,6 +157,13 @@ void Stage::loadStage()
     heroId = 0;
 
     floorLayerBasePosition = engine::Vec2(0.0f, getHeader()->getContentHeight() + Kelo::StageLayout::extraBand());
+    // The overlays hang just below the band above the field; the gimmicks share one position.
+    Kelo::GameEventModuleSimpleImage::imagePosition = overlayPicturePosition();
+    Kelo::GameEventModuleSimpleAnimationImage::imagePosition = overlayPicturePosition();
+    Kelo::GameEventModuleAccessibleImage::imagePosition = overlayPicturePosition();
+    Kelo::GameEventModuleGimic::imagePosition = overlayPicturePosition();
+    Kelo::GameEventModuleShop::bgPosition = overlayPicturePosition();
+    Kelo::GameEventModuleConfirm::bgPosition = overlayConfirmPosition();
 
     const engine::ValueMap map = engine::FileUtils::getInstance().getValueMapFromFile(
         Kelo::StagePicture::format("stage_%d.plist", static_cast<int>(stage)));

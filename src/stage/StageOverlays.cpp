@@ -6,7 +6,17 @@
 #include "engine/AudioEngine.h"
 #include "events/GameEventHandler.h"
 #include "events/GameEventStageAbstract.h"
+#include "modules/GameEventModuleAccessibleImage.h"
+#include "modules/GameEventModuleAd.h"
+#include "modules/GameEventModuleConfirm.h"
+#include "modules/GameEventModuleGimicButtonOrder.h"
+#include "modules/GameEventModuleGimicCodeBreak.h"
+#include "modules/GameEventModuleGimicInteractiveButtons.h"
+#include "modules/GameEventModuleGimicPazzleTile.h"
 #include "modules/GameEventModuleMessage.h"
+#include "modules/GameEventModuleShop.h"
+#include "modules/GameEventModuleSimpleAnimationImage.h"
+#include "modules/GameEventModuleSimpleImage.h"
 #include "modules/GameEventModuleWait.h"
 #include "platform/OSHandler.h"
 #include "stage/Instruction.h"
@@ -52,9 +62,29 @@ GameEventModuleAbstract* createModule(int tag, Kelo::GameEventModuleDelegate* de
 {
     switch (tag) {
     case Stage::tagMessage: return build<Kelo::GameEventModuleMessage>(delegate);
+    case Stage::tagSimpleImage: return build<Kelo::GameEventModuleSimpleImage>(delegate);
+    case Stage::tagSimpleAnimationImage: return build<Kelo::GameEventModuleSimpleAnimationImage>(delegate);
+    case Stage::tagAccessibleImage: return build<Kelo::GameEventModuleAccessibleImage>(delegate);
+    case Stage::tagConfirm: return build<Kelo::GameEventModuleConfirm>(delegate);
     case Stage::tagWait: return build<Kelo::GameEventModuleWait>(delegate);
+    case Stage::tagGimicButtonOrder: return build<Kelo::GameEventModuleGimicButtonOrder>(delegate);
+    case Stage::tagGimicCodeBreak: return build<Kelo::GameEventModuleGimicCodeBreak>(delegate);
+    case Stage::tagGimicInteractiveButtons: return build<Kelo::GameEventModuleGimicInteractiveButtons>(delegate);
+    case Stage::tagGimicPazzleTile: return build<Kelo::GameEventModuleGimicPazzleTile>(delegate);
+    case Stage::tagShop: return build<Kelo::GameEventModuleShop>(delegate);
+    case Stage::tagAd: return build<Kelo::GameEventModuleAd>(delegate);
     default: return nullptr;
     }
+}
+
+// Opens an overlay when its module is part of this build; else lets the queue go on.
+template <class Module, class Open>
+void openOr(GameEventModuleAbstract* overlay, Stage* stage, Open open)
+{
+    if (auto* found = dynamic_cast<Module*>(overlay))
+        open(found);
+    else
+        stage->moved();
 }
 
 } // namespace
@@ -97,59 +127,70 @@ void Stage::showSaveMessage()
         moved();
 }
 
-void Stage::showSimpleImage(int)
+void Stage::showSimpleImage(int imageId)
 {
-    moved();
+    openOr<Kelo::GameEventModuleSimpleImage>(module(tagSimpleImage), this,
+        [&](auto* m) { m->show(imageId); });
 }
 
-void Stage::showSimpleAnimationImage(int)
+void Stage::showSimpleAnimationImage(int animationId)
 {
-    moved();
+    openOr<Kelo::GameEventModuleSimpleAnimationImage>(module(tagSimpleAnimationImage), this,
+        [&](auto* m) { m->show(static_cast<int>(stage), animationId); });
 }
 
-void Stage::showAccessibleImage(int)
+void Stage::showAccessibleImage(int imageId)
 {
-    moved();
+    openOr<Kelo::GameEventModuleAccessibleImage>(module(tagAccessibleImage), this,
+        [&](auto* m) { m->show(static_cast<int>(stage), imageId); });
 }
 
-void Stage::showConfirm(int)
+void Stage::showConfirm(int confirmId)
 {
-    moved();
+    openOr<Kelo::GameEventModuleConfirm>(module(tagConfirm), this,
+        [&](auto* m) { m->show(static_cast<int>(stage), confirmId); });
 }
 
 void Stage::showSaveConfirm()
 {
-    moved();
+    openOr<Kelo::GameEventModuleConfirm>(module(tagConfirm), this,
+        [](auto* m) { m->showSave(); });
 }
 
-void Stage::showGimicButtonOrder(int)
+void Stage::showGimicButtonOrder(int gimicId)
 {
-    moved();
+    openOr<Kelo::GameEventModuleGimicButtonOrder>(module(tagGimicButtonOrder), this,
+        [&](auto* m) { m->show(static_cast<int>(stage), gimicId); });
 }
 
-void Stage::showGimicCodeBreak(int)
+void Stage::showGimicCodeBreak(int gimicId)
 {
-    moved();
+    openOr<Kelo::GameEventModuleGimicCodeBreak>(module(tagGimicCodeBreak), this,
+        [&](auto* m) { m->show(static_cast<int>(stage), gimicId); });
 }
 
-void Stage::showGimicInteractiveButton(int)
+void Stage::showGimicInteractiveButton(int gimicId)
 {
-    moved();
+    openOr<Kelo::GameEventModuleGimicInteractiveButtons>(module(tagGimicInteractiveButtons), this,
+        [&](auto* m) { m->show(static_cast<int>(stage), gimicId); });
 }
 
-void Stage::showGimicPazzleTile(int, std::vector<int>)
+void Stage::showGimicPazzleTile(int gimicId, std::vector<int> pieceIds)
 {
-    moved();
+    openOr<Kelo::GameEventModuleGimicPazzleTile>(module(tagGimicPazzleTile), this,
+        [&](auto* m) { m->show(static_cast<int>(stage), gimicId, pieceIds); });
 }
 
-void Stage::showShop(int)
+void Stage::showShop(int shopId)
 {
-    moved();
+    openOr<Kelo::GameEventModuleShop>(module(tagShop), this,
+        [&](auto* m) { m->show(static_cast<int>(stage), shopId); });
 }
 
 void Stage::showAdFullScreen()
 {
-    moved();
+    openOr<Kelo::GameEventModuleAd>(module(tagAd), this,
+        [](auto* m) { m->show(); });
 }
 
 void Stage::wait(float seconds)
