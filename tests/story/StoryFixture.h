@@ -44,6 +44,10 @@ protected:
                 scenes.push_back(fields.at("name").asString());
             if (kind == "message")
                 messages.push_back(fields.at("id").asInt());
+            if (kind == "os")
+                osCalls.push_back(fields.at("call").asString());
+            if (kind == "save")
+                ++saves;
             if (kind == "missing-asset")
                 missing.push_back(fields.at("name").asString());
         });
@@ -157,4 +161,6 @@ protected:
     std::vector<std::string> scenes;
     std::vector<int> messages;
     std::vector<std::string> missing;
+    std::vector<std::string> osCalls;
+    int saves = 0;
 };
