@@ -1,6 +1,7 @@
 #include "events/stages/FloorBlocks.h"
 
 #include "data/ModelPlayer.h"
+#include "engine/Random.h"
 #include "events/GameEventStageAbstract.h"
 
 #include <algorithm>
@@ -57,6 +58,13 @@ void FloorBlocks::pushHintOpening(int greeting, int afterAd, bool branch)
     Queue::pushMessage(afterAd, branch);
 }
 
+void FloorBlocks::pushOneOf(const std::vector<int>& messageIds, bool branch)
+{
+    if (!messageIds.empty()) {
+        Queue::pushMessage(messageIds[engine::Random::next() % messageIds.size()], branch);
+    }
+}
+
 void FloorBlocks::pushStairs(int hero, int floor, int messageId, bool branch)
 {
     Queue::pushAddObject(objectIdStairs, branch);
@@ -69,6 +77,16 @@ void FloorBlocks::pushStairs(int hero, int floor, int messageId, bool branch)
     Queue::pushSpecificEffect(effectClear, hero, branch);
     Queue::pushWait(5, branch);
     Queue::pushBGMPlay(floorMusic(floor), branch);
+}
+
+void FloorBlocks::pushStairsAfterRumble(int hero, int floor, int rumble, int stairsMessage, int flag, bool branch)
+{
+    Queue::pushWait(0.5f, branch);
+    Queue::pushMessage(rumble, branch);
+    Queue::pushWait(0.5f, branch);
+    Queue::pushSE("se_heavy.mp3", branch);
+    pushStairs(hero, floor, stairsMessage, branch);
+    Queue::pushFlag(flag, branch);
 }
 
 void FloorBlocks::pushSmash(int hero, int m1, int m2, int pod, int flag, bool branch)

@@ -34,6 +34,10 @@ public:
     // The pods that `player`'s flags remember smashed are shown broken and can be walked over.
     static void pushBrokenPods(const PlayerStruct& player, const std::vector<Pod>& pods, bool branch);
 
+    // A heavy rumble before the stairs: message `rumble`, the rumble sound, then the stairs
+    // with message `stairsMessage`, and `flag` remembers them out.
+    static void pushStairsAfterRumble(int hero, int floor, int rumble, int stairsMessage, int flag, bool branch);
+
     // The floor's box (object 1) opens after message `messageId`; `flag` remembers it.
     static void pushOpenBox(int messageId, int flag, bool branch);
 
@@ -46,6 +50,10 @@ public:
 
     // The hint character comes in, says `greeting`, shows the full-screen ad, then says `afterAd`.
     static void pushHintOpening(int greeting, int afterAd, bool branch);
+
+    // One of `messageIds`, drawn with the process-wide random generator (uniformly modulo the
+    // list's length). Nothing when the list is empty.
+    static void pushOneOf(const std::vector<int>& messageIds, bool branch);
 
     // The music a floor plays: one tune per band of ten floors.
     static const char* floorMusic(int floor);

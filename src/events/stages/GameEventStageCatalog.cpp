@@ -5,6 +5,11 @@
 #include "events/stages/GameEventStage3.h"
 #include "events/stages/GameEventStage4.h"
 #include "events/stages/GameEventStage5.h"
+#include "events/stages/GameEventStage11.h"
+#include "events/stages/GameEventStage12.h"
+#include "events/stages/GameEventStage13.h"
+#include "events/stages/GameEventStage14.h"
+#include "events/stages/GameEventStage15.h"
 
 #include <array>
 
@@ -20,15 +25,21 @@ GameEventStageAbstract* make()
     return Floor::create();
 }
 
-// Index = floor number; a floor joins the game with one line here.
-const std::array<Factory, 31> floorScripts = {
-    nullptr,
-    &make<GameEventStage1>,
-    &make<GameEventStage2>,
-    &make<GameEventStage3>,
-    &make<GameEventStage4>,
-    &make<GameEventStage5>,
-};
+// Index = floor number; a floor joins the game with one line here, in any order.
+const std::array<Factory, 31> floorScripts = [] {
+    std::array<Factory, 31> scripts{};
+    scripts[1] = &make<GameEventStage1>;
+    scripts[2] = &make<GameEventStage2>;
+    scripts[3] = &make<GameEventStage3>;
+    scripts[4] = &make<GameEventStage4>;
+    scripts[5] = &make<GameEventStage5>;
+    scripts[11] = &make<GameEventStage11>;
+    scripts[12] = &make<GameEventStage12>;
+    scripts[13] = &make<GameEventStage13>;
+    scripts[14] = &make<GameEventStage14>;
+    scripts[15] = &make<GameEventStage15>;
+    return scripts;
+}();
 
 } // namespace
 
