@@ -24,7 +24,7 @@ namespace {
 
 constexpr int spriteCount = 300;
 constexpr int framesPerRound = 40;
-constexpr int rounds = 7;
+constexpr int rounds = 9;
 constexpr int frameWidth = 640, frameHeight = 1136;
 constexpr int cell = 64;                               // pixels of one frame of the 2 x 2 sheet
 
@@ -47,16 +47,17 @@ SDL_Surface* makeSheet()
     return sheet;
 }
 
-double medianMilliseconds(const std::function<void()>& frame)
+double millisecondsPerFrame(const std::function<void()>& frame)
 {
-    std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < framesPerRound; ++i)
-            frame();
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        times.push_back(spent.count() / framesPerRound);
-    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < framesPerRound; ++i)
+        frame();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / framesPerRound;
+}
+
+double median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -128,8 +129,14 @@ int main()
     if (a != b)
         std::fprintf(stderr, "draw_sprites: the two ways drew different pictures\n");
 
-    const double rawMs = medianMilliseconds(drawRaw);
-    const double treeMs = medianMilliseconds(drawTree);
+    // Rounds alternate between the two ways so that a busy machine slows both alike.
+    std::vector<double> rawTimes, treeTimes;
+    for (int round = 0; round < rounds; ++round) {
+        rawTimes.push_back(millisecondsPerFrame(drawRaw));
+        treeTimes.push_back(millisecondsPerFrame(drawTree));
+    }
+    const double rawMs = median(rawTimes);
+    const double treeMs = median(treeTimes);
     std::printf("raw SDL_RenderCopy: %.3f ms per frame (median of %d rounds of %d frames, %d sprites)\n", rawMs, rounds,
                 framesPerRound, spriteCount);
     std::printf("node tree:          %.3f ms per frame\n", treeMs);
