@@ -69,6 +69,18 @@ void collectTappable(const engine::Node* node, engine::ValueVector& buttons, eng
         collectTappable(child, buttons, texts);
 }
 
+// The picture files shown inside an overlay, front-most last, for tap-picture.
+void collectPictures(const engine::Node* node, engine::ValueVector& pictures)
+{
+    if (!node->isVisible())
+        return;
+    const std::string name = RunnerFinder::pictureName(node);
+    if (!name.empty())
+        pictures.emplace_back(name);
+    for (const engine::Node* child : node->getChildren())
+        collectPictures(child, pictures);
+}
+
 } // namespace
 
 bool RunnerDump::isPart(const std::string& part)
@@ -175,6 +187,9 @@ engine::ValueVector RunnerDump::overlays(const RunnerEvents& events)
                                  {"takesTouches", RunnerProbe::takesTouches(*module)}};
         if (auto* message = dynamic_cast<const Kelo::GameEventModuleMessage*>(module))
             overlay.emplace("typing", message->isTyping);
+        engine::ValueVector pictures;
+        collectPictures(module, pictures);
+        overlay.emplace("pictures", std::move(pictures));
         open.emplace_back(std::move(overlay));
     }
     return open;

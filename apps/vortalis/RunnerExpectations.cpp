@@ -92,8 +92,8 @@ engine::ValueVector achievements(const RunnerEvents& events)
     return collect(
         events.sinceMark(), "os", [](const engine::ValueMap& f) { return field(f, "call").asString() == "gameCenterAchievementSubmit"; },
         [](const engine::ValueMap& f) {
-            const engine::ValueVector& args = field(f, "args").asValueVector();
-            return args.empty() ? engine::Value("") : engine::Value(args.front().asString());
+            const engine::Value args = field(f, "args");
+            return args.asValueVector().empty() ? engine::Value("") : engine::Value(args.asValueVector().front().asString());
         });
 }
 

@@ -9,6 +9,11 @@
 
 #include "data/ModelPlayer.h"
 #include "data/Sqlite.h"
+#include "modules/GameEventModuleAccessibleImage.h"
+#include "modules/GameEventModuleGimic.h"
+#include "modules/GameEventModuleGimicButtonOrder.h"
+#include "modules/GameEventModuleGimicCodeBreak.h"
+#include "modules/GameEventModuleGimicInteractiveButtons.h"
 #include "modules/GameEventModuleMessage.h"
 #include "platform/OSHandler.h"
 #include "stage/Stage.h"
@@ -17,6 +22,7 @@
 #include "engine/Application.h"
 #include "engine/AudioEngine.h"
 #include "engine/Renderer.h"
+#include "engine/TextForms.h"
 #include "engine/Transition.h"
 
 #include <algorithm>
@@ -330,14 +336,68 @@ ScriptResult notAvailable(const std::string& what)
     return ScriptResult::fail("not available: " + what, RunnerProbe::sceneName());
 }
 
-ScriptResult tapArea(ScriptRunner&, const ScriptWords&)
+std::string openOverlayNames()
 {
-    return notAvailable("the tappable picture's areas");
+    std::string names;
+    if (Stage* stage = RunnerProbe::stage())
+        for (const std::string& name : RunnerProbe::openOverlays(*stage))
+            names += (names.empty() ? "" : " ") + name;
+    return names.empty() ? "none" : names;
 }
 
-ScriptResult press(ScriptRunner&, const ScriptWords&)
+ScriptResult tapArea(ScriptRunner& runner, const ScriptWords& args)
 {
-    return notAvailable("the gimmick's buttons, dials and panels");
+    Stage* stage = RunnerProbe::stage();
+    auto* picture = stage ? dynamic_cast<Kelo::GameEventModuleAccessibleImage*>(RunnerProbe::openOverlay(*stage, "AccessibleImage"))
+                          : nullptr;
+    const engine::Node* image = picture ? picture->getChildByTag(Kelo::GameEventModuleAccessibleImage::tagImage) : nullptr;
+    if (!image)
+        return ScriptResult::fail("an open tappable picture", openOverlayNames());
+    const int area = ScriptCommands::integer(args[0]);
+    if (area < 1 || static_cast<std::size_t>(area) > picture->reactRects.size())
+        return ScriptResult::fail("area " + args[0] + " of tappable picture " + std::to_string(picture->imageId),
+                                  static_cast<int>(picture->reactRects.size()));
+    // Areas are in picture pixels from its top-left corner, y down; the picture hangs from its top centre.
+    const engine::Rect rect = engine::rectFromString(picture->reactRects[static_cast<std::size_t>(area - 1)].rect);
+    const engine::Vec2 topLeft(Kelo::GameEventModuleAccessibleImage::imagePosition.x - image->getContentSize().width * 0.5f,
+                               Kelo::GameEventModuleAccessibleImage::imagePosition.y);
+    runner.tap(engine::Vec2(topLeft.x + rect.getMidX(), topLeft.y - rect.getMidY()));
+    return ScriptResult::ok();
+}
+
+// The gimmicks whose buttons, dials or panels are pressed, and the tags those carry.
+struct Pressable {
+    const char* module;
+    int tagBase;
+};
+
+const Pressable pressables[] = {
+    {"GimicButtonOrder", Kelo::GameEventModuleGimicButtonOrder::tagButtonStartFrom},
+    {"GimicCodeBreak", Kelo::GameEventModuleGimicCodeBreak::tagButtonStartFrom},
+    {"GimicInteractiveButtons", Kelo::GameEventModuleGimicInteractiveButtons::tagButtonsStartFrom},
+};
+
+ScriptResult press(ScriptRunner& runner, const ScriptWords& args)
+{
+    Stage* stage = RunnerProbe::stage();
+    for (const Pressable& kind : pressables) {
+        Kelo::GameEventModuleAbstract* gimmick = stage ? RunnerProbe::openOverlay(*stage, kind.module) : nullptr;
+        engine::Node* layer = gimmick ? gimmick->getChildByTag(Kelo::GameEventModuleGimic::tagButtonsLayer) : nullptr;
+        if (!layer)
+            continue;
+        std::vector<engine::Vec2> points;
+        for (const std::string& id : args) {
+            engine::Node* button = layer->getChildByTag(kind.tagBase + ScriptCommands::integer(id));
+            if (!button)
+                return ScriptResult::fail(std::string(kind.module) + " button " + id, "no such button");
+            points.push_back(RunnerFinder::centre(button));
+        }
+        // Several ids are several fingers in one touch event.
+        runner.touch(engine::TouchPhase::BEGAN, points);
+        runner.touch(engine::TouchPhase::ENDED, points);
+        return ScriptResult::ok();
+    }
+    return ScriptResult::fail("an open gimmick with buttons, dials or panels", openOverlayNames());
 }
 
 ScriptResult slide(ScriptRunner&, const ScriptWords&)
@@ -413,6 +473,14 @@ std::string checkFloor(const ScriptWords& args)
 
 constexpr double transitionWaitSeconds = 10.0;
 
+// The title makes the save database and the player record before any floor can be chosen;
+// a script that skips the title gets them here, or the floor's progress would go nowhere.
+Kelo::PlayerStruct ensureSaveData()
+{
+    Kelo::Sqlite::getInstance()->initDbIfNeeded();
+    return Kelo::ModelPlayer::find();
+}
+
 // As floor select leaves for a floor: its sound, the music stops, a 1 s fade to the stage.
 ScriptResult startFloor(ScriptRunner& runner, const ScriptWords& args)
 {
@@ -425,6 +493,7 @@ ScriptResult startFloor(ScriptRunner& runner, const ScriptWords& args)
         runner.step();
     if (RunnerProbe::inTransition())
         return ScriptResult::fail("start-floor after the running transition", "still in transition");
+    ensureSaveData();
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     audio.playEffect("se_title_select.mp3");
     audio.stopBackgroundMusic();
@@ -449,9 +518,7 @@ std::string checkSetPlayer(const ScriptWords& args)
 
 ScriptResult setPlayer(ScriptRunner&, const ScriptWords& args)
 {
-    // The record lives in the save database; make it as the title would when it is not there yet.
-    Kelo::Sqlite::getInstance()->initDbIfNeeded();
-    Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
+    Kelo::PlayerStruct player = ensureSaveData();
     const int value = ScriptCommands::integer(args[1]);
     int* field = args[0] == "currentStage"      ? &player.currentStage
                  : args[0] == "completedStages" ? &player.completedStages
