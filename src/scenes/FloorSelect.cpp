@@ -3,6 +3,7 @@
 #include "app/SceneFlow.h"
 #include "data/ModelPlayer.h"
 #include "scenes/Prologue.h"
+#include "scenes/SceneMenu.h"
 #include "scenes/SceneStrips.h"
 #include "stage/SpriteCacheCenter.h"
 #include "stage/Stage.h"
@@ -12,11 +13,11 @@
 
 #include "engine/AssetReport.h"
 #include "engine/AudioEngine.h"
+#include "engine/Menu.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/Layer.h"
-#include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/Touch.h"
@@ -76,12 +77,8 @@ void FloorSelect::initDisplay()
 
     engine::MenuItem* backButton = StagePicture::button("floor_select_back_off.png", "floor_select_back_on.png",
                                                         [this](engine::Ref* sender) { back(sender); }, engine::Size(64.0f, 32.0f));
-    backButton->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
-    backButton->setPosition(4.0f, H - Kelo::StageLayout::extraBand() - 4.0f);
-    engine::Menu* menu = engine::Menu::create({backButton});
-    menu->setPosition(0.0f, 0.0f);
-    menu->setContentSize(visible);
-    addChild(menu, 800);
+    Kelo::SceneMenu::place(backButton, engine::Vec2(0.0f, 1.0f), 4.0f, H - Kelo::StageLayout::extraBand() - 4.0f);
+    addChild(Kelo::SceneMenu::fullScreen({backButton}), 800);
 
     engine::Layer* scroll = engine::Layer::create();
     scroll->setTag(tagScroll);

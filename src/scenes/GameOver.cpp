@@ -1,6 +1,7 @@
 #include "scenes/GameOver.h"
 
 #include "app/SceneFlow.h"
+#include "scenes/SceneMenu.h"
 #include "scenes/SceneStrips.h"
 #include "stage/StageLayout.h"
 #include "stage/StagePicture.h"
@@ -48,12 +49,8 @@ void GameOver::initDisplay()
 
     engine::MenuItem* button = StagePicture::button("gameover_button_title_off.png", "gameover_button_title_on.png",
                                                     [this](engine::Ref* sender) { title(sender); }, engine::Size(128.0f, 40.0f));
-    button->setAnchorPoint(engine::Vec2(1.0f, 0.0f));
-    button->setPosition(visible.width, 50.0f);
-    engine::Menu* menu = engine::Menu::create({button});
-    menu->setPosition(0.0f, 0.0f);
-    menu->setContentSize(visible);
-    addChild(menu, 500);
+    Kelo::SceneMenu::place(button, engine::Vec2(1.0f, 0.0f), visible.width, 50.0f);
+    addChild(Kelo::SceneMenu::fullScreen({button}), 500);
 }
 
 void GameOver::title(engine::Ref*)

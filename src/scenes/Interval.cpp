@@ -2,6 +2,7 @@
 
 #include "data/ModelPlayer.h"
 #include "platform/OSHandler.h"
+#include "scenes/SceneMenu.h"
 #include "scenes/SceneStrips.h"
 #include "scenes/SocialShare.h"
 #include "stage/Stage.h"
@@ -109,32 +110,25 @@ void Interval::initDisplay()
     auto call = [this](void (Interval::*handler)(engine::Ref*)) {
         return [this, handler](engine::Ref* sender) { (this->*handler)(sender); };
     };
-    auto place = [](engine::MenuItem* item, float x, float y, int tag) {
-        item->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-        item->setPosition(x, y);
-        if (tag != engine::Node::INVALID_TAG)
-            item->setTag(tag);
-        return item;
-    };
-    engine::MenuItem* next = place(StagePicture::button("interval_button_next_off.png", "interval_button_next_on.png",
-                                                        call(&Interval::goNext), nextButton),
-                                   W / 2, 58.0f, engine::Node::INVALID_TAG);
+    const engine::Vec2 bottomCentre(0.5f, 0.0f);
+    using Kelo::SceneMenu;
+    engine::MenuItem* next = SceneMenu::place(StagePicture::button("interval_button_next_off.png", "interval_button_next_on.png",
+                                                                   call(&Interval::goNext), nextButton),
+                                              bottomCentre, W / 2, 58.0f);
     const float shareY = next->getPositionY() + next->getContentSize().height + 8.0f;
-    engine::MenuItem* twitter = place(StagePicture::button("title_button_twitter_off.png", "title_button_twitter_on.png",
-                                                           call(&Interval::social), shareButton),
-                                      W / 4, shareY, tagTwitter);
-    engine::MenuItem* line = place(StagePicture::button("title_button_line_off.png", "title_button_line_on.png",
-                                                        call(&Interval::social), shareButton),
-                                   W / 2, shareY, tagLine);
-    engine::MenuItem* facebook = place(StagePicture::button("title_button_facebook_off.png", "title_button_facebook_on.png",
-                                                            call(&Interval::social), shareButton),
-                                       3 * W / 4, shareY, tagFacebook);
+    engine::MenuItem* twitter = SceneMenu::place(StagePicture::button("title_button_twitter_off.png", "title_button_twitter_on.png",
+                                                                      call(&Interval::social), shareButton),
+                                                 bottomCentre, W / 4, shareY, tagTwitter);
+    engine::MenuItem* line = SceneMenu::place(StagePicture::button("title_button_line_off.png", "title_button_line_on.png",
+                                                                   call(&Interval::social), shareButton),
+                                              bottomCentre, W / 2, shareY, tagLine);
+    engine::MenuItem* facebook = SceneMenu::place(StagePicture::button("title_button_facebook_off.png",
+                                                                       "title_button_facebook_on.png", call(&Interval::social),
+                                                                       shareButton),
+                                                  bottomCentre, 3 * W / 4, shareY, tagFacebook);
 
-    engine::Menu* menu = engine::Menu::create({twitter, line, facebook, next});
+    engine::Menu* menu = SceneMenu::fullScreen({twitter, line, facebook, next});
     menu->setTag(tagMenu);
-    menu->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    menu->setPosition(0.0f, 0.0f);
-    menu->setContentSize(visible);
     menu->setVisible(false);
     menu->setEnabled(false);
     addChild(menu, 500);

@@ -1,5 +1,6 @@
 #include "scenes/Prologue.h"
 
+#include "scenes/SceneMenu.h"
 #include "scenes/SceneStrips.h"
 #include "stage/SpriteCacheCenter.h"
 #include "stage/Stage.h"
@@ -11,8 +12,8 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AudioEngine.h"
-#include "engine/Director.h"
 #include "engine/Menu.h"
+#include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Transition.h"
 
@@ -70,13 +71,8 @@ void Prologue::initDisplay()
 
     engine::MenuItem* skipButton = StagePicture::button("prologue_button_skip_off.png", "prologue_button_skip_on.png",
                                                         [this](engine::Ref* sender) { skip(sender); }, engine::Size(80.0f, 32.0f));
-    skipButton->setAnchorPoint(engine::Vec2(1.0f, 0.0f));
-    skipButton->setPosition(visible.width, 50.0f);
-    engine::Menu* menu = engine::Menu::create({skipButton});
-    menu->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    menu->setPosition(0.0f, 0.0f);
-    menu->setContentSize(visible);
-    addChild(menu, 800);
+    Kelo::SceneMenu::place(skipButton, engine::Vec2(1.0f, 0.0f), visible.width, 50.0f);
+    addChild(Kelo::SceneMenu::fullScreen({skipButton}), 800);
 }
 
 float Prologue::pageStart(int page)

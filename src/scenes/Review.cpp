@@ -2,6 +2,7 @@
 
 #include "app/SceneFlow.h"
 #include "platform/OSHandler.h"
+#include "scenes/SceneMenu.h"
 #include "scenes/StoreLinks.h"
 #include "stage/StageLayout.h"
 #include "stage/StagePicture.h"
@@ -59,17 +60,11 @@ void Review::initDisplay()
 
     engine::MenuItem* title = StagePicture::button("after_credit_title_button_off.png", "after_credit_title_button_on.png",
                                                    [this](engine::Ref* sender) { onTitle(sender); }, wideButton);
-    title->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-    title->setPosition(W / 2, picture->getPositionY() + 64.0f);
+    Kelo::SceneMenu::place(title, engine::Vec2(0.5f, 0.0f), W / 2, picture->getPositionY() + 64.0f);
     engine::MenuItem* review = StagePicture::button("after_credit_review_button_off.png", "after_credit_review_button_on.png",
                                                     [this](engine::Ref* sender) { onReview(sender); }, wideButton);
-    review->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-    review->setPosition(W / 2, title->getPositionY() + title->getContentSize().height + 8.0f);
-
-    engine::Menu* menu = engine::Menu::create({title, review});
-    menu->setPosition(0.0f, 0.0f);
-    menu->setContentSize(visible);
-    addChild(menu, 500);
+    Kelo::SceneMenu::place(review, engine::Vec2(0.5f, 0.0f), W / 2, title->getPositionY() + title->getContentSize().height + 8.0f);
+    addChild(Kelo::SceneMenu::fullScreen({title, review}), 500);
 }
 
 void Review::onEnterTransitionDidFinish()

@@ -7,6 +7,7 @@
 #include "platform/OSHandler.h"
 #include "scenes/FloorSelect.h"
 #include "scenes/Prologue.h"
+#include "scenes/SceneMenu.h"
 #include "scenes/SceneStrips.h"
 #include "scenes/SocialShare.h"
 #include "scenes/StoreLinks.h"
@@ -29,15 +30,6 @@ const engine::Size wideButton(192.0f, 40.0f);
 const engine::Size squareButton(48.0f, 48.0f);
 const engine::Size wallButton(128.0f, 36.0f);
 const engine::Size promotionButton(56.0f, 56.0f);
-
-engine::MenuItem* placed(engine::MenuItem* item, engine::Vec2 anchor, float x, float y, int tag = engine::Node::INVALID_TAG)
-{
-    item->setAnchorPoint(anchor);
-    item->setPosition(x, y);
-    if (tag != engine::Node::INVALID_TAG)
-        item->setTag(tag);
-    return item;
-}
 
 void fadeTo(engine::Scene* scene, float seconds)
 {
@@ -111,52 +103,49 @@ void Title::initDisplay()
         return [this, handler](engine::Ref* sender) { (this->*handler)(sender); };
     };
 
-    engine::MenuItem* wallItem = placed(
+    engine::MenuItem* wallItem = Kelo::SceneMenu::place(
         StagePicture::button("title_button_inbox_off.png", "title_button_inbox_on.png", call(&Title::wall), wallButton),
         bottomCentre, W / 2, 54.0f);
     const float wallX = wallItem->getPositionX();
     const float wallY = wallItem->getPositionY();
     const engine::Size wallSize = wallItem->getContentSize();
-    engine::MenuItem* left = placed(
+    engine::MenuItem* left = Kelo::SceneMenu::place(
         StagePicture::button("title_button_icon_left.png", "title_button_icon_left.png", call(&Title::ourApp), promotionButton),
         engine::Vec2(1.0f, 0.0f), wallX - wallSize.width / 2 - 8.0f, wallY, tagBrasq);
-    engine::MenuItem* right = placed(
+    engine::MenuItem* right = Kelo::SceneMenu::place(
         StagePicture::button("title_button_icon_right.png", "title_button_icon_right.png", call(&Title::ourApp), promotionButton),
         engine::Vec2(0.0f, 0.0f), wallX + wallSize.width / 2 + 8.0f, wallY, tagFennick);
 
-    engine::MenuItem* howTo = placed(StagePicture::button("title_button_instruction_off.png", "title_button_instruction_on.png",
+    engine::MenuItem* howTo = Kelo::SceneMenu::place(StagePicture::button("title_button_instruction_off.png", "title_button_instruction_on.png",
                                                           call(&Title::instruction), squareButton),
                                      bottomCentre, W / 5, wallY + wallSize.height + gap);
     const float rowY = howTo->getPositionY();
-    engine::MenuItem* twitter = placed(StagePicture::button("title_button_twitter_off.png", "title_button_twitter_on.png",
+    engine::MenuItem* twitter = Kelo::SceneMenu::place(StagePicture::button("title_button_twitter_off.png", "title_button_twitter_on.png",
                                                             call(&Title::social), squareButton),
                                        bottomCentre, 2 * W / 5, rowY, tagTwitter);
-    engine::MenuItem* facebook = placed(StagePicture::button("title_button_facebook_off.png", "title_button_facebook_on.png",
+    engine::MenuItem* facebook = Kelo::SceneMenu::place(StagePicture::button("title_button_facebook_off.png", "title_button_facebook_on.png",
                                                              call(&Title::social), squareButton),
                                         bottomCentre, 3 * W / 5, rowY, tagFacebook);
-    engine::MenuItem* line = placed(
+    engine::MenuItem* line = Kelo::SceneMenu::place(
         StagePicture::button("title_button_line_off.png", "title_button_line_on.png", call(&Title::social), squareButton),
         bottomCentre, 4 * W / 5, rowY, tagLine);
 
-    engine::MenuItem* floors = placed(
+    engine::MenuItem* floors = Kelo::SceneMenu::place(
         StagePicture::button("title_button_floor_off.png", "title_button_floor_on.png", call(&Title::selectFloor), wideButton),
         bottomCentre, W / 2, rowY + howTo->getContentSize().height + gap);
 
     // A game that has not reached floor 1 starts rather than continues, in the same place.
     const bool newGame = player.currentStage == 0;
-    engine::MenuItem* proceed = placed(
+    engine::MenuItem* proceed = Kelo::SceneMenu::place(
         newGame ? StagePicture::button("title_button_start_off.png", "title_button_start_on.png", call(&Title::start), wideButton)
                 : StagePicture::button("title_button_continue_off.png", "title_button_continue_on.png", call(&Title::start),
                                        wideButton),
         bottomCentre, W / 2, floors->getPositionY() + floors->getContentSize().height + gap);
 
-    engine::Menu* menu = engine::Menu::create({proceed, twitter, facebook, howTo, line, wallItem, left, right});
+    engine::Menu* menu = Kelo::SceneMenu::fullScreen({proceed, twitter, facebook, howTo, line, wallItem, left, right});
     if (!newGame)
         menu->addChild(floors);
     menu->setTag(tagMenu);
-    menu->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    menu->setPosition(0.0f, 0.0f);
-    menu->setContentSize(visible);
 
     addChild(background, 200);
     addChild(logo, 500);
