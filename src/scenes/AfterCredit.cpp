@@ -357,8 +357,10 @@ void AfterCredit::closingWords()
     for (const Cry& cry : {Cry{"おれは", middleY + 54.0f, 4.0f}, Cry{"勇者", middleY + 18.0f, 4.4f},
                            Cry{"やめたんだぁぁぁ！！", middleY - 18.0f, 4.8f}, Cry{"（泣）", middleY - 54.0f, 5.2f}})
         trembleAndFade(word(cry.text, 28.0f, Vec2(0.5f, 0.5f), Vec2(middleX, cry.y), cry.at), cry.at);
-    runAction(Sequence::create({DelayTime::create(4.8f), CallFunc::create([] {
-                                    engine::AudioEngine::getInstance().playBackgroundMusic("bgm_slot.mp3", false);
+    // A skip stops the music; the tune must not start again during the fade to the review.
+    runAction(Sequence::create({DelayTime::create(4.8f), CallFunc::create([this] {
+                                    if (!isLeaving())
+                                        engine::AudioEngine::getInstance().playBackgroundMusic("bgm_slot.mp3", false);
                                 })}));
 
     // Right to left from the corner: かも, then く, づ, つ.

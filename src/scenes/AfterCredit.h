@@ -40,7 +40,7 @@ protected:
     void initSound() override;
     void initDisplay() override;
     void initListener() override {}
-    int fieldImageTag() const override { return -1; }
+    int fieldImageTag() const override { return -1; }      // a side view without a field
     int messageLayerTag() const override { return tagMessageLayer; }
     Kelo::StoryMessage::Pace messagePace() const override;
 

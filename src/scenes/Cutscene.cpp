@@ -57,7 +57,7 @@ void Cutscene::onEnterTransitionDidFinish()
 
 engine::Vec2 Cutscene::getPositionByAddress(float column, float row) const
 {
-    const engine::Node* field = getChildByTag(fieldImageTag());
+    const engine::Node* field = fieldImageTag() >= 0 ? getChildByTag(fieldImageTag()) : nullptr;
     const engine::Vec2 origin = field ? field->getPosition() : engine::Vec2(0.0f, StageLayout::visibleSize().height);
     return engine::Vec2(origin.x + column * tile, origin.y - (row + 1.0f) * tile);
 }
