@@ -3,9 +3,9 @@
 #include "ScriptRunner.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #ifndef VORTALIS_WALKTHROUGH_DIR
 #define VORTALIS_WALKTHROUGH_DIR ""
@@ -13,16 +13,16 @@
 
 namespace {
 
-// The first number in a file name ("floor_03.txt" is floor 3); -1 when there is none.
-int floorOf(const std::string& name)
+// The floor a walkthrough plays, from its name ("floor_03.txt", "floor3-stairs.txt" are floor 3);
+// -1 for any other file.
+int floorOf(const std::filesystem::path& path)
 {
-    const auto digit = std::find_if(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
-    if (digit == name.end())
+    static const std::regex walkthrough("floor[_-]?0*([0-9]{1,3})([^0-9].*)?");
+    std::smatch match;
+    const std::string stem = path.stem().string();
+    if (path.extension() != ".txt" || !std::regex_match(stem, match, walkthrough))
         return -1;
-    int floor = 0;
-    for (auto c = digit; c != name.end() && std::isdigit(static_cast<unsigned char>(*c)) && floor < 1000; ++c)
-        floor = floor * 10 + (*c - '0');
-    return floor;
+    return std::stoi(match[1].str());
 }
 
 } // namespace
@@ -36,11 +36,10 @@ std::vector<RunnerDemo::Walkthrough> RunnerDemo::find(const std::string& folder)
 {
     std::vector<Walkthrough> found;
     std::error_code failed;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, failed)) {
-        const std::filesystem::path& path = entry.path();
-        const int floor = floorOf(path.filename().string());
-        if (entry.is_regular_file(failed) && path.extension() == ".txt" && floor >= 1)
-            found.push_back({floor, path.string()});
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, failed)) {
+        const int floor = floorOf(entry.path());
+        if (floor >= 1 && entry.is_regular_file(failed))
+            found.push_back({floor, entry.path().string()});
     }
     std::sort(found.begin(), found.end(), [](const Walkthrough& a, const Walkthrough& b) {
         return a.floor != b.floor ? a.floor < b.floor : a.path < b.path;

@@ -14,8 +14,8 @@ public:
         std::string path;
     };
 
-    // The walkthrough scripts of a folder (files "*.txt" whose name holds a floor number),
-    // in floor order; a floor with several scripts keeps them in name order.
+    // The walkthrough scripts under a folder ("floor_NN*.txt", at any depth), in floor order;
+    // a floor with several scripts keeps them in path order.
     static std::vector<Walkthrough> find(const std::string& folder);
     static std::string defaultFolder();                   // where the built game's walkthroughs are
     static int play(ScriptRunner& runner, const std::string& folder); // the exit status, as for a script
