@@ -14,9 +14,11 @@
 #include "modules/GameEventModuleGimicButtonOrder.h"
 #include "modules/GameEventModuleGimicCodeBreak.h"
 #include "modules/GameEventModuleGimicInteractiveButtons.h"
+#include "modules/GameEventModuleGimicPazzleTile.h"
 #include "modules/GameEventModuleMessage.h"
 #include "platform/OSHandler.h"
 #include "stage/Stage.h"
+#include "stage/StageExits.h"
 #include "stage/StageItemList.h"
 
 #include "engine/Application.h"
@@ -371,6 +373,8 @@ struct Pressable {
     int tagBase;
 };
 
+constexpr double pressSeconds = 0.1;
+
 const Pressable pressables[] = {
     {"GimicButtonOrder", Kelo::GameEventModuleGimicButtonOrder::tagButtonStartFrom},
     {"GimicCodeBreak", Kelo::GameEventModuleGimicCodeBreak::tagButtonStartFrom},
@@ -392,17 +396,39 @@ ScriptResult press(ScriptRunner& runner, const ScriptWords& args)
                 return ScriptResult::fail(std::string(kind.module) + " button " + id, "no such button");
             points.push_back(RunnerFinder::centre(button));
         }
-        // Several ids are several fingers in one touch event.
+        // Several ids are several fingers in one touch event. A press takes as long as a
+        // quick finger's, so presses one after another stay apart (the button-order
+        // gimmick joins presses that come within 0.05 s of each other).
         runner.touch(engine::TouchPhase::BEGAN, points);
         runner.touch(engine::TouchPhase::ENDED, points);
+        runner.step(runner.framesFor(pressSeconds) - 2);
         return ScriptResult::ok();
     }
     return ScriptResult::fail("an open gimmick with buttons, dials or panels", openOverlayNames());
 }
 
-ScriptResult slide(ScriptRunner&, const ScriptWords&)
+ScriptResult slide(ScriptRunner& runner, const ScriptWords& args)
 {
-    return notAvailable("the sliding-piece gimmick");
+    Stage* stage = RunnerProbe::stage();
+    auto* board = stage ? dynamic_cast<Kelo::GameEventModuleGimicPazzleTile*>(RunnerProbe::openOverlay(*stage, "GimicPazzleTile"))
+                        : nullptr;
+    engine::Node* pieces = board ? board->getChildByTag(Kelo::GameEventModuleGimicPazzleTile::tagPiecesLayer) : nullptr;
+    if (!pieces)
+        return ScriptResult::fail("an open sliding-piece gimmick", openOverlayNames());
+    engine::Node* piece = pieces->getChildByTag(Kelo::GameEventModuleGimicPazzleTile::tagPieceStartFrom + ScriptCommands::integer(args[0]));
+    if (!piece)
+        return ScriptResult::fail("piece " + args[0] + " on the board", "no such piece");
+    const int area = ScriptCommands::integer(args[1]);
+    if (area < 1 || static_cast<std::size_t>(area) > board->gimic.areas.size())
+        return ScriptResult::fail("area " + args[1] + " of the board", static_cast<int>(board->gimic.areas.size()));
+    // The piece rides half its height above the finger, so the finger stops that far below
+    // the area's resting point.
+    const engine::Vec2 resting = board->getAbsolutePosition(board->gimic.areas[static_cast<std::size_t>(area - 1)].origin);
+    const engine::Vec2 finger(resting.x, resting.y - piece->getContentSize().height * 0.5f);
+    runner.touch(engine::TouchPhase::BEGAN, {RunnerFinder::centre(piece)});
+    runner.touch(engine::TouchPhase::MOVED, {finger});
+    runner.touch(engine::TouchPhase::ENDED, {finger});
+    return ScriptResult::ok();
 }
 
 // --- keys, life cycle and the host's callbacks
@@ -472,6 +498,7 @@ std::string checkFloor(const ScriptWords& args)
 }
 
 constexpr double transitionWaitSeconds = 10.0;
+constexpr int bossFloor = 31;
 
 // The title makes the save database and the player record before any floor can be chosen;
 // a script that skips the title gets them here, or the floor's progress would go nowhere.
@@ -481,12 +508,11 @@ Kelo::PlayerStruct ensureSaveData()
     return Kelo::ModelPlayer::find();
 }
 
-// As floor select leaves for a floor: its sound, the music stops, a 1 s fade to the stage.
+// As floor select leaves for a floor: its sound, the music stops, a 1 s fade to the floor's
+// stage (the boss introduction for the boss floor).
 ScriptResult startFloor(ScriptRunner& runner, const ScriptWords& args)
 {
     const int floor = ScriptCommands::integer(args[0]);
-    if (floor == 31)
-        return notAvailable("the boss introduction");
     // A player can only choose a floor on a scene that is fully in; a scene change asked for
     // during a transition would be overtaken by the transition's own.
     for (unsigned frame = runner.framesFor(transitionWaitSeconds); RunnerProbe::inTransition() && frame > 0; --frame)
@@ -497,8 +523,10 @@ ScriptResult startFloor(ScriptRunner& runner, const ScriptWords& args)
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     audio.playEffect("se_title_select.mp3");
     audio.stopBackgroundMusic();
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(1.0f, Stage::createScene(static_cast<unsigned>(floor))));
+    engine::Scene* next = floor == bossFloor ? Kelo::StageExits::bossIntro() : Stage::createScene(static_cast<unsigned>(floor));
+    if (!next)
+        return notAvailable("the scene of floor " + args[0]);
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(1.0f, next));
     runner.step();
     return ScriptResult::ok();
 }
