@@ -155,6 +155,8 @@ int HeadlessRunner::main(int argc, char** argv)
             status = runner.runInteractive(std::cin);
         else
             status = runner.runLines(script);
+        // The stream ends with the script: what leaving the scenes sets off is not part of it.
+        events.uninstall();
         events.flush();
         director->end();
         engine::MainThread::discardPending();

@@ -28,8 +28,7 @@ engine::ValueMap normalised(const std::string& kind, engine::ValueMap fields)
 
 RunnerEvents::~RunnerEvents()
 {
-    if (installed_)
-        engine::Trace::setSink(nullptr);
+    uninstall();
     flush();
 }
 
@@ -37,6 +36,13 @@ void RunnerEvents::install()
 {
     installed_ = true;
     engine::Trace::setSink([this](const std::string& kind, const engine::ValueMap& fields) { print(kind, fields); });
+}
+
+void RunnerEvents::uninstall()
+{
+    if (installed_)
+        engine::Trace::setSink(nullptr);
+    installed_ = false;
 }
 
 std::string RunnerEvents::line(double seconds, const std::string& kind, const engine::ValueMap& fields)

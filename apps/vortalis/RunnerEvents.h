@@ -27,6 +27,7 @@ public:
     RunnerEvents& operator=(const RunnerEvents&) = delete;
 
     void install();                                       // receives the game's traces from now on
+    void uninstall();                                     // stops receiving them
     void setTime(double seconds) { seconds_ = seconds; }  // the `t` of the lines that follow
     double time() const { return seconds_; }
     void print(const std::string& kind, engine::ValueMap fields); // prints one line and remembers it

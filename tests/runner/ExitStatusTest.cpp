@@ -35,6 +35,16 @@ TEST(RunnerExitStatus, SaysWhetherEveryCommandHeld)
         {"tap-cell 1 1\n", 1, "\"ev\":\"fail\",\"line\":1,\"what\":\"a stage to run\",\"got\":\"Splash\"}"},
         {"tap-picture no_such_picture.png\n", 1, "\"ev\":\"fail\",\"line\":1,\"what\":\"a shown picture no_such_picture.png\",\"got\":\"none\"}"},
         {"settle\nexpect player gold 5\n", 1, "\"ev\":\"fail\",\"line\":2,\"what\":\"expect player gold 5\",\"got\":0}"},
+        {"wait-for save player.currentStage=0 \"player.createdAt=2024/05/01 10:00:03\" within 10\nexpect scene Title\n", 0,
+         "\"ev\":\"ok\",\"line\":2}"},
+        {"wait-for save player.currentStage=9 within 5\n", 1,
+         "\"ev\":\"fail\",\"line\":1,\"what\":\"wait-for save player.currentStage=9 within 5\",\"got\":\"no such event\"}"},
+        {"start-floor 1\nsettle\ntap-text 0 G\ntap-text 9 G\n", 1,
+         "\"ev\":\"fail\",\"line\":4,\"what\":\"a shown text 9 G\",\"got\":\"none\"}"},
+        {"start-floor 1\nsettle\nexpect active\n", 1,
+         "\"ev\":\"fail\",\"line\":3,\"what\":\"expect active\",\"got\":\"the stage waits\"}"},
+        {"start-floor 1\nsettle\npress 1\n", 1,
+         "\"ev\":\"fail\",\"line\":3,\"what\":\"an open gimmick with buttons, dials or panels\",\"got\":\"none\"}"},
         {"advance 1\n\n# fine so far\nsettle 3 4\n", 2, "\"ev\":\"fail\",\"line\":4,\"what\":\"malformed: settle: wants 0 to 1 arguments\",\"got\":null}"},
     };
     for (const auto& c : cases) {
