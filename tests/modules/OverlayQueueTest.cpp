@@ -18,10 +18,12 @@ namespace {
 
 using Q = Kelo::GameEventStageAbstract;
 
-// A floor script whose branch events each play one message.
+// A floor script whose branch events each play one message, or only a sound that
+// finishes at once.
 class BranchingScript : public Q {
 public:
     std::vector<int> branches;
+    bool soundOnly = false;
     bool init() override { return true; }
     void load() override {}
     void launch(int) override {}
@@ -30,7 +32,10 @@ public:
     void launchBranchEvent(int id) override
     {
         branches.push_back(id);
-        pushMessage(1, true);
+        if (soundOnly)
+            pushSE("se_branch.mp3", true);
+        else
+            pushMessage(1, true);
         executeSequence();
     }
 };
@@ -156,6 +161,29 @@ TEST_F(OverlayQueueTest, AreaWithAnEventAndNoDismissKeepsThePictureOpenAndTakesT
     tap(centreOf(item(stage.picture, Kelo::GameEventModuleAccessibleImage::tagMenu, Kelo::GameEventModuleAccessibleImage::tagClose)));
     EXPECT_TRUE(heard("playSoundEffect se_after.mp3"));
     EXPECT_EQ(stage.commands().back(), "enterActiveState");
+}
+
+TEST_F(OverlayQueueTest, AreaThatClosesThePictureMovesTheQueueOnOnceWhateverItsBranchDoes)
+{
+    for (const bool soundOnly : {false, true}) {
+        SCOPED_TRACE(soundOnly ? "a branch that ends at once" : "a branch with a message");
+        stage.calls.clear();
+        floorScript->soundOnly = soundOnly;
+        Q::pushAccessibleImage(1, false);
+        Q::pushSE("se_after.mp3", false);
+        floorScript->executeSequence();
+        step();
+        tap(onPicture(125, 125, 200));
+        EXPECT_FALSE(stage.picture->isVisible());
+        if (!soundOnly) {
+            EXPECT_FALSE(heard("playSoundEffect se_after.mp3"));
+            readMessage();
+        }
+        const auto commands = stage.commands();
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), "playSoundEffect se_after.mp3"), 1);
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), "enterActiveState"), 1);
+        EXPECT_EQ(commands.back(), "enterActiveState");
+    }
 }
 
 TEST_F(OverlayQueueTest, SaveQuestionYesLeadsToTheTitleAndNoBackToTheFloor)
