@@ -106,11 +106,6 @@ void Cutscene::stopWalkCallback(engine::Node* node)
     node->stopActionByTag(tagActionWalk);
 }
 
-void Cutscene::removeFromParentCallback(engine::Node* node)
-{
-    node->removeFromParent();
-}
-
 void Cutscene::playMessage(int key)
 {
     const std::vector<std::string> lines = StoryMessage::linesOf(StoryMessage::storyTable, key);

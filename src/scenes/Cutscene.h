@@ -62,7 +62,6 @@ public:
     engine::FiniteTimeAction* face(int objectId, int facing);                 // stops walking, then turns
     void animateWalk(int objectId, int facing);             // replaces the actor's walk with an endless one
     void stopWalkCallback(engine::Node* node);
-    void removeFromParentCallback(engine::Node* node);
 
     void playMessage(int key);                              // entry `key` of the story table
     void playMessage(const std::vector<std::string>& lines);
