@@ -5,6 +5,11 @@
 #include "events/stages/GameEventStage3.h"
 #include "events/stages/GameEventStage4.h"
 #include "events/stages/GameEventStage5.h"
+#include "events/stages/GameEventStage6.h"
+#include "events/stages/GameEventStage7.h"
+#include "events/stages/GameEventStage8.h"
+#include "events/stages/GameEventStage9.h"
+#include "events/stages/GameEventStage10.h"
 #include "events/stages/GameEventStage11.h"
 #include "events/stages/GameEventStage12.h"
 #include "events/stages/GameEventStage13.h"
@@ -33,6 +38,11 @@ const std::array<Factory, 31> floorScripts = [] {
     scripts[3] = &make<GameEventStage3>;
     scripts[4] = &make<GameEventStage4>;
     scripts[5] = &make<GameEventStage5>;
+    scripts[6] = &make<GameEventStage6>;
+    scripts[7] = &make<GameEventStage7>;
+    scripts[8] = &make<GameEventStage8>;
+    scripts[9] = &make<GameEventStage9>;
+    scripts[10] = &make<GameEventStage10>;
     scripts[11] = &make<GameEventStage11>;
     scripts[12] = &make<GameEventStage12>;
     scripts[13] = &make<GameEventStage13>;
