@@ -119,6 +119,18 @@ void FloorBlocks::pushBrokenPods(const PlayerStruct& player, const std::vector<P
     }
 }
 
+void FloorBlocks::pushExchange(std::initializer_list<int> given, int taken, int imageId, int messageId, int flag)
+{
+    constexpr bool mainSequence = false;
+    for (int item : given) {
+        Queue::pushRemoveItem(item, mainSequence);
+    }
+    Queue::pushAddItem(taken, mainSequence);
+    Queue::pushSimpleImage(imageId, mainSequence);
+    Queue::pushMessage(messageId, mainSequence);
+    Queue::pushFlag(flag, mainSequence);
+}
+
 void FloorBlocks::pushOpenBox(int messageId, int flag, bool branch)
 {
     Queue::pushMessage(messageId, branch);

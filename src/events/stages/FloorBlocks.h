@@ -55,6 +55,11 @@ public:
     // list's length). Nothing when the list is empty.
     static void pushOneOf(const std::vector<int>& messageIds, bool branch);
 
+    // Items traded or fitted together inside a close-up. Appended to the main sequence, so it
+    // plays once the picture has closed: `given` leave the strip, `taken` joins it and is
+    // shown as picture `imageId`, message `messageId` follows, and `flag` remembers it.
+    static void pushExchange(std::initializer_list<int> given, int taken, int imageId, int messageId, int flag);
+
     // The music a floor plays: one tune per band of ten floors.
     static const char* floorMusic(int floor);
 

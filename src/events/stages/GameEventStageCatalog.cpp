@@ -15,6 +15,11 @@
 #include "events/stages/GameEventStage13.h"
 #include "events/stages/GameEventStage14.h"
 #include "events/stages/GameEventStage15.h"
+#include "events/stages/GameEventStage16.h"
+#include "events/stages/GameEventStage17.h"
+#include "events/stages/GameEventStage18.h"
+#include "events/stages/GameEventStage19.h"
+#include "events/stages/GameEventStage20.h"
 
 #include <array>
 
@@ -48,6 +53,11 @@ const std::array<Factory, 31> floorScripts = [] {
     scripts[13] = &make<GameEventStage13>;
     scripts[14] = &make<GameEventStage14>;
     scripts[15] = &make<GameEventStage15>;
+    scripts[16] = &make<GameEventStage16>;
+    scripts[17] = &make<GameEventStage17>;
+    scripts[18] = &make<GameEventStage18>;
+    scripts[19] = &make<GameEventStage19>;
+    scripts[20] = &make<GameEventStage20>;
     return scripts;
 }();
 
