@@ -49,10 +49,13 @@ bool offersTap(const engine::Node* node)
 
 bool stageWaits(const Stage& stage, std::string& busy)
 {
-    for (const Kelo::GameObjectStruct& record : Stage::objects) {
-        engine::Sprite* sprite = stage.getObjectSprite(record.objectId);
-        if (sprite && sprite->getActionByTag(Stage::tagActionMove)) {
-            busy = record.objectId == Stage::heroId ? "the hero walks" : "object " + std::to_string(record.objectId) + " moves";
+    // Walks and scripted moves of people carry the move tag on their sprite in the field.
+    if (const engine::Node* field = stage.getFieldLayer()) {
+        for (const engine::Node* child : field->getChildren()) {
+            if (!child->getActionByTag(Stage::tagActionMove))
+                continue;
+            const int objectId = child->getTag() - Stage::tagObjectStartFrom;
+            busy = objectId == Stage::heroId ? "the hero walks" : "object " + std::to_string(objectId) + " moves";
             return false;
         }
     }
