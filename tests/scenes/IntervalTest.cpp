@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -144,15 +145,20 @@ TEST_F(IntervalTest, NextSavesTheFollowingFloorAndKeepsAHigherRecord)
         savePlayer(5, c.completedBefore, 0b1011, 120);
         const Kelo::PlayerStruct before = Kelo::ModelPlayer::find();
         Interval* interval = open<Interval>(Interval::createScene(5));
+        const std::size_t eventsBefore = events.size();
         interval->goNext(nullptr);
 
-        const Kelo::PlayerStruct after = Kelo::ModelPlayer::find();
-        EXPECT_EQ(after.currentStage, 6);
-        EXPECT_EQ(after.completedStages, c.completedAfter);
-        EXPECT_EQ(after.currentFlags, 0);
-        EXPECT_EQ(after.gold, 120);
-        EXPECT_EQ(after.name, before.name);
-        EXPECT_EQ(after.createdAt, before.createdAt);
+        // The row the interval wrote; the next floor's own opening may set its gold afterwards.
+        const auto saved = std::find_if(events.begin() + eventsBefore, events.end(),
+                                        [](const TraceEvent& event) { return event.kind == "save"; });
+        ASSERT_NE(saved, events.end());
+        const engine::ValueMap& after = saved->fields.at("player").asValueMap();
+        EXPECT_EQ(after.at("currentStage").asInt(), 6);
+        EXPECT_EQ(after.at("completedStages").asInt(), c.completedAfter);
+        EXPECT_EQ(after.at("currentFlags").asInt(), 0);
+        EXPECT_EQ(after.at("gold").asInt(), 120);
+        EXPECT_EQ(after.at("name").asString(), before.name);
+        EXPECT_EQ(after.at("createdAt").asString(), before.createdAt);
         EXPECT_EQ(osCalls("gameCenterAchievementSubmit"),
                   (std::vector<engine::ValueVector>{{engine::Value("clear5"), engine::Value(100.0)}}));
         stepSeconds(0.9);
