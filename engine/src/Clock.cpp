@@ -1,5 +1,6 @@
 #include "engine/Clock.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -15,6 +16,15 @@ std::time_t Clock::now() const
     if (!simulated_)
         return std::time(nullptr);
     return simulatedStart_ + static_cast<std::time_t>(simulatedElapsedNs_ / 1000000000);
+}
+
+double Clock::nowSeconds() const
+{
+    if (!simulated_) {
+        const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count() * 1e-6;
+    }
+    return static_cast<double>(simulatedStart_) + static_cast<double>(simulatedElapsedNs_) * 1e-9;
 }
 
 std::tm Clock::toLocal(std::time_t t)

@@ -8,22 +8,11 @@
 #include "modules/OverlayParts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 
 namespace Kelo {
 
 namespace {
-
-// The wall clock in seconds to the microsecond. A simulated clock moves with the
-// director's steps, so its sub-second part is the director's time.
-double wallClockSeconds()
-{
-    if (engine::Clock::getInstance().isSimulated())
-        return engine::Director::getInstance()->getTotalTime();
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count() * 0.001 * 0.001;
-}
 
 // Joins a press to the entry it came together with. Long runs of joined presses wrap
 // around rather than overflow.
@@ -85,7 +74,7 @@ void GameEventModuleGimicButtonOrder::onTouchesBegan(const std::vector<engine::T
 void GameEventModuleGimicButtonOrder::press(engine::Sprite* button, int buttonId, bool together)
 {
     playPress(gimic.SE);
-    const double now = wallClockSeconds();
+    const double now = engine::Clock::getInstance().nowSeconds();
     if (!enteredButtonIds.empty() && (together || now - lastButtonTappedTime <= tapEntryThreshold))
         enteredButtonIds.back() = combined(enteredButtonIds.back(), buttonId);
     else

@@ -73,6 +73,7 @@ TEST_F(ClockTest, SimulatedClockMovesOnlyWhenAdvanced)
     for (int i = 0; i < 59; ++i)
         clock.advance(1.0 / 60.0);
     EXPECT_EQ(clock.now(), kJan31_2014_0905);
+    EXPECT_NEAR(clock.nowSeconds(), kJan31_2014_0905 + 59.0 / 60.0, 1e-6);   // sub-second part kept
     clock.advance(1.0 / 60.0);
     EXPECT_EQ(clock.now(), kJan31_2014_0905 + 1);
 

@@ -12,6 +12,7 @@ public:
     static Clock& getInstance();                                      // the process-wide clock
 
     std::time_t now() const;                                          // seconds since the epoch
+    double nowSeconds() const;                                        // seconds since the epoch, to the microsecond
     std::tm localNow() const;                                         // now() as local calendar time (tm_year from 1900, tm_mon 0-11)
     static std::tm toLocal(std::time_t t);                            // a time as local calendar time
 
