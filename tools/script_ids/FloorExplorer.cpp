@@ -43,21 +43,37 @@ FloorExplorer::FloorExplorer(int floor) : floor_(floor), script_(Kelo::GameEvent
 
 void FloorExplorer::explore()
 {
-    // An item found in a later state may open taps in earlier ones: start over until no new item turns up.
-    std::size_t itemsKnown = 0;
-    do {
-        itemsKnown = recorder_.ids["items"].size();
-        seen_.clear();
-        exploreFromFreshFloor();
-    } while (recorder_.ids["items"].size() != itemsKnown);
+    exploreFromFreshFloor();
+    // An item found in a later state may answer taps in earlier ones: try the taps that ask
+    // for the selected item once more in every state, with every item now known.
+    for (uint32_t flags : seen_) {
+        for (int eventId : itemEvents_) {
+            for (int item : recorder_.ids["items"]) {
+                run(flags, item, [&] { script_->launch(eventId); });
+            }
+        }
+    }
+}
+
+std::vector<int> FloorExplorer::idsToTry(const std::set<int>& live) const
+{
+    if (seen_.size() <= fullRangeStates) {
+        std::vector<int> all;
+        for (int id = 1; id <= highestEventId; ++id) {
+            all.push_back(id);
+        }
+        return all;
+    }
+    return {live.begin(), live.end()};
 }
 
 void FloorExplorer::exploreFromFreshFloor()
 {
     pending_ = {0};
-    while (!pending_.empty()) {
-        const uint32_t flags = *pending_.begin();
-        pending_.erase(pending_.begin());
+    queued_ = {0};
+    while (!pending_.empty() && seen_.size() < stateLimit) {
+        const uint32_t flags = pending_.front();
+        pending_.pop_front();
         seen_.insert(flags);
         run(flags, 0, [&] { script_->load(); });
         // Items held so far, and none: a tap may depend on the item selected.
@@ -65,10 +81,15 @@ void FloorExplorer::exploreFromFreshFloor()
         for (int item : recorder_.ids["items"]) {
             selectable.push_back(item);
         }
-        for (int eventId = 1; eventId <= highestEventId; ++eventId) {
+        for (int eventId : idsToTry(liveEvents_)) {
             run(flags, 0, [&] { script_->launch(eventId); });
+            if (recorder_.calls > 1) {
+                liveEvents_.insert(eventId);
+            }
             // Only a tap that asks for the selected item is tried with each item.
             if (recorder_.itemAsked) {
+                liveEvents_.insert(eventId);
+                itemEvents_.insert(eventId);
                 for (std::size_t i = 1; i < selectable.size(); ++i) {
                     run(flags, selectable[i], [&] { script_->launch(eventId); });
                 }
@@ -77,7 +98,7 @@ void FloorExplorer::exploreFromFreshFloor()
         for (int item : selectable) {
             run(flags, 0, [&] { script_->launchItemDetail(item); });
         }
-        for (int branchId = 1; branchId <= highestEventId; ++branchId) {
+        for (int branchId : idsToTry(branches_)) {
             run(flags, 0, [&] {
                 script_->launchBranchEvent(branchId);
                 if (recorder_.calls > 0) {
@@ -85,8 +106,11 @@ void FloorExplorer::exploreFromFreshFloor()
                 }
             });
         }
-        for (int draw = 0; draw < hintDraws; ++draw) {
+        // The hint may draw its message at random: draw until a few draws say nothing new.
+        for (int draw = 0, quiet = 0; draw < hintDraws && quiet < quietHintDraws; ++draw) {
+            const std::size_t known = recorder_.ids["messages"].size();
             run(flags, 0, [&] { script_->launchHint(); });
+            quiet = recorder_.ids["messages"].size() == known ? quiet + 1 : 0;
         }
     }
 }
@@ -106,8 +130,8 @@ void FloorExplorer::run(uint32_t flags, int item, const std::function<void()>& h
     if (recorder_.calls > 1) {
         const auto after = static_cast<uint32_t>(ModelPlayer::find().currentFlags);
         flags_ = after;
-        if (seen_.count(after) == 0) {
-            pending_.insert(after);
+        if (queued_.insert(after).second) {
+            pending_.push_back(after);
         }
     }
 }
