@@ -89,6 +89,15 @@ void FloorBlocks::pushStairsAfterRumble(int hero, int floor, int rumble, int sta
     Queue::pushFlag(flag, branch);
 }
 
+void FloorBlocks::pushStairsAfterMessage(int hero, int floor, int messageId, int stairsMessage, int flag, bool branch)
+{
+    Queue::pushMessage(messageId, branch);
+    Queue::pushWait(0.5f, branch);
+    Queue::pushSE("se_heavy.mp3", branch);
+    pushStairs(hero, floor, stairsMessage, branch);
+    Queue::pushFlag(flag, branch);
+}
+
 void FloorBlocks::pushSmash(int hero, int m1, int m2, int pod, int flag, bool branch)
 {
     Queue::pushMessage(m1, branch);

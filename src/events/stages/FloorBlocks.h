@@ -38,6 +38,10 @@ public:
     // with message `stairsMessage`, and `flag` remembers them out.
     static void pushStairsAfterRumble(int hero, int floor, int rumble, int stairsMessage, int flag, bool branch);
 
+    // Message `messageId`, a short pause and the rumble sound, then the stairs with message
+    // `stairsMessage`, and `flag` remembers them out.
+    static void pushStairsAfterMessage(int hero, int floor, int messageId, int stairsMessage, int flag, bool branch);
+
     // The floor's box (object 1) opens after message `messageId`; `flag` remembers it.
     static void pushOpenBox(int messageId, int flag, bool branch);
 

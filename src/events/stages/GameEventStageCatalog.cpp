@@ -21,6 +21,7 @@
 #include "events/stages/GameEventStage19.h"
 #include "events/stages/GameEventStage20.h"
 #include "events/stages/GameEventStage21.h"
+#include "events/stages/GameEventStage22.h"
 #include "events/stages/GameEventStage26.h"
 #include "events/stages/GameEventStage27.h"
 #include "events/stages/GameEventStage28.h"
@@ -65,6 +66,7 @@ const std::array<Factory, 31> floorScripts = [] {
     scripts[19] = &make<GameEventStage19>;
     scripts[20] = &make<GameEventStage20>;
     scripts[21] = &make<GameEventStage21>;
+    scripts[22] = &make<GameEventStage22>;
     scripts[26] = &make<GameEventStage26>;
     scripts[27] = &make<GameEventStage27>;
     scripts[28] = &make<GameEventStage28>;
