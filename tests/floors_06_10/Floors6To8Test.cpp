@@ -1,0 +1,243 @@
+// Floors 6 to 8 against a recording stage: what each load restores, the hint lists, the
+// exits that earn achievements, and the statue pedestals of floor 7.
+
+#include "floors/FloorFixture.h"
+
+#include "engine/Random.h"
+#include "events/stages/GameEventStage7.h"
+
+#include <set>
+
+using Kelo::GameEventStage7;
+
+namespace {
+
+// Where a hint's drawn message stands: after the hint character, its greeting, the ad and
+// the words after the ad.
+constexpr std::size_t pickAt = 4;
+
+// Every message the hint can end on, drawn often enough to see each candidate.
+std::set<int> hintChoices(const std::function<Strings()>& hint, std::size_t at)
+{
+    std::set<int> seen;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        engine::Random::seed(seed);
+        const Strings commands = hint();
+        const std::string& pick = commands.at(at);
+        seen.insert(std::stoi(pick.substr(pick.rfind(' ') + 1)));
+    }
+    return seen;
+}
+
+} // namespace
+
+class Floor6Test : public FloorFixture {
+protected:
+    void SetUp() override
+    {
+        FloorFixture::SetUp();
+        enterFloor(6);
+    }
+};
+
+TEST_F(Floor6Test, LoadRestoresTheMoneyTheCalendarTheChestAndTheStairs)
+{
+    setFlags({1, 2, 3, 4});
+    EXPECT_EQ(play([&] { script->load(); }),
+              (Strings{"addGoldTo 0", "addItem 68", "addItem 3", "changeObjectFrame 1 2", "addItem 9",
+                       "changeObjectFrame 143 2", "addGoldTo 1000", "putObject 2", "enterActiveState"}));
+    setFlags({});
+    EXPECT_EQ(play([&] { script->load(); }), (Strings{"addGoldTo 0", "addItem 68", "addItem 3", "enterActiveState"}));
+}
+
+TEST_F(Floor6Test, ThePortraitHidesTheMoneyThenOpensTheDateLock)
+{
+    EXPECT_EQ(tap(3), (Strings{"showMessage 3", "showAccessibleImage 8", "enterActiveState"}));
+    const Strings money = play([&] { script->launchBranchEvent(12); });
+    EXPECT_TRUE(contains(money, "changeObjectFrame 143 2"));
+    EXPECT_TRUE(contains(money, "addGoldTo 1000"));
+    EXPECT_TRUE(flagged(1));
+    EXPECT_EQ(tap(3), (Strings{"showMessage 9", "showGimicInteractiveButton 2", "enterActiveState"}));
+    play([&] { script->launchBranchEvent(13); });
+    EXPECT_TRUE(flagged(2));
+    EXPECT_EQ(tap(3), (Strings{"showMessage 28", "enterActiveState"}));
+}
+
+TEST_F(Floor6Test, LeavingWithoutTheCalendarEarnsTheSecret)
+{
+    setFlags({1, 2});
+    EXPECT_EQ(tap(7), (Strings{"showMessage 17", "showMessage 22", "enterNextStage"}));
+    EXPECT_EQ(achievements, Strings{"secret6"});
+
+    achievements.clear();
+    setFlags({1, 2, 3});
+    EXPECT_EQ(tap(7), (Strings{"showMessage 17", "showMessage 18", "showMessage 19", "showMessage 20", "removeItem 9",
+                               "showMessage 21", "enterNextStage"}));
+    EXPECT_TRUE(achievements.empty());
+}
+
+TEST_F(Floor6Test, TheHintDrawsFromWhatIsStillOpen)
+{
+    struct Case {
+        std::vector<int> flags;
+        std::set<int> choices;
+    };
+    const std::vector<Case> cases = {
+        {{}, {34, 35, 36, 37, 38, 39}},
+        {{3}, {34, 35}},
+        {{1}, {40, 36, 37, 38, 39}},
+        {{1, 3}, {40}},
+    };
+    for (const auto& c : cases) {
+        setFlags(c.flags);
+        EXPECT_EQ(hintChoices([&] { return play([&] { script->launchHint(); }); }, pickAt), c.choices);
+    }
+    setFlags({1, 2, 3});
+    EXPECT_EQ(play([&] { script->launchHint(); }),
+              (Strings{"showBBA", "showMessage 32", "showAdFullScreen", "showMessage 33", "showMessage 41", "showMessage 42",
+                       "showMessage 43", "showMessage 44", "hideBBA", "enterActiveState"}));
+}
+
+class Floor7Test : public FloorFixture {
+protected:
+    void SetUp() override
+    {
+        FloorFixture::SetUp();
+        enterFloor(7);
+    }
+
+    // Opens the pedestal of `eventId` and answers its picture with `branchId`.
+    Strings usePedestal(int eventId, int branchId)
+    {
+        tap(eventId);
+        return play([&] { script->launchBranchEvent(branchId); });
+    }
+
+    static Strings pedestals()
+    {
+        return {std::to_string(GameEventStage7::pedestralLeftStatue), std::to_string(GameEventStage7::pedestralCenterStatue),
+                std::to_string(GameEventStage7::pedestralRightStatue)};
+    }
+};
+
+TEST_F(Floor7Test, PedestalsShowWhatStandsOnThem)
+{
+    EXPECT_EQ(tap(4), (Strings{"showAccessibleImage 14", "enterActiveState"}));
+    EXPECT_EQ(GameEventStage7::lastAccessObjectEventId, 4);
+    usePedestal(4, 21);
+    EXPECT_EQ(tap(4), (Strings{"showAccessibleImage 17", "enterActiveState"}));
+    EXPECT_EQ(tap(3), (Strings{"showAccessibleImage 14", "enterActiveState"}));
+}
+
+TEST_F(Floor7Test, OnlyTheSkysArrangementBringsTheStairs)
+{
+    setFlags({1, 2, 3});
+    EXPECT_EQ(usePedestal(3, 19), (Strings{"changeObjectFrame 23 2", "removeItem 11", "showSimpleImage 15", "showMessage 22",
+                                           "sortResponder", "enterActiveState"}));
+    usePedestal(4, 21);
+    const Strings wrong = usePedestal(5, 20);
+    EXPECT_FALSE(contains(wrong, "putObject 2")) << "star, sun, moon is not the sky's order";
+    EXPECT_EQ(pedestals(), (Strings{"11", "13", "12"}));
+
+    // Taking back empties only the pedestal tapped last.
+    EXPECT_EQ(usePedestal(3, 16), (Strings{"changeObjectFrame 23 1", "showSimpleImage 11", "addItem 11", "showMessage 19",
+                                           "sortResponder", "enterActiveState"}));
+    EXPECT_EQ(pedestals(), (Strings{"0", "13", "12"}));
+    usePedestal(5, 17);
+    usePedestal(3, 20);
+    const Strings right = usePedestal(5, 19);
+    EXPECT_TRUE(contains(right, "putObject 2"));
+    EXPECT_TRUE(flagged(4));
+
+    for (int branchId = 16; branchId <= 18; ++branchId) {
+        EXPECT_EQ(usePedestal(4, branchId), (Strings{"showMessage " + std::to_string(branchId + 9), "sortResponder", "enterActiveState"}));
+    }
+    EXPECT_EQ(pedestals(), (Strings{"12", "13", "11"}));
+}
+
+TEST_F(Floor7Test, ThePedestalsStartEmptyOnEveryVisitUntilTheStatuesAreInPlace)
+{
+    setFlags({1, 2});
+    usePedestal(4, 19);
+    enterFloor(7);
+    EXPECT_EQ(pedestals(), (Strings{"0", "0", "0"}));
+    EXPECT_EQ(play([&] { script->load(); }), (Strings{"addGoldTo 1000", "addItem 68", "addItem 3", "addItem 11", "addGoldBy -200",
+                                                      "addItem 12", "addGoldBy -200", "enterActiveState"}));
+
+    setFlags({1, 2, 3, 4});
+    const Strings restored = play([&] { script->load(); });
+    EXPECT_EQ(pedestals(), (Strings{"12", "13", "11"}));
+    EXPECT_EQ(Strings(restored.end() - 8, restored.end()),
+              (Strings{"changeObjectFrame 23 3", "changeObjectFrame 24 4", "changeObjectFrame 25 2", "removeItem 11",
+                       "removeItem 12", "removeItem 13", "putObject 2", "enterActiveState"}));
+}
+
+TEST_F(Floor7Test, BuyingAStatueOnceAndTheShopMusic)
+{
+    const Strings bought = play([&] { script->launchBranchEvent(10); });
+    EXPECT_EQ(bought, (Strings{"showMessage 4", "addItem 13", "addGoldBy -400", "showSimpleImage 13", "showMessage 21",
+                               "stopBGM", "playBGM bgm_30_21.mp3", "sortResponder", "enterActiveState"}));
+    EXPECT_EQ(play([&] { script->launchBranchEvent(10); }),
+              (Strings{"showMessage 16", "stopBGM", "playBGM bgm_30_21.mp3", "sortResponder", "enterActiveState"}));
+    EXPECT_EQ(play([&] { script->launchBranchEvent(24); }),
+              (Strings{"stopBGM", "playBGM bgm_30_21.mp3", "sortResponder", "enterActiveState"}));
+}
+
+TEST_F(Floor7Test, TheFifthAdViewAndEveryLaterOneEarnTheSecret)
+{
+    for (int view = 1; view <= 6; ++view) {
+        SCOPED_TRACE(view);
+        const Strings commands = play([&] { script->launchBranchEvent(11); });
+        const bool secret = view > 4;
+        EXPECT_EQ(commands.front(), secret ? "showMessage 36" : "showMessage 5");
+        EXPECT_EQ(contains(commands, "showMessage 14"), secret);
+        EXPECT_EQ(contains(commands, "showMessage 9"), !secret);
+        EXPECT_EQ(achievements.size(), static_cast<std::size_t>(secret ? view - 4 : 0));
+    }
+    enterFloor(7);
+    EXPECT_EQ(play([&] { script->launchBranchEvent(11); }).front(), "showMessage 5") << "the count starts again";
+}
+
+TEST_F(Floor7Test, TheHintDependsOnWhatWasBought)
+{
+    EXPECT_EQ(hintChoices([&] { return play([&] { script->launchHint(); }); }, pickAt), (std::set<int>{43, 41}));
+    setFlags({2});
+    EXPECT_EQ(hintChoices([&] { return play([&] { script->launchHint(); }); }, pickAt), (std::set<int>{43, 40, 42}));
+}
+
+class Floor8Test : public FloorFixture {
+protected:
+    void SetUp() override
+    {
+        FloorFixture::SetUp();
+        enterFloor(8);
+    }
+};
+
+TEST_F(Floor8Test, TheFriendComesOutOnceAndLeavingWithoutHimEarnsTheSecret)
+{
+    EXPECT_EQ(tap(6), (Strings{"showMessage 14", "enterNextStage"}));
+    EXPECT_EQ(achievements, Strings{"secret8"});
+
+    const Strings out = tap(2);
+    EXPECT_TRUE(contains(out, "putObject 28"));
+    EXPECT_TRUE(contains(out, "jump 28 60"));
+    EXPECT_TRUE(flagged(1));
+    EXPECT_EQ(tap(2), (Strings{"showMessage 2", "enterActiveState"}));
+    EXPECT_EQ(tap(6), (Strings{"showMessage 11", "enterNextStage"}));
+    EXPECT_EQ(achievements.size(), 1u);
+}
+
+TEST_F(Floor8Test, TheHintPicksByTheDrawsParity)
+{
+    setFlags({1});
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        engine::Random::seed(seed);
+        const int draw = engine::Random::next();
+        engine::Random::seed(seed);
+        const Strings hint = play([&] { script->launchHint(); });
+        EXPECT_EQ(hint.at(pickAt), draw % 2 == 1 ? "showMessage 20" : "showMessage 19");
+    }
+    setFlags({});
+    EXPECT_EQ(play([&] { script->launchHint(); }).at(pickAt), "showMessage 18");
+}
