@@ -142,8 +142,6 @@ void GameEventStage16::load()
 
 void GameEventStage16::launch(int eventId)
 {
-    // The item is read as the player left it selected, before the wait state begins.
-    const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
     const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
@@ -211,7 +209,7 @@ void GameEventStage16::launch(int eventId)
         }
         break;
     case eventArmour:
-        if (item == itemHammer) {
+        if (getSelectedItemId() == itemHammer) {
             // The armour is too solid for the hammer: it only rocks on its stand.
             pushWait(0.2f, mainSequence);
             pushJump(heroObjectId(), 40, mainSequence);
@@ -234,7 +232,7 @@ void GameEventStage16::launch(int eventId)
     case eventPod:
         if (has(flagPodSmashed)) {
             // A smashed pot has nothing more to say.
-        } else if (item == itemHammer) {
+        } else if (getSelectedItemId() == itemHammer) {
             FloorBlocks::pushSmash(heroObjectId(), 17, 18, pods.front().objectId, flagPodSmashed, mainSequence);
         } else {
             pushMessage(8, mainSequence);
