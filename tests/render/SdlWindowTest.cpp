@@ -104,6 +104,18 @@ SDL_Event key(Uint32 type, SDL_Keycode code)
     return e;
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define __SANITIZE_ADDRESS__ 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+using LeakCheckPause = __lsan::ScopedDisabler;
+#else
+struct LeakCheckPause {};
+#endif
+
 class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -112,7 +124,12 @@ protected:
         engine::SdlWindow::Options options;
         options.zoom = 0.5f;                          // a 320 x 568 window over the 640 x 1136 frame
         options.hidden = true;
-        window_ = engine::SdlWindow::open(options);
+        {
+            // The video and renderer drivers that SDL loads keep allocations for the life of
+            // the process; only leaks of our own objects are of interest here.
+            LeakCheckPause pause;
+            window_ = engine::SdlWindow::open(options);
+        }
         ASSERT_TRUE(window_) << SDL_GetError();
         window_->attach();
         director()->setContentScaleFactor(2.0f);
