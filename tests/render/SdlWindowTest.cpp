@@ -104,12 +104,14 @@ SDL_Event key(Uint32 type, SDL_Keycode code)
     return e;
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define __SANITIZE_ADDRESS__ 1
-#endif
-#endif
 #if defined(__SANITIZE_ADDRESS__)
+#define VORTALIS_WITH_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORTALIS_WITH_ASAN 1
+#endif
+#endif
+#if VORTALIS_WITH_ASAN
 #include <sanitizer/lsan_interface.h>
 using LeakCheckPause = __lsan::ScopedDisabler;
 #else
