@@ -24,6 +24,7 @@
 #include "events/stages/GameEventStage22.h"
 #include "events/stages/GameEventStage23.h"
 #include "events/stages/GameEventStage24.h"
+#include "events/stages/GameEventStage25.h"
 #include "events/stages/GameEventStage26.h"
 #include "events/stages/GameEventStage27.h"
 #include "events/stages/GameEventStage28.h"
@@ -71,6 +72,7 @@ const std::array<Factory, 31> floorScripts = [] {
     scripts[22] = &make<GameEventStage22>;
     scripts[23] = &make<GameEventStage23>;
     scripts[24] = &make<GameEventStage24>;
+    scripts[25] = &make<GameEventStage25>;
     scripts[26] = &make<GameEventStage26>;
     scripts[27] = &make<GameEventStage27>;
     scripts[28] = &make<GameEventStage28>;
