@@ -21,12 +21,7 @@ template <class T, class Arg>
 T* makeComposite(const Arg& arg)
 {
     T* action = new T();
-    if (!action->initWithActions(arg)) {
-        action->release();
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return autoreleasedIf(action, action->initWithActions(arg));
 }
 
 std::vector<FiniteTimeAction*> clones(const std::vector<RefPtr<FiniteTimeAction>>& actions)
@@ -172,12 +167,7 @@ Spawn* Spawn::clone() const { return create(clones(actions_)); }
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times)
 {
     auto* repeat = new Repeat();
-    if (!repeat->initWithAction(action, times)) {
-        repeat->release();
-        return nullptr;
-    }
-    repeat->autorelease();
-    return repeat;
+    return autoreleasedIf(repeat, repeat->initWithAction(action, times));
 }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned times)
@@ -237,12 +227,7 @@ Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
 RepeatForever* RepeatForever::create(ActionInterval* action)
 {
     auto* repeat = new RepeatForever();
-    if (!repeat->initWithAction(action)) {
-        repeat->release();
-        return nullptr;
-    }
-    repeat->autorelease();
-    return repeat;
+    return autoreleasedIf(repeat, repeat->initWithAction(action));
 }
 
 bool RepeatForever::initWithAction(ActionInterval* action)

@@ -9,12 +9,7 @@ template <class T>
 T* makeEase(ActionInterval* action, float rate)
 {
     auto* ease = new T();
-    if (!ease->initWithAction(action, rate)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return autoreleasedIf(ease, ease->initWithAction(action, rate));
 }
 } // namespace
 

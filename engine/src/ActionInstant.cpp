@@ -4,15 +4,6 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-T* autoreleased(T* action)
-{
-    action->autorelease();
-    return action;
-}
-} // namespace
-
 void ActionInstant::startWithTarget(Node* target)
 {
     FiniteTimeAction::startWithTarget(target);

@@ -12,12 +12,7 @@ template <class T, class... Args>
 T* make(Args&&... args)
 {
     T* action = new T();
-    if (!action->initWithDuration(std::forward<Args>(args)...)) {
-        action->release();
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return autoreleasedIf(action, action->initWithDuration(std::forward<Args>(args)...));
 }
 
 std::uint8_t lerpByte(std::uint8_t from, std::uint8_t to, float p)
@@ -191,8 +186,7 @@ FadeIn* FadeIn::create(float duration)
 {
     auto* action = new FadeIn();
     action->initWithDuration(duration, 255);
-    action->autorelease();
-    return action;
+    return autoreleased(action);
 }
 
 FadeIn* FadeIn::clone() const { return create(duration_); }
@@ -201,8 +195,7 @@ FadeOut* FadeOut::create(float duration)
 {
     auto* action = new FadeOut();
     action->initWithDuration(duration, 0);
-    action->autorelease();
-    return action;
+    return autoreleased(action);
 }
 
 FadeOut* FadeOut::clone() const { return create(duration_); }
@@ -294,8 +287,7 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY)
     action->initWithDuration(duration, scaleX, scaleY);
     action->factorX_ = scaleX;
     action->factorY_ = scaleY;
-    action->autorelease();
-    return action;
+    return autoreleased(action);
 }
 
 void ScaleBy::startWithTarget(Node* target)

@@ -13,7 +13,7 @@ struct ActionManager::Entry {
     bool paused = false;
 };
 
-ActionManager* ActionManager::create() { return static_cast<ActionManager*>((new ActionManager())->autorelease()); }
+ActionManager* ActionManager::create() { return autoreleased(new ActionManager()); }
 
 ActionManager::~ActionManager() { removeAllActions(); }
 

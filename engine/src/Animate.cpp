@@ -10,12 +10,7 @@ namespace engine {
 Animate* Animate::create(Animation* animation)
 {
     auto* animate = new Animate();
-    if (!animate->initWithAnimation(animation)) {
-        animate->release();
-        return nullptr;
-    }
-    animate->autorelease();
-    return animate;
+    return autoreleasedIf(animate, animate->initWithAnimation(animation));
 }
 
 bool Animate::initWithAnimation(Animation* animation)

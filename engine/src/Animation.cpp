@@ -11,8 +11,7 @@ AnimationFrame* AnimationFrame::create(SpriteFrame* frame, float delayUnits)
     auto* entry = new AnimationFrame();
     entry->frame_ = frame;
     entry->delayUnits_ = delayUnits;
-    entry->autorelease();
-    return entry;
+    return autoreleased(entry);
 }
 
 Animation* Animation::create() { return createWithSpriteFrames({}, 0.0f, 1); }
@@ -20,12 +19,7 @@ Animation* Animation::create() { return createWithSpriteFrames({}, 0.0f, 1); }
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops)
 {
     auto* animation = new Animation();
-    if (!animation->initWithSpriteFrames(frames, delayPerUnit, loops)) {
-        animation->release();
-        return nullptr;
-    }
-    animation->autorelease();
-    return animation;
+    return autoreleasedIf(animation, animation->initWithSpriteFrames(frames, delayPerUnit, loops));
 }
 
 bool Animation::initWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops)

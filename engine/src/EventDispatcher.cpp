@@ -45,7 +45,7 @@ bool callable(const EventListener* listener)
 }
 } // namespace
 
-EventDispatcher* EventDispatcher::create() { return static_cast<EventDispatcher*>((new EventDispatcher())->autorelease()); }
+EventDispatcher* EventDispatcher::create() { return autoreleased(new EventDispatcher()); }
 
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 

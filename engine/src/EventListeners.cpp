@@ -4,15 +4,6 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-T* autoreleased(T* listener)
-{
-    listener->autorelease();
-    return listener;
-}
-} // namespace
-
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
 {
     return autoreleased(new EventListenerTouchOneByOne());

@@ -15,12 +15,7 @@ LayerColor* LayerColor::create(const Color4B& color)
 LayerColor* LayerColor::create(const Color4B& color, float width, float height)
 {
     auto* layer = new LayerColor();
-    if (!layer->initWithColor(color, width, height)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return autoreleasedIf(layer, layer->initWithColor(color, width, height));
 }
 
 bool LayerColor::init()

@@ -22,12 +22,7 @@ Menu* Menu::createWithItem(MenuItem* item) { return createWithArray({item}); }
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items)
 {
     auto* menu = new Menu();
-    if (!menu->initWithArray(items)) {
-        menu->release();
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return autoreleasedIf(menu, menu->initWithArray(items));
 }
 
 Menu::~Menu()

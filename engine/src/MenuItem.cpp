@@ -17,12 +17,7 @@ template <class T, class Init>
 T* build(Init init)
 {
     auto* item = new T();
-    if (!init(item)) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return autoreleasedIf(item, init(item));
 }
 } // namespace
 

@@ -27,7 +27,7 @@ struct Scheduler::UpdateEntry {
     bool cancelled = false;
 };
 
-Scheduler* Scheduler::create() { return static_cast<Scheduler*>((new Scheduler())->autorelease()); }
+Scheduler* Scheduler::create() { return autoreleased(new Scheduler()); }
 
 Scheduler::~Scheduler() = default;
 

@@ -8,16 +8,6 @@
 namespace engine {
 
 namespace {
-Sprite* finish(Sprite* sprite, bool ok)
-{
-    if (!ok) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 float contentScale() { return Director::getInstance()->getContentScaleFactor(); }
 } // namespace
 
@@ -51,7 +41,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
     if (!frame)
         return nullptr;
     auto* sprite = new Sprite();
-    return finish(sprite, sprite->initWithSpriteFrame(frame));
+    return autoreleasedIf(sprite, sprite->initWithSpriteFrame(frame));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture)
@@ -66,7 +56,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect)
     if (!texture)
         return nullptr;
     auto* sprite = new Sprite();
-    return finish(sprite, sprite->initWithTexture(texture, rect, false));
+    return autoreleasedIf(sprite, sprite->initWithTexture(texture, rect, false));
 }
 
 bool Sprite::init()

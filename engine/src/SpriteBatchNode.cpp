@@ -13,12 +13,7 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& fileName, std::size_
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, std::size_t capacity)
 {
     auto* batch = new SpriteBatchNode();
-    if (!batch->initWithTexture(texture, capacity)) {
-        batch->release();
-        return nullptr;
-    }
-    batch->autorelease();
-    return batch;
+    return autoreleasedIf(batch, batch->initWithTexture(texture, capacity));
 }
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, std::size_t capacity)

@@ -15,12 +15,7 @@ SpriteFrame* SpriteFrame::create(const std::string& fileName, const Rect& rectIn
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rectInPixels, bool rotated)
 {
     auto* frame = new SpriteFrame();
-    if (!frame->initWithTexture(texture, rectInPixels, rotated)) {
-        frame->release();
-        return nullptr;
-    }
-    frame->autorelease();
-    return frame;
+    return autoreleasedIf(frame, frame->initWithTexture(texture, rectInPixels, rotated));
 }
 
 bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rectInPixels, bool rotated)

@@ -13,23 +13,13 @@ namespace engine {
 Texture2D* Texture2D::createWithFile(const std::string& fullPath)
 {
     auto* texture = new Texture2D();
-    if (!texture->initWithFile(fullPath)) {
-        texture->release();
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return autoreleasedIf(texture, texture->initWithFile(fullPath));
 }
 
 Texture2D* Texture2D::createWithSize(const std::string& name, int pixelsWide, int pixelsHigh)
 {
     auto* texture = new Texture2D();
-    if (!texture->initWithSize(name, pixelsWide, pixelsHigh)) {
-        texture->release();
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return autoreleasedIf(texture, texture->initWithSize(name, pixelsWide, pixelsHigh));
 }
 
 bool Texture2D::initWithFile(const std::string& fullPath)

@@ -8,8 +8,7 @@ Touch* Touch::create(int id, const Vec2& viewLocation)
 {
     auto* touch = new Touch();
     touch->setTouchInfo(id, viewLocation);
-    touch->autorelease();
-    return touch;
+    return autoreleased(touch);
 }
 
 void Touch::setTouchInfo(int id, const Vec2& viewLocation)

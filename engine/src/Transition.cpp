@@ -17,12 +17,7 @@ const std::string kTransitionTimer = "transition";
 TransitionScene* TransitionScene::create(float duration, Scene* scene)
 {
     auto* transition = new TransitionScene();
-    if (!transition->initWithDuration(duration, scene)) {
-        transition->release();
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return autoreleasedIf(transition, transition->initWithDuration(duration, scene));
 }
 
 bool TransitionScene::initWithDuration(float duration, Scene* scene)
@@ -104,12 +99,7 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene) { return cr
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color)
 {
     auto* transition = new TransitionFade();
-    if (!transition->initWithDuration(duration, scene, color)) {
-        transition->release();
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return autoreleasedIf(transition, transition->initWithDuration(duration, scene, color));
 }
 
 bool TransitionFade::initWithDuration(float duration, Scene* scene, const Color3B& color)
@@ -131,12 +121,7 @@ std::uint8_t TransitionFade::getFadeOpacity() const
 TransitionSplitCols* TransitionSplitCols::create(float duration, Scene* scene)
 {
     auto* transition = new TransitionSplitCols();
-    if (!transition->initWithDuration(duration, scene)) {
-        transition->release();
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return autoreleasedIf(transition, transition->initWithDuration(duration, scene));
 }
 
 float TransitionSplitCols::getColumnOffset(int column) const

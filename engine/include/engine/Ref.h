@@ -67,19 +67,32 @@ private:
     T* object_ = nullptr;
 };
 
+// Hands a new object's first reference to the pool and returns it, for constructions that cannot fail.
+template <class T>
+T* autoreleased(T* object)
+{
+    object->autorelease();
+    return object;
+}
+
+// Ends a two-step construction: returns the new object autoreleased when its init step
+// succeeded (ok), otherwise destroys it and returns nullptr.
+template <class T>
+T* autoreleasedIf(T* object, bool ok)
+{
+    if (ok)
+        return autoreleased(object);
+    object->release();                              // the only reference: destroys it
+    return nullptr;
+}
+
 // The two-step construction every engine and game class uses: constructs T, runs
 // `init(args...)`, and returns the object autoreleased, or nullptr when init fails.
 template <class T, class... Args>
 T* createAutoreleased(Args&&... args)
 {
     T* object = new (std::nothrow) T();
-    if (object && object->init(std::forward<Args>(args)...)) {
-        object->autorelease();
-        return object;
-    }
-    if (object)
-        object->release();                          // the only reference: destroys it
-    return nullptr;
+    return object ? autoreleasedIf(object, object->init(std::forward<Args>(args)...)) : nullptr;
 }
 
 } // namespace engine
