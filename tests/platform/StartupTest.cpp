@@ -150,8 +150,9 @@ TEST_F(Startup, LaunchShowsTheSplashThenConfiguresTheInterstitial)
                                                     "plugin:AdsAid.configDeveloperInfo"}));
     EXPECT_EQ(plugins["AdsAid"]->calls().front().params, (engine::PluginParams{{"AidID", "vortalisaid00001"}}));
     for (const TraceEvent& event : events)
-        if (event.kind == "scene")
+        if (event.kind == "scene") {
             EXPECT_EQ(event.fields.at("floor").asInt(), 0);
+        }
 }
 
 TEST_F(Startup, BackgroundStopsEverythingBeforeHidingAdsAndAsksForNoInterstitial)

@@ -68,8 +68,9 @@ TEST_F(FloorSelectTest, ShowsTheFloorsReachedAndTheBossFloorAfterThirty)
         FloorSelect* scene = openTower(0, c.completed);
         EXPECT_EQ(floorsShown(scene), c.floors);
         EXPECT_FLOAT_EQ(scene->getScroll()->getContentSize().height, towerHeight);
-        if (engine::Node* boss = scene->getScroll()->getChildByTag(FloorSelect::bossFloor))
+        if (engine::Node* boss = scene->getScroll()->getChildByTag(FloorSelect::bossFloor)) {
             EXPECT_FLOAT_EQ(boss->getPositionY(), floorBase(31));   // on the roof
+        }
     }
 }
 

@@ -165,8 +165,9 @@ TEST_F(RunnerScenesTest, PrologueSkippedOrPlayedReachesFloorOneOnce)
         ASSERT_EQ(run(script), 0) << output;
         const std::vector<SceneEntry> entries = scenesIn(output);
         EXPECT_EQ(namesOf(entries), (std::vector<std::string>{"Splash", "Title", "Prologue", "Stage 1"}));
-        if (entries.size() == 4)
+        if (entries.size() == 4) {
             EXPECT_NEAR(entries[3].at - entries[2].at, c.prologueToStage, 0.05);
+        }
     }
 }
 
