@@ -6,6 +6,7 @@
 #include "events/GameEventModuleDelegate.h"
 #include "modules/OverlayParts.h"
 #include "platform/OSHandler.h"
+#include "stage/StageLayout.h"
 
 namespace Kelo {
 
@@ -52,7 +53,7 @@ bool GameEventModuleAd::init()
 void GameEventModuleAd::show()
 {
     // The icons move with the band for icon ads that the tall layout adds at the top.
-    const float band = engine::Director::getInstance()->getWinSize().height > 480 ? 64.0f : 0.0f;
+    const float band = StageLayout::extraBand();
     for (const SpotIcon& icon : spotIcons)
         OSHandler::showSpotIcon(icon.x, icon.y + band, icon.tag, icon.load);
     announceOpened("Ad", 0);
