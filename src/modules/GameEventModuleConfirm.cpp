@@ -5,6 +5,7 @@
 #include "engine/Menu.h"
 #include "events/GameEventModuleDelegate.h"
 #include "modules/OverlayParts.h"
+#include "stage/StageLayout.h"
 
 namespace Kelo {
 
@@ -84,7 +85,7 @@ void GameEventModuleConfirm::open()
 
     auto caption = [this](int tag, const ConfirmOptionStruct& choice, engine::Vec2 at) {
         auto* button = static_cast<engine::MenuItemLabel*>(menu()->getChildByTag(tag));
-        button->setLabel(engine::Label::createWithTTF(choice.label, OverlayParts::fontFile, static_cast<float>(choice.size)));
+        button->setLabel(engine::Label::createWithTTF(choice.label, StageLayout::fontFile, static_cast<float>(choice.size)));
         button->setPosition(at);
     };
     // The captions sit centred in the box, one third and two thirds of the way down.

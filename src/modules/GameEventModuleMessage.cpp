@@ -11,6 +11,7 @@
 #include "engine/Trace.h"
 #include "events/GameEventModuleDelegate.h"
 #include "events/GameEventSequence.h"
+#include "stage/StageLayout.h"
 
 #include <cstdio>
 
@@ -18,7 +19,6 @@ namespace Kelo {
 
 namespace {
 
-const char* const fontFile = "fonts/MisakiGothic.ttf";
 constexpr float fontSize = 18;
 constexpr float characterInterval = 0.05f;
 constexpr float characterPitch = 20;        // points between characters and between lines
@@ -184,7 +184,7 @@ void GameEventModuleMessage::showLine(const std::string& line, int* characterCou
     bool wellFormed = true;
     const std::vector<std::string> characters = charactersOf(line, &wellFormed);
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        engine::Label* label = engine::Label::createWithTTF(characters[i], fontFile, fontSize);
+        engine::Label* label = engine::Label::createWithTTF(characters[i], StageLayout::fontFile, fontSize);
         label->setAnchorPoint(engine::Vec2(0, 1));
         label->setPosition(left + i * characterPitch, top);
         label->setOpacity(0);

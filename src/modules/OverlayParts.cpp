@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "stage/StageLayout.h"
 #include "stage/StagePicture.h"
 
 namespace Kelo {
@@ -35,7 +36,7 @@ engine::MenuItem* OverlayParts::closeButton(const engine::MenuItem::Callback& ca
 
 engine::MenuItem* OverlayParts::textButton(const std::string& text, float size, const engine::MenuItem::Callback& callback)
 {
-    return engine::MenuItemLabel::create(engine::Label::createWithTTF(text, fontFile, size), callback);
+    return engine::MenuItemLabel::create(engine::Label::createWithTTF(text, StageLayout::fontFile, size), callback);
 }
 
 engine::Sprite* OverlayParts::picture(const std::string& file)

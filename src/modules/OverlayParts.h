@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the overlays share: the dimming backdrop, the close button, the font of their
-// captions, and pictures and frames that stand in visibly for a missing asset.
+// Pieces the overlays share: the dimming backdrop, the close button, text buttons,
+// and pictures and frames that stand in visibly for a missing asset.
 
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -16,7 +16,6 @@ namespace Kelo {
 
 class OverlayParts {
 public:
-    static constexpr const char* fontFile = "fonts/MisakiGothic.ttf";
     static constexpr float openDelay = 0.01f;          // from show to taking touches
 
     // Translucent black over the visible size, dimming the stage under the overlay.

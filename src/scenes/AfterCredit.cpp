@@ -30,7 +30,6 @@ namespace {
 
 const char* const fadeVolumeKey = "fadeVolume";
 const char* const dragSoundKey = "dragSound";
-const char* const fontFile = "fonts/MisakiGothic.ttf";
 constexpr int actorZ = 500;
 constexpr int wordZ = 1001;
 constexpr float walkwayY = 230.0f;
@@ -331,7 +330,7 @@ void AfterCredit::closingWords()
 {
     const engine::Size visible = StageLayout::visibleSize();
     auto word = [this](const char* text, float size, Vec2 anchor, Vec2 at, float shownAt) {
-        engine::Label* label = engine::Label::createWithTTF(text, fontFile, size);
+        engine::Label* label = engine::Label::createWithTTF(text, StageLayout::fontFile, size);
         label->setTextColor(engine::Color4B::BLACK);
         label->setAnchorPoint(anchor);
         label->setPosition(at);

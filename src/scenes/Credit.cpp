@@ -35,7 +35,6 @@ using Kelo::StoryAnimation;
 
 namespace {
 
-const char* const fontFile = "fonts/MisakiGothic.ttf";
 const char* const fadeKey = "skipFadeOut";
 constexpr int tagActionWalk = 1;
 
@@ -236,7 +235,7 @@ void Credit::onEnterTransitionDidFinish()
 float Credit::createTitleLabel(engine::Node* layer, const std::string& text, float y)
 {
     y -= titleStep;
-    engine::Label* label = engine::Label::createWithTTF(text, fontFile, titleSize);
+    engine::Label* label = engine::Label::createWithTTF(text, StageLayout::fontFile, titleSize);
     label->setTextColor(engine::Color4B::WHITE);
     label->setAnchorPoint(Vec2(1.0f, 0.5f));
     label->setPosition(0.0f, y);
@@ -247,7 +246,7 @@ float Credit::createTitleLabel(engine::Node* layer, const std::string& text, flo
 float Credit::createNameLabel(engine::Node* layer, const std::string& text, float y)
 {
     y -= nameStep;
-    engine::Label* label = engine::Label::createWithTTF(text, fontFile, nameSize);
+    engine::Label* label = engine::Label::createWithTTF(text, StageLayout::fontFile, nameSize);
     label->setTextColor(engine::Color4B::WHITE);
     label->setAnchorPoint(Vec2(1.0f, 0.5f));
     label->setPosition(0.0f, y);

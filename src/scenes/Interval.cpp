@@ -159,7 +159,7 @@ void Interval::showMessage()
     }
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const Piece& piece = pieces[index];
-        engine::Label* label = engine::Label::createWithTTF(piece.text, "fonts/MisakiGothic.ttf", 18);
+        engine::Label* label = engine::Label::createWithTTF(piece.text, Kelo::StageLayout::fontFile, 18);
         label->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
         label->setPosition(piece.position);
         label->setOpacity(0);

@@ -1,5 +1,6 @@
 #include "scenes/StoryMessage.h"
 
+#include "stage/StageLayout.h"
 #include "stage/StagePicture.h"
 
 #include "engine/ActionInstant.h"
@@ -108,7 +109,7 @@ engine::Layer* StoryMessage::open(engine::Node* parent, int tag, float windowY, 
     int count = 0;
     for (int i = 0; i <= lastLine; ++i) {
         for (std::size_t d = 0; d < characters[i].size(); ++d, ++count) {
-            engine::Label* label = engine::Label::createWithTTF(characters[i][d], fontFile, fontSize);
+            engine::Label* label = engine::Label::createWithTTF(characters[i][d], StageLayout::fontFile, fontSize);
             label->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
             label->setPosition(left + static_cast<float>(d) * pitch, top - static_cast<float>(i) * pitch);
             label->setOpacity(0);

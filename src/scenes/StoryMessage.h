@@ -15,7 +15,6 @@ namespace Kelo {
 class StoryMessage {
 public:
     static constexpr const char* storyTable = "message_31.plist";
-    static constexpr const char* fontFile = "fonts/MisakiGothic.ttf";
     static constexpr float fontSize = 18.0f;
     static constexpr float pitch = 20.0f;                  // points between characters and between lines
     static constexpr int layerZ = 800;

@@ -47,7 +47,6 @@ using Kelo::StoryAnimation;
 
 namespace {
 
-const char* const fontFile = "fonts/MisakiGothic.ttf";
 const char* const moveEyesKey = "moveEyes";
 const char* const volumeFadeOutKey = "volumeFadeOut";
 const engine::Size holePlaceholder(64.0f, 64.0f);
@@ -388,7 +387,7 @@ void Whacamole::killKodora6()
 
     const engine::Rect box = picture->getBoundingBox();
     auto choice = [](const char* text, const engine::MenuItem::Callback& callback, Vec2 at) {
-        engine::MenuItem* item = engine::MenuItemLabel::create(engine::Label::createWithTTF(text, fontFile, 24.0f), callback);
+        engine::MenuItem* item = engine::MenuItemLabel::create(engine::Label::createWithTTF(text, StageLayout::fontFile, 24.0f), callback);
         item->setAnchorPoint(Vec2(0.5f, 0.5f));
         item->setPosition(at);
         return item;
@@ -457,7 +456,7 @@ void Whacamole::killKodora8_3()
     addChild(white, 1000, tagWhite);
 
     auto word = [this](const char* text, float size, Vec2 anchor, Vec2 at, float shownAt) {
-        engine::Label* label = engine::Label::createWithTTF(text, fontFile, size);
+        engine::Label* label = engine::Label::createWithTTF(text, StageLayout::fontFile, size);
         label->setTextColor(engine::Color4B::BLACK);
         label->setAnchorPoint(anchor);
         label->setPosition(at);

@@ -83,7 +83,7 @@ bool StageHeader::init()
     buttons->setContentSize(visible);
     buttons->setPosition(0.0f, 0.0f);
 
-    engine::Label* gold = engine::Label::createWithTTF("0 G", "fonts/MisakiGothic.ttf", 18.0f);
+    engine::Label* gold = engine::Label::createWithTTF("0 G", StageLayout::fontFile, 18.0f);
     gold->setAnchorPoint(engine::Vec2(1.0f, 1.0f));
     gold->setPosition(hint->getPositionX() - hint->getContentSize().width - 8.0f, hint->getPositionY() - 4.0f);
 

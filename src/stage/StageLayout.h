@@ -1,5 +1,5 @@
 #pragma once
-// Screen measures shared by the stage's pieces.
+// Screen measures and the font shared by the stage's pieces and the story scenes.
 
 #include "engine/Director.h"
 
@@ -7,6 +7,8 @@ namespace Kelo {
 
 class StageLayout {
 public:
+    static constexpr const char* fontFile = "fonts/MisakiGothic.ttf";   // every caption and message
+
     static engine::Size visibleSize() { return engine::Director::getInstance()->getVisibleSize(); }
 
     // The band for icon ads at the top of the tall layout; content moves down by it.
