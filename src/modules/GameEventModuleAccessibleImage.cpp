@@ -1,8 +1,6 @@
 #include "modules/GameEventModuleAccessibleImage.h"
 
 #include "data/ModelAccessibleImage.h"
-#include "engine/Director.h"
-#include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/TextForms.h"
 #include "engine/Touch.h"
@@ -28,11 +26,7 @@ bool GameEventModuleAccessibleImage::init()
 {
     if (!GameEventModuleMenuAbstract::init())
         return false;
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Vec2(0, 0));
-    setPosition(0, 0);
-    setContentSize(engine::Director::getInstance()->getVisibleSize());
-    addChild(OverlayParts::backdrop(), 200);
+    OverlayParts::coverScreen(this);
     engine::Menu* closeMenu = addMenu(500, tagMenu);
     closeMenu->addChild(OverlayParts::closeButton([this](engine::Ref* sender) { dismiss(sender); },
                                                   engine::Vec2(0.5f, 1), 0),
@@ -56,8 +50,7 @@ void GameEventModuleAccessibleImage::show(int floor, int id)
 
     removeChildByTag(tagImage);
     engine::Sprite* picture = OverlayParts::picture(StagePicture::format("image_%d.png", id));
-    picture->setAnchorPoint(engine::Vec2(0.5f, 1));
-    picture->setPosition(imagePosition);
+    OverlayParts::hang(picture, imagePosition);
     addChild(picture, 500, tagImage);
     setVisible(true);
     announceOpened("AccessibleImage", id);

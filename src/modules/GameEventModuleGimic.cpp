@@ -4,8 +4,6 @@
 #include "engine/Animation.h"
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/TextForms.h"
 #include "events/GameEventModuleDelegate.h"
@@ -32,15 +30,10 @@ bool GameEventModuleGimic::init()
 {
     if (!GameEventModuleMenuAbstract::init())
         return false;
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Vec2(0, 0));
-    setPosition(0, 0);
-    setContentSize(visible);
-    addChild(OverlayParts::backdrop(), 200);
+    OverlayParts::coverScreen(this);
     engine::Layer* buttons = engine::Layer::create();
     buttons->setPosition(0, 0);
-    buttons->setContentSize(visible);
+    buttons->setContentSize(getContentSize());
     addChild(buttons, 500, tagButtonsLayer);
     engine::Menu* closeMenu = addMenu(600, tagMenu);
     closeMenu->addChild(OverlayParts::closeButton([this](engine::Ref* sender) { dismiss(sender); },
@@ -69,8 +62,7 @@ void GameEventModuleGimic::showPicture(const std::string& sound)
     SpriteCacheCenter::getInstance()->registerPlist(StagePicture::format("gimic_images_%d.plist", gimicId));
     clear();
     engine::Sprite* image = OverlayParts::picture(StagePicture::format("gimic_%d.png", gimicId));
-    image->setAnchorPoint(engine::Vec2(0.5f, 1));
-    image->setPosition(imagePosition);
+    OverlayParts::hang(image, imagePosition);
     addChild(image, 200, tagImage);
     OverlayParts::placeUnder(menu()->getChildByTag(tagClose), image);
 }

@@ -4,9 +4,7 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AssetReport.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "events/GameEventModuleDelegate.h"
 #include "modules/OverlayParts.h"
@@ -59,11 +57,7 @@ bool GameEventModuleSimpleAnimationImage::init()
 {
     if (!GameEventModuleMenuAbstract::init())
         return false;
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Vec2(0, 0));
-    setPosition(0, 0);
-    setContentSize(engine::Director::getInstance()->getVisibleSize());
-    addChild(OverlayParts::backdrop(), 200);
+    OverlayParts::coverScreen(this);
     engine::Menu* closeMenu = addMenu(500, tagMenu);
     closeMenu->addChild(OverlayParts::closeButton([this](engine::Ref* sender) { dismiss(sender); },
                                                   engine::Vec2(0.5f, 1), 0),
@@ -89,8 +83,7 @@ void GameEventModuleSimpleAnimationImage::show(int floor, int id)
 
     removeChildByTag(tagImage);
     engine::Sprite* picture = OverlayParts::frameSprite(field(entry, columnDefaultFrame).asString());
-    picture->setAnchorPoint(engine::Vec2(0.5f, 1));
-    picture->setPosition(imagePosition);
+    OverlayParts::hang(picture, imagePosition);
     addChild(picture, 500, tagImage);
     setVisible(true);
 

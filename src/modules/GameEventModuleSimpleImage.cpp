@@ -1,7 +1,5 @@
 #include "modules/GameEventModuleSimpleImage.h"
 
-#include "engine/Director.h"
-#include "engine/LayerColor.h"
 #include "events/GameEventModuleDelegate.h"
 #include "modules/OverlayParts.h"
 #include "stage/StagePicture.h"
@@ -23,11 +21,7 @@ bool GameEventModuleSimpleImage::init()
 {
     if (!GameEventModuleAbstract::init())
         return false;
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Vec2(0, 0));
-    setPosition(0, 0);
-    setContentSize(engine::Director::getInstance()->getVisibleSize());
-    addChild(OverlayParts::backdrop(), 200);
+    OverlayParts::coverScreen(this);
     setVisible(false);
     isOpen = false;
     return true;
@@ -38,8 +32,7 @@ void GameEventModuleSimpleImage::show(int id)
     imageId = id;
     removeChildByTag(tagImage);
     engine::Sprite* picture = OverlayParts::picture(StagePicture::format("image_%d.png", id));
-    picture->setAnchorPoint(engine::Vec2(0.5f, 1));
-    picture->setPosition(imagePosition);
+    OverlayParts::hang(picture, imagePosition);
     addChild(picture, 500, tagImage);
     setVisible(true);
     announceOpened("SimpleImage", id);

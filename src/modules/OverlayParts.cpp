@@ -24,6 +24,15 @@ engine::LayerColor* OverlayParts::backdrop()
     return layer;
 }
 
+void OverlayParts::coverScreen(engine::Layer* overlay)
+{
+    overlay->setIgnoreAnchorPointForPosition(false);
+    overlay->setAnchorPoint(engine::Vec2(0, 0));
+    overlay->setPosition(0, 0);
+    overlay->setContentSize(engine::Director::getInstance()->getVisibleSize());
+    overlay->addChild(backdrop(), 200);
+}
+
 engine::MenuItem* OverlayParts::closeButton(const engine::MenuItem::Callback& callback, engine::Vec2 anchor, float y)
 {
     engine::MenuItem* button = StagePicture::button("event_accessible_image_button_close_off.png",
@@ -53,6 +62,12 @@ void OverlayParts::showFrame(engine::Sprite* sprite, const std::string& frameNam
 {
     if (engine::SpriteFrame* frame = StagePicture::frame(frameName))
         sprite->setSpriteFrame(frame);
+}
+
+void OverlayParts::hang(engine::Node* picture, engine::Vec2 top)
+{
+    picture->setAnchorPoint(engine::Vec2(0.5f, 1));
+    picture->setPosition(top);
 }
 
 void OverlayParts::placeUnder(engine::Node* node, const engine::Node* picture)

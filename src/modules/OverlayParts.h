@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+class Layer;
 class LayerColor;
 class Node;
 }
@@ -20,6 +21,8 @@ public:
 
     // Translucent black over the visible size, dimming the stage under the overlay.
     static engine::LayerColor* backdrop();
+    // Lays an overlay over the visible size from the bottom-left corner, on a backdrop.
+    static void coverScreen(engine::Layer* overlay);
     // The close button's two pictures, anchored as asked, at (visible width × 0.5, y).
     static engine::MenuItem* closeButton(const engine::MenuItem::Callback& callback, engine::Vec2 anchor, float y);
     // A text button in the overlays' font.
@@ -27,6 +30,8 @@ public:
     static engine::Sprite* picture(const std::string& file);     // a placeholder, reported, when missing
     static engine::Sprite* frameSprite(const std::string& frameName);
     static void showFrame(engine::Sprite* sprite, const std::string& frameName); // leaves a missing frame unshown, reported
+    // Hangs a picture from its top centre at the given point.
+    static void hang(engine::Node* picture, engine::Vec2 top);
     // Moves a node to just under a picture hanging from its top edge.
     static void placeUnder(engine::Node* node, const engine::Node* picture);
 };
