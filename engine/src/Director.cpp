@@ -24,17 +24,6 @@ struct Director::QueuedInput {
     KeyCode key = KeyCode::NONE;
 };
 
-namespace {
-// The director's services are made on first use, outside the constructor, because
-// creating them autoreleases and the nodes they serve ask the director for them.
-template <class T>
-RefPtr<T> makeService()
-{
-    RefPtr<T> service(T::create());
-    return service;
-}
-} // namespace
-
 Director* Director::getInstance()
 {
     static Director* instance = new Director();             // never destroyed: nodes may outlive static teardown
@@ -43,9 +32,9 @@ Director* Director::getInstance()
 
 Director::Director()
     : view_(GLView::create("headless")),
-      scheduler_(makeService<Scheduler>()),
-      actionManager_(makeService<ActionManager>()),
-      eventDispatcher_(makeService<EventDispatcher>())
+      scheduler_(Scheduler::create()),
+      actionManager_(ActionManager::create()),
+      eventDispatcher_(EventDispatcher::create())
 {
 }
 
@@ -216,15 +205,12 @@ void Director::dispatchInput()
     }
 }
 
-Touch* Director::touchFor(int id, bool create)
+Touch* Director::findTouch(int id) const
 {
-    for (auto& touch : touches_)
+    for (const auto& touch : touches_)
         if (touch->getID() == id)
             return touch.get();
-    if (!create)
-        return nullptr;
-    touches_.emplace_back(Touch::create(id, Vec2::ZERO));
-    return touches_.back().get();
+    return nullptr;
 }
 
 void Director::dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points)
@@ -238,7 +224,7 @@ void Director::dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& 
                            touches_.end());
             touches_.emplace_back(Touch::create(point.id, Vec2(point.x, point.y)));
             touches.push_back(touches_.back());
-        } else if (Touch* touch = touchFor(point.id, false)) {
+        } else if (Touch* touch = findTouch(point.id)) {
             touch->setTouchInfo(point.id, Vec2(point.x, point.y));
             touches.push_back(touch);
         }

@@ -99,7 +99,7 @@ private:
     void dispatchInput();
     void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
     void setNextScene();
-    Touch* touchFor(int id, bool create);
+    Touch* findTouch(int id) const;                         // the finger with this id that is down, or nullptr
 
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
