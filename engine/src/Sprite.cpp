@@ -11,7 +11,6 @@ namespace {
 float contentScale() { return Director::getInstance()->getContentScaleFactor(); }
 } // namespace
 
-// Sprite's constructor is protected; these helpers live in the class scope through create().
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& fileName)
