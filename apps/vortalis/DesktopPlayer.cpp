@@ -1,4 +1,5 @@
 #include "DesktopPlayer.h"
+#include "OptionText.h"
 
 #include "app/GameApplication.h"
 #include "platform/DesktopPlugins.h"
@@ -37,23 +38,6 @@ std::string userDataFolder()
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/vortalis";
     return "vortalis-data";
-}
-
-bool parseSize(const std::string& text, int& width, int& height)
-{
-    const auto x = text.find('x');
-    if (x == std::string::npos)
-        return false;
-    char* end = nullptr;
-    const long w = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + x)
-        return false;
-    const long h = std::strtol(text.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || w < 16 || h < 16 || w > 8192 || h > 8192)
-        return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
 }
 
 bool parsePositive(const std::string& text, double& value)
@@ -153,7 +137,7 @@ bool DesktopPlayer::parseOptions(int argc, char** argv, DesktopOptions& options,
         } else if (option == "--size") {
             if (!value(text))
                 return false;
-            if (!parseSize(text, options.frameWidth, options.frameHeight)) {
+            if (!OptionText::frameSize(text, options.frameWidth, options.frameHeight)) {
                 error = "--size wants WIDTHxHEIGHT in pixels, e.g. 640x1136";
                 return false;
             }

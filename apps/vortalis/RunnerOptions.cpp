@@ -1,30 +1,11 @@
 #include "RunnerOptions.h"
 
-#include <cstdlib>
+#include "OptionText.h"
+
+#include <cstdio>
 #include <cstring>
 
 namespace {
-
-bool parseWhole(const std::string& text, long low, long high, long& value)
-{
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 10)
-        return false;
-    value = std::strtol(text.c_str(), nullptr, 10);
-    return value >= low && value <= high;
-}
-
-bool parseFrame(const std::string& text, int& width, int& height)
-{
-    const auto x = text.find('x');
-    long w = 0;
-    long h = 0;
-    if (x == std::string::npos || !parseWhole(text.substr(0, x), 16, 8192, w) ||
-        !parseWhole(text.substr(x + 1), 16, 8192, h))
-        return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
 
 // The host goes into the log URLs as their authority, so nothing that would end it early (a
 // path, a query, a fragment, user info, spaces) is taken.
@@ -93,7 +74,7 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& options, std::st
         } else if (option == "--screenshots") {
             options.screenshots = value;
         } else if (option == "--frame") {
-            if (!parseFrame(value, options.frameWidth, options.frameHeight)) {
+            if (!OptionText::frameSize(value, options.frameWidth, options.frameHeight)) {
                 error = option + " wants WIDTHxHEIGHT in pixels, e.g. 640x1136";
                 return false;
             }
@@ -109,7 +90,7 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& options, std::st
                 return false;
             }
         } else if (option == "--seed") {
-            if (!parseWhole(value, 0, 4294967295L, number)) {
+            if (!OptionText::wholeNumber(value, 0, 4294967295L, number)) {
                 error = "--seed wants a whole number from 0 to 4294967295";
                 return false;
             }
