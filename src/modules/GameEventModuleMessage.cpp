@@ -11,6 +11,7 @@
 #include "engine/Trace.h"
 #include "events/GameEventModuleDelegate.h"
 #include "events/GameEventSequence.h"
+#include "stage/MessageText.h"
 #include "stage/StageLayout.h"
 
 #include <cstdio>
@@ -34,33 +35,6 @@ void reportOnce(const std::string& problem)
     if (!engine::AssetReport::wasReported(problem)) {
         engine::AssetReport::missing(problem);
     }
-}
-
-// The characters of a line, each one label. Well-formed text is all 3-byte characters;
-// anything else is still split at character boundaries (bytes that start no character
-// are dropped) so the window shows what there is. `wellFormed` says whether it was.
-std::vector<std::string> charactersOf(const std::string& line, bool* wellFormed)
-{
-    std::vector<std::string> characters;
-    *wellFormed = true;
-    std::size_t p = 0;
-    while (p < line.size()) {
-        const auto lead = static_cast<unsigned char>(line[p]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        bool complete = length > 0 && p + length <= line.size();
-        for (std::size_t i = 1; complete && i < length; ++i) {
-            complete = (static_cast<unsigned char>(line[p + i]) & 0xC0) == 0x80;
-        }
-        if (!complete) {
-            *wellFormed = false;
-            ++p;
-            continue;
-        }
-        *wellFormed = *wellFormed && length == 3;
-        characters.push_back(line.substr(p, length));
-        p += length;
-    }
-    return characters;
 }
 
 } // namespace
@@ -149,11 +123,10 @@ void GameEventModuleMessage::open(int floor, int id, const std::vector<std::stri
     // characters is the one that carries the completion, even if broken lines follow.
     int typedLines = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        bool wellFormed = true;
-        if (!charactersOf(lines[i], &wellFormed).empty()) {
+        if (!MessageText::charactersOf(lines[i]).empty()) {
             typedLines = static_cast<int>(i) + 1;
         }
-        if (!wellFormed) {
+        if (!MessageText::isWellFormed(lines[i])) {
             reportOnce(source + ": message " + std::to_string(id) + " line " + std::to_string(i + 1) +
                        " breaks the 3-byte character rule");
         }
@@ -181,8 +154,7 @@ void GameEventModuleMessage::showLine(const std::string& line, int* characterCou
     const float left = bg->getPositionX() - bgSize.width * 0.5f + windowInset;
     const float top = bg->getPositionY() + bgSize.height - windowInset - *lineIndex * characterPitch;
 
-    bool wellFormed = true;
-    const std::vector<std::string> characters = charactersOf(line, &wellFormed);
+    const std::vector<std::string> characters = MessageText::charactersOf(line);
     for (std::size_t i = 0; i < characters.size(); ++i) {
         engine::Label* label = engine::Label::createWithTTF(characters[i], StageLayout::fontFile, fontSize);
         label->setAnchorPoint(engine::Vec2(0, 1));

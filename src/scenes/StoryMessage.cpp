@@ -1,5 +1,6 @@
 #include "scenes/StoryMessage.h"
 
+#include "stage/MessageText.h"
 #include "stage/StageLayout.h"
 #include "stage/StagePicture.h"
 
@@ -18,20 +19,6 @@ const engine::Size windowPlaceholder(300.0f, 80.0f);
 constexpr float windowInset = 10.0f;
 constexpr int windowZ = 200;
 constexpr int firstLabelZ = 500;
-
-// The byte length of the UTF-8 character that starts with `lead`, 0 for a byte that starts none.
-std::size_t characterLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if ((lead >> 5) == 0x6)
-        return 2;
-    if ((lead >> 4) == 0xE)
-        return 3;
-    if ((lead >> 3) == 0x1E)
-        return 4;
-    return 0;
-}
 
 } // namespace
 
@@ -52,25 +39,6 @@ std::vector<std::string> StoryMessage::linesOf(const std::string& table, int key
     for (const engine::Value& line : found->second.asValueVector())
         lines.push_back(line.asString());
     return lines;
-}
-
-std::vector<std::string> StoryMessage::charactersOf(const std::string& line)
-{
-    std::vector<std::string> characters;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t length = characterLength(static_cast<unsigned char>(line[at]));
-        bool whole = length > 0 && at + length <= line.size();
-        for (std::size_t i = 1; whole && i < length; ++i)
-            whole = (static_cast<unsigned char>(line[at + i]) & 0xC0) == 0x80;
-        if (!whole) {
-            ++at;                                          // a stray byte starts no character
-            continue;
-        }
-        characters.push_back(line.substr(at, length));
-        at += length;
-    }
-    return characters;
 }
 
 engine::Layer* StoryMessage::open(engine::Node* parent, int tag, float windowY, const std::vector<std::string>& lines,
@@ -94,7 +62,7 @@ engine::Layer* StoryMessage::open(engine::Node* parent, int tag, float windowY, 
 
     std::vector<std::vector<std::string>> characters;
     for (const std::string& line : lines)
-        characters.push_back(charactersOf(line));
+        characters.push_back(MessageText::charactersOf(line));
     // The last line that has any character carries the end, so broken or empty trailing
     // lines cannot leave the message open for ever.
     int lastLine = -1;

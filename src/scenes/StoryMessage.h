@@ -30,11 +30,6 @@ public:
     // and gives no lines.
     static std::vector<std::string> linesOf(const std::string& table, int key);
 
-    // The characters of a line, one per label. Well-formed lines are all three-byte
-    // characters; a line that is not is still cut at character boundaries, so no label
-    // holds half a character and the last one still ends the message.
-    static std::vector<std::string> charactersOf(const std::string& line);
-
     // Adds the window to `parent` under `tag` with its picture's bottom at `windowY` and starts
     // typing; `onEnded` runs `pace.afterLast` after the last character (after that delay alone
     // when there is nothing to type). The labels are appended to `labels` when given.

@@ -1,9 +1,11 @@
 #include "StoryFixture.h"
 
 #include "scenes/StoryMessage.h"
+#include "stage/MessageText.h"
 
 #include "engine/Layer.h"
 
+using Kelo::MessageText;
 using Kelo::StoryMessage;
 
 TEST(StoryMessageCharacters, CutsLinesIntoWholeCharacters)
@@ -21,7 +23,7 @@ TEST(StoryMessageCharacters, CutsLinesIntoWholeCharacters)
         {"\x81あ", {"あ"}},                                      // so is a stray continuation byte
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StoryMessage::charactersOf(c.line), c.characters) << c.line;
+        EXPECT_EQ(MessageText::charactersOf(c.line), c.characters) << c.line;
 }
 
 class StoryMessageWindow : public StoryFixture {
@@ -129,6 +131,6 @@ TEST_F(StoryMessageWindow, EveryStoryEntryTheScenesNameHasTypableLines)
         const std::vector<std::string> lines = StoryMessage::linesOf(StoryMessage::storyTable, key);
         ASSERT_FALSE(lines.empty()) << "message " << key;
         for (const std::string& line : lines)
-            EXPECT_EQ(StoryMessage::charactersOf(line).size() * 3, line.size()) << "message " << key << ": " << line;
+            EXPECT_EQ(MessageText::charactersOf(line).size() * 3, line.size()) << "message " << key << ": " << line;
     }
 }
