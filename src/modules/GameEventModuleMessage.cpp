@@ -29,14 +29,6 @@ constexpr float openCloseStep = 0.01f;
 const char* const shownKey = "shown";
 const char* const dismissedKey = "dismissed";
 
-// Reports a text problem once, as the asset validator would have.
-void reportOnce(const std::string& problem)
-{
-    if (!engine::AssetReport::wasReported(problem)) {
-        engine::AssetReport::missing(problem);
-    }
-}
-
 } // namespace
 
 GameEventModuleMessage* GameEventModuleMessage::create()
@@ -86,12 +78,12 @@ void GameEventModuleMessage::show(int floor, int id)
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
     if (!files.isFileExist(source)) {
-        reportOnce(source);
+        engine::AssetReport::missing(source);
     } else {
         const engine::ValueMap messages = files.getValueMapFromFile(source);
         const auto found = messages.find(std::to_string(id));
         if (found == messages.end()) {
-            reportOnce(source + ": message " + std::to_string(id));
+            engine::AssetReport::missing(source + ": message " + std::to_string(id));
         } else {
             for (const engine::Value& line : found->second.asValueVector()) {
                 lines.push_back(line.asString());
@@ -127,12 +119,12 @@ void GameEventModuleMessage::open(int floor, int id, const std::vector<std::stri
             typedLines = static_cast<int>(i) + 1;
         }
         if (!MessageText::isWellFormed(lines[i])) {
-            reportOnce(source + ": message " + std::to_string(id) + " line " + std::to_string(i + 1) +
-                       " breaks the 3-byte character rule");
+            engine::AssetReport::missing(source + ": message " + std::to_string(id) + " line " +
+                                         std::to_string(i + 1) + " breaks the 3-byte character rule");
         }
     }
     if (!lines.empty() && lines.back().empty()) {
-        reportOnce(source + ": message " + std::to_string(id) + " ends with an empty line");
+        engine::AssetReport::missing(source + ": message " + std::to_string(id) + " ends with an empty line");
     }
 
     int counter = 0;

@@ -31,9 +31,7 @@ engine::ValueMap findAnimation(int floor, int animationId)
             if (id != animation.end() && id->second.asInt() == animationId)
                 return animation;
         }
-    const std::string problem = file + ": animation " + std::to_string(animationId);
-    if (!engine::AssetReport::wasReported(problem))
-        engine::AssetReport::missing(problem);
+    engine::AssetReport::missing(file + ": animation " + std::to_string(animationId));
     return {};
 }
 
