@@ -3,7 +3,8 @@
 # A floor's walkthrough (floor_NN.txt in a folder tests/floors*/) starts its floor directly with
 # `start-floor N`, after waiting for the title where it needs to. Chained after a previous floor,
 # the game is already on that floor's stage, so those lines are dropped, and every floor below
-# the last ordinary one is left through the interval's Next button.
+# the last ordinary one is left through the interval's Next button (unless its walkthrough
+# already presses it).
 
 set(VORTALIS_LAST_FLOOR 30)
 
@@ -52,7 +53,8 @@ function(vortalis_chain_walkthroughs)
     string(APPEND text "\n# ---- ${script}\n${body}\n")
     get_filename_component(stem ${script} NAME_WE)
     string(REGEX REPLACE "^floor_0*" "" floor "${stem}")
-    if(floor LESS VORTALIS_LAST_FLOOR)
+    string(FIND "${body}" "tap-picture interval_button_next_off.png" leaves_itself)
+    if(floor LESS VORTALIS_LAST_FLOOR AND leaves_itself EQUAL -1)
       string(APPEND text "settle\ntap-picture interval_button_next_off.png\nsettle\n")
     endif()
     list(APPEND sources ${script})
