@@ -43,6 +43,24 @@ bool callable(const EventListener* listener)
 {
     return listener->isRegistered() && listener->isEnabled() && !listener->isPaused();
 }
+
+// The listener follows node, or with recursive also one of node's descendants.
+bool followsTarget(const EventListener& listener, const Node* node, bool recursive)
+{
+    const Node* owner = listener.getAssociatedNode();
+    return owner && (owner == node || (recursive && isDescendant(owner, node)));
+}
+
+// Collects the matching listeners first: removing them one by one changes the list.
+template <class Matches>
+std::vector<RefPtr<EventListener>> listenersWhere(const std::vector<RefPtr<EventListener>>& listeners, Matches matches)
+{
+    std::vector<RefPtr<EventListener>> found;
+    for (const auto& listener : listeners)
+        if (matches(*listener))
+            found.push_back(listener);
+    return found;
+}
 } // namespace
 
 EventDispatcher* EventDispatcher::create() { return autoreleased(new EventDispatcher()); }
@@ -83,23 +101,13 @@ void EventDispatcher::removeEventListener(EventListener* listener)
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
 {
-    std::vector<RefPtr<EventListener>> removed;
-    for (auto& listener : listeners_) {
-        const Node* owner = listener->getAssociatedNode();
-        if (owner && (owner == node || (recursive && isDescendant(owner, node))))
-            removed.push_back(listener);
-    }
-    for (auto& listener : removed)
+    for (auto& listener : listenersWhere(listeners_, [&](const EventListener& l) { return followsTarget(l, node, recursive); }))
         removeEventListener(listener.get());
 }
 
 void EventDispatcher::removeEventListenersForType(EventListener::Type type)
 {
-    std::vector<RefPtr<EventListener>> removed;
-    for (auto& listener : listeners_)
-        if (listener->getType() == type)
-            removed.push_back(listener);
-    for (auto& listener : removed)
+    for (auto& listener : listenersWhere(listeners_, [&](const EventListener& l) { return l.getType() == type; }))
         removeEventListener(listener.get());
 }
 
@@ -115,20 +123,16 @@ void EventDispatcher::removeAllEventListeners()
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive)
 {
-    for (auto& listener : listeners_) {
-        const Node* owner = listener->getAssociatedNode();
-        if (owner && (owner == node || (recursive && isDescendant(owner, node))))
+    for (auto& listener : listeners_)
+        if (followsTarget(*listener, node, recursive))
             listener->setPaused(true);
-    }
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive)
 {
-    for (auto& listener : listeners_) {
-        const Node* owner = listener->getAssociatedNode();
-        if (owner && (owner == node || (recursive && isDescendant(owner, node))))
+    for (auto& listener : listeners_)
+        if (followsTarget(*listener, node, recursive))
             listener->setPaused(false);
-    }
 }
 
 bool EventDispatcher::hasEventListener(const EventListener* listener) const
