@@ -39,7 +39,7 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
     return nullptr;
 }
 
-bool Scheduler::targetPaused(const void* target) const
+bool Scheduler::isTargetPaused(const void* target) const
 {
     auto it = pausedTargets_.find(target);
     return it != pausedTargets_.end() && it->second;
@@ -143,8 +143,6 @@ void Scheduler::resumeTarget(void* target)
         it->second = false;
 }
 
-bool Scheduler::isTargetPaused(const void* target) const { return targetPaused(target); }
-
 void Scheduler::update(float rawDt)
 {
     const double dt = static_cast<double>(rawDt) * timeScale_;
@@ -153,12 +151,12 @@ void Scheduler::update(float rawDt)
     // flagged, so a copy never runs something that was cancelled earlier in this frame.
     const auto updates = updates_;
     for (const auto& entry : updates)
-        if (!entry->cancelled && !targetPaused(entry->target))
+        if (!entry->cancelled && !isTargetPaused(entry->target))
             entry->callback(static_cast<float>(dt));
 
     const auto timers = timers_;
     for (const auto& timer : timers) {
-        if (timer->cancelled || targetPaused(timer->target))
+        if (timer->cancelled || isTargetPaused(timer->target))
             continue;
         timer->elapsed += dt;
         timer->sinceLastRun += dt;
