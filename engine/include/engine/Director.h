@@ -65,7 +65,7 @@ public:
     void stopAnimation();                                   // mainLoop does nothing but drain the pool
     bool isAnimating() const { return animating_; }
     void pause();                                           // scheduler and actions stand still; input and drawing go on
-    void resume();
+    void resume();                                          // scheduler and actions run again
     bool isPaused() const { return paused_; }
     void mainLoop();                                        // one step
     unsigned getTotalFrames() const { return totalFrames_; } // steps that advanced the game
@@ -73,15 +73,15 @@ public:
     float getDeltaTime() const;                             // the step's length
 
     // --- input (in frame pixels; handed out at the start of the next step)
-    void queueTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
-    void queueKeyPressed(KeyCode key);
-    void queueKeyReleased(KeyCode key);
+    void queueTouches(TouchPhase phase, const std::vector<TouchPoint>& points); // one phase for several fingers
+    void queueKeyPressed(KeyCode key);                      // a key went down
+    void queueKeyReleased(KeyCode key);                     // a key came up (KeyCode::BACK: the back key)
 
     // --- services
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
-    TextureCache* getTextureCache() const;
+    TextureCache* getTextureCache() const;                  // the process-wide texture cache
     void setRenderHook(const RenderHook& hook) { renderHook_ = hook; } // draws the running scene after each step
     const RenderHook& getRenderHook() const { return renderHook_; }
     void drawScene();                                       // calls the render hook now, if any

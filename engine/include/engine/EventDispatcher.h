@@ -21,19 +21,19 @@ class Node;
 
 class EventDispatcher : public Ref {
 public:
-    static EventDispatcher* create();
+    static EventDispatcher* create();                       // a dispatcher with no listeners, autoreleased
 
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node); // listener follows node's draw order
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);    // priority must not be 0
-    void removeEventListener(EventListener* listener);
+    void removeEventListener(EventListener* listener);      // the listener hears nothing more
     void removeEventListenersForTarget(Node* node, bool recursive = false); // node's listeners (and its descendants')
-    void removeEventListenersForType(EventListener::Type type);
+    void removeEventListenersForType(EventListener::Type type); // every touch or every key listener
     void removeAllEventListeners();                         // nothing is heard any more
-    void pauseEventListenersForTarget(Node* node, bool recursive = false);
-    void resumeEventListenersForTarget(Node* node, bool recursive = false);
+    void pauseEventListenersForTarget(Node* node, bool recursive = false);  // node's listeners are kept but not called
+    void resumeEventListenersForTarget(Node* node, bool recursive = false); // node's listeners are called again
     void setEnabled(bool enabled) { enabled_ = enabled; }   // false: events are dropped (during transitions)
     bool isEnabled() const { return enabled_; }
-    bool hasEventListener(const EventListener* listener) const;
+    bool hasEventListener(const EventListener* listener) const; // the listener is registered here
     std::size_t getListenerCount() const { return listeners_.size(); }
     void dispatchEvent(Event* event);                       // hands event to the listeners in order
 

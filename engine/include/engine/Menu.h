@@ -24,16 +24,16 @@ public:
     {
         return createWithArray(std::vector<MenuItem*>{first, more...});
     }
-    static Menu* createWithArray(const std::vector<MenuItem*>& items);
-    static Menu* createWithItem(MenuItem* item);
+    static Menu* createWithArray(const std::vector<MenuItem*>& items); // the non-null items, in order
+    static Menu* createWithItem(MenuItem* item);            // a menu of one item
     bool initWithArray(const std::vector<MenuItem*>& items);
 
     void setEnabled(bool enabled);                          // false: touches pass through, nothing activates
     bool isEnabled() const { return enabled_; }
     void alignItemsVertically();                            // stacks the items, 5 points apart, around the centre
-    void alignItemsVerticallyWithPadding(float padding);
+    void alignItemsVerticallyWithPadding(float padding);    // the same, padding points apart
     void alignItemsHorizontally();                          // lines the items up, 5 points apart, around the centre
-    void alignItemsHorizontallyWithPadding(float padding);
+    void alignItemsHorizontallyWithPadding(float padding);  // the same, padding points apart
 
     void removeChild(Node* child, bool cleanup = true) override;
     void onExit() override;

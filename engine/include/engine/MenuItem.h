@@ -46,8 +46,8 @@ public:
     bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const Callback& callback);
 
     void setNormalImage(Node* image);                       // the item's size follows the normal image
-    void setSelectedImage(Node* image);
-    void setDisabledImage(Node* image);
+    void setSelectedImage(Node* image);                     // shown while the finger is on the item
+    void setDisabledImage(Node* image);                     // shown while the item is disabled
     Node* getNormalImage() const { return normal_; }
     Node* getSelectedImage() const { return selected_; }
     Node* getDisabledImage() const { return disabled_; }
@@ -87,7 +87,7 @@ public:
 
 class MenuItemLabel : public MenuItem {
 public:
-    static MenuItemLabel* create(Node* label, const Callback& callback = nullptr);
+    static MenuItemLabel* create(Node* label, const Callback& callback = nullptr); // a button made of a label node
     bool initWithLabel(Node* label, const Callback& callback);
 
     void setLabel(Node* label);                             // the item's size follows the label
