@@ -16,6 +16,7 @@
 
 using Kelo::StageLayout;
 using Kelo::StagePicture;
+using Kelo::StoryAnimation;
 using Kelo::StoryMessage;
 
 namespace {
@@ -28,11 +29,6 @@ constexpr int fieldZ = 200;
 constexpr int skipZ = 1001;
 constexpr float skipY = 50.0f;
 constexpr float messageWindowY = 98.0f;
-
-std::string frameName(int objectId, int facing, int step)
-{
-    return StagePicture::format("object_%d_%d_%d.png", objectId, facing, step);
-}
 
 } // namespace
 
@@ -69,10 +65,10 @@ engine::Sprite* Cutscene::actor(int objectId) const
 
 engine::Action* Cutscene::createWalkAnimate(int objectId, int facing, int loops)
 {
-    engine::Animation* animation = Kelo::StoryAnimation::walking(objectId, facing, walkFrameSeconds);
+    engine::Animation* animation = StoryAnimation::walking(objectId, facing, walkFrameSeconds);
     engine::Action* walk = nullptr;
     if (loops < 0) {
-        walk = Kelo::StoryAnimation::forever(animation);
+        walk = StoryAnimation::forever(animation);
     } else {
         animation->setLoops(static_cast<unsigned>(loops));
         walk = engine::Animate::create(animation);
@@ -83,7 +79,7 @@ engine::Action* Cutscene::createWalkAnimate(int objectId, int facing, int loops)
 
 engine::FiniteTimeAction* Cutscene::createTurnAnimate(int objectId, int facing)
 {
-    return engine::Animate::create(Kelo::StoryAnimation::frames({frameName(objectId, facing, 1)}, turnSeconds));
+    return engine::Animate::create(StoryAnimation::frames({StoryAnimation::frameName(objectId, facing, 1)}, turnSeconds));
 }
 
 // A turn shown while the walk still runs would be overwritten at the walk's next step.
@@ -227,7 +223,7 @@ engine::Sprite* Cutscene::addActor(int tagObjectId, const std::string& frame, en
 
 engine::Sprite* Cutscene::addActor(int objectId, int facing, float column, float row, int z)
 {
-    return addActor(objectId, frameName(objectId, facing, 1), getPositionByAddress(column, row), z);
+    return addActor(objectId, StoryAnimation::frameName(objectId, facing, 1), getPositionByAddress(column, row), z);
 }
 
 void Cutscene::leave(engine::Scene* transition)
