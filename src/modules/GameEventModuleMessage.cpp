@@ -13,8 +13,7 @@
 #include "events/GameEventSequence.h"
 #include "stage/MessageText.h"
 #include "stage/StageLayout.h"
-
-#include <cstdio>
+#include "stage/StagePicture.h"
 
 namespace Kelo {
 
@@ -71,9 +70,7 @@ bool GameEventModuleMessage::init()
 
 void GameEventModuleMessage::show(int floor, int id)
 {
-    char fileName[32];
-    std::snprintf(fileName, sizeof fileName, "message_%d.plist", floor);
-    const std::string source = fileName;
+    const std::string source = StagePicture::format("message_%d.plist", floor);
     std::vector<std::string> lines;
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
