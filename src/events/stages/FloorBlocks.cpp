@@ -98,13 +98,18 @@ void FloorBlocks::pushStairsAfterMessage(int hero, int floor, int messageId, int
     Queue::pushFlag(flag, branch);
 }
 
-void FloorBlocks::pushSmash(int hero, int m1, int m2, int pod, int flag, bool branch)
+void FloorBlocks::pushHammerBlow(int hero, int messageId, bool branch)
 {
-    Queue::pushMessage(m1, branch);
+    Queue::pushMessage(messageId, branch);
     Queue::pushWait(0.5f, branch);
     Queue::pushJump(hero, 40, branch);
     Queue::pushWait(0.2f, branch);
     Queue::pushSE("se_damage.mp3", branch);
+}
+
+void FloorBlocks::pushSmash(int hero, int m1, int m2, int pod, int flag, bool branch)
+{
+    pushHammerBlow(hero, m1, branch);
     Queue::pushChangeObjectFrame(pod, frameOpenOrBroken, branch);
     Queue::pushChangeObjectPassibility(pod, true, branch);
     Queue::pushWait(0.5f, branch);

@@ -24,6 +24,10 @@ public:
     // faces the player, the clear fanfare and effect play, then the floor's music returns.
     static void pushStairs(int hero, int floor, int messageId, bool branch);
 
+    // The hero swings the hammer: message `messageId`, a pause, a jump and the crash. What the
+    // blow does is up to the caller.
+    static void pushHammerBlow(int hero, int messageId, bool branch);
+
     // The hero smashes `pod` with the item: message m1, a jump and a crash, the pod
     // broken and passable, message m2, and `flag` remembers it.
     static void pushSmash(int hero, int m1, int m2, int pod, int flag, bool branch);

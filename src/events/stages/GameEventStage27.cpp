@@ -165,11 +165,7 @@ void GameEventStage27::stranger(const PlayerStruct& player, int item)
     const int hero = heroObjectId();
     if (item == itemHammer) {
         // He flinches, and the hammer only bounces off the stone floor.
-        pushMessage(15, mainSequence);
-        pushWait(0.5f, mainSequence);
-        pushJump(hero, 40, mainSequence);
-        pushWait(0.2f, mainSequence);
-        pushSE("se_damage.mp3", mainSequence);
+        FloorBlocks::pushHammerBlow(hero, 15, mainSequence);
         pushWait(0.5f, mainSequence);
         pushMessage(16, mainSequence);
         pushMessage(17, mainSequence);

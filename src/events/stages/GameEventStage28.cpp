@@ -334,11 +334,7 @@ void GameEventStage28::launchBranchEvent(int branchId)
         pushMessage(1, branchSequence);
         break;
     case 17:
-        pushMessage(2, branchSequence);
-        pushWait(0.5f, branchSequence);
-        pushJump(heroObjectId(), 40, branchSequence);
-        pushWait(0.2f, branchSequence);
-        pushSE("se_damage.mp3", branchSequence);
+        FloorBlocks::pushHammerBlow(heroObjectId(), 2, branchSequence);
         pushChangeObjectFrame(objectIdCrate, 2, branchSequence);
         pushWait(0.5f, branchSequence);
         pushMessage(3, branchSequence);

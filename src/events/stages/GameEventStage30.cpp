@@ -250,11 +250,7 @@ void GameEventStage30::launch(int eventId)
         } else if (item == itemHammer) {
             pushMoveTo(hero, engine::Vec2(6, 4), mainSequence);
             pushTurn(hero, directionUp, mainSequence);
-            pushMessage(19, mainSequence);
-            pushWait(0.5f, mainSequence);
-            pushJump(hero, 40, mainSequence);
-            pushWait(0.2f, mainSequence);
-            pushSE("se_damage.mp3", mainSequence);
+            FloorBlocks::pushHammerBlow(hero, 19, mainSequence);
             pushChangeObjectFrame(objectIdPanel, 2, mainSequence);
             // The broken panel still blocks the way, unlike a broken pot.
             pushChangeObjectPassibility(objectIdPanel, false, mainSequence);
@@ -301,11 +297,7 @@ void GameEventStage30::launch(int eventId)
             pushMessage(17, mainSequence);
         } else if (item == itemHammer) {
             // The urn is bronze: the hammer only rings on it.
-            pushMessage(19, mainSequence);
-            pushWait(0.5f, mainSequence);
-            pushJump(hero, 40, mainSequence);
-            pushWait(0.2f, mainSequence);
-            pushSE("se_damage.mp3", mainSequence);
+            FloorBlocks::pushHammerBlow(hero, 19, mainSequence);
             pushWait(0.5f, mainSequence);
             pushMessage(54, mainSequence);
             pushMessage(55, mainSequence);
