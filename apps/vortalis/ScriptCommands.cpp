@@ -308,10 +308,12 @@ ScriptResult tapText(ScriptRunner& runner, const ScriptWords& args)
     return ScriptResult::ok();
 }
 
-Kelo::GameEventModuleMessage* openMessage()
+// The open overlay of this module on the running stage, or nullptr.
+template <class Module>
+Module* openOverlay(const std::string& module)
 {
     Stage* stage = RunnerProbe::stage();
-    return stage ? dynamic_cast<Kelo::GameEventModuleMessage*>(RunnerProbe::openOverlay(*stage, "Message")) : nullptr;
+    return stage ? dynamic_cast<Module*>(RunnerProbe::openOverlay(*stage, module)) : nullptr;
 }
 
 ScriptResult tapThrough(ScriptRunner& runner, const ScriptWords& args)
@@ -321,7 +323,7 @@ ScriptResult tapThrough(ScriptRunner& runner, const ScriptWords& args)
         ScriptResult settled = runner.settle(ScriptRunner::defaultSettleSeconds);
         if (settled.outcome != Outcome::OK)
             return settled;
-        Kelo::GameEventModuleMessage* message = openMessage();
+        auto* message = openOverlay<Kelo::GameEventModuleMessage>("Message");
         if (!message)
             return ScriptResult::ok();
         if (taps >= most)
@@ -340,18 +342,14 @@ ScriptResult notAvailable(const std::string& what)
 
 std::string openOverlayNames()
 {
-    std::string names;
-    if (Stage* stage = RunnerProbe::stage())
-        for (const std::string& name : RunnerProbe::openOverlays(*stage))
-            names += (names.empty() ? "" : " ") + name;
+    const Stage* stage = RunnerProbe::stage();
+    const std::string names = stage ? joinedWords(RunnerProbe::openOverlays(*stage)) : std::string();
     return names.empty() ? "none" : names;
 }
 
 ScriptResult tapArea(ScriptRunner& runner, const ScriptWords& args)
 {
-    Stage* stage = RunnerProbe::stage();
-    auto* picture = stage ? dynamic_cast<Kelo::GameEventModuleAccessibleImage*>(RunnerProbe::openOverlay(*stage, "AccessibleImage"))
-                          : nullptr;
+    auto* picture = openOverlay<Kelo::GameEventModuleAccessibleImage>("AccessibleImage");
     const engine::Node* image = picture ? picture->getChildByTag(Kelo::GameEventModuleAccessibleImage::tagImage) : nullptr;
     if (!image)
         return ScriptResult::fail("an open tappable picture", openOverlayNames());
@@ -383,9 +381,8 @@ const Pressable pressables[] = {
 
 ScriptResult press(ScriptRunner& runner, const ScriptWords& args)
 {
-    Stage* stage = RunnerProbe::stage();
     for (const Pressable& kind : pressables) {
-        Kelo::GameEventModuleAbstract* gimmick = stage ? RunnerProbe::openOverlay(*stage, kind.module) : nullptr;
+        auto* gimmick = openOverlay<Kelo::GameEventModuleAbstract>(kind.module);
         engine::Node* layer = gimmick ? gimmick->getChildByTag(Kelo::GameEventModuleGimic::tagButtonsLayer) : nullptr;
         if (!layer)
             continue;
@@ -409,9 +406,7 @@ ScriptResult press(ScriptRunner& runner, const ScriptWords& args)
 
 ScriptResult slide(ScriptRunner& runner, const ScriptWords& args)
 {
-    Stage* stage = RunnerProbe::stage();
-    auto* board = stage ? dynamic_cast<Kelo::GameEventModuleGimicPazzleTile*>(RunnerProbe::openOverlay(*stage, "GimicPazzleTile"))
-                        : nullptr;
+    auto* board = openOverlay<Kelo::GameEventModuleGimicPazzleTile>("GimicPazzleTile");
     engine::Node* pieces = board ? board->getChildByTag(Kelo::GameEventModuleGimicPazzleTile::tagPiecesLayer) : nullptr;
     if (!pieces)
         return ScriptResult::fail("an open sliding-piece gimmick", openOverlayNames());
