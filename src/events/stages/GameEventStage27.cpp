@@ -47,6 +47,16 @@ constexpr int shuttleTrips = 8;
 
 constexpr int directionUp = 2;
 
+// The hero hops twice on the spot, unsure.
+void pushHesitation(int hero)
+{
+    GameEventStageAbstract::pushWait(0.5f, mainSequence);
+    GameEventStageAbstract::pushJump(hero, 8, mainSequence);
+    GameEventStageAbstract::pushWait(0.2f, mainSequence);
+    GameEventStageAbstract::pushJump(hero, 8, mainSequence);
+    GameEventStageAbstract::pushWait(0.5f, mainSequence);
+}
+
 } // namespace
 
 GameEventStage27* GameEventStage27::create()
@@ -175,11 +185,7 @@ void GameEventStage27::stranger(const PlayerStruct& player, int item)
         shuttle(player);
     } else if (item == itemHandle) {
         pushMessage(44, mainSequence);
-        pushWait(0.5f, mainSequence);
-        pushJump(hero, 8, mainSequence);
-        pushWait(0.2f, mainSequence);
-        pushJump(hero, 8, mainSequence);
-        pushWait(0.5f, mainSequence);
+        pushHesitation(hero);
         pushSE("se_drag.mp3", mainSequence);
         pushRemoveItem(itemHandle, mainSequence);
         pushMessage(45, mainSequence);
@@ -190,11 +196,7 @@ void GameEventStage27::stranger(const PlayerStruct& player, int item)
         pushFlag(flagHandleGiven, mainSequence);
         OSHandler::gameCenterAchievementSubmit("secret27", 100);
     } else if (ModelPlayer::isFlaged(player, flagHandleGiven)) {
-        pushWait(0.5f, mainSequence);
-        pushJump(hero, 8, mainSequence);
-        pushWait(0.2f, mainSequence);
-        pushJump(hero, 8, mainSequence);
-        pushWait(0.5f, mainSequence);
+        pushHesitation(hero);
         pushMessage(63, mainSequence);
         pushMessage(64, mainSequence);
     } else {
