@@ -39,11 +39,6 @@ ScriptResult verdict(bool holds, const ScriptWords& args, engine::Value got)
     return holds ? ScriptResult::ok() : ScriptResult::fail(joined(args), std::move(got));
 }
 
-Stage* runningStage()
-{
-    return RunnerProbe::stage();
-}
-
 const Kelo::GameObjectStruct* objectRecord(int objectId)
 {
     for (const Kelo::GameObjectStruct& record : Stage::objects)
@@ -115,7 +110,7 @@ ScriptResult scene(const ScriptWords& args, const RunnerEvents&)
 
 ScriptResult active(const ScriptWords& args, const RunnerEvents&)
 {
-    Stage* stage = runningStage();
+    Stage* stage = RunnerProbe::stage();
     return verdict(stage && stage->isActive(), args, stage ? "the stage waits" : "no stage runs");
 }
 
@@ -146,7 +141,7 @@ ScriptResult player(const ScriptWords& args, const RunnerEvents&)
 
 ScriptResult item(const ScriptWords& args, const RunnerEvents&)
 {
-    Stage* stage = runningStage();
+    Stage* stage = RunnerProbe::stage();
     if (!stage)
         return ScriptResult::fail(joined(args), "no stage runs");
     const std::vector<int> items = stage->getItemList()->getItemIds();
@@ -156,7 +151,7 @@ ScriptResult item(const ScriptWords& args, const RunnerEvents&)
 
 ScriptResult hero(const ScriptWords& args, const RunnerEvents&)
 {
-    Stage* stage = runningStage();
+    Stage* stage = RunnerProbe::stage();
     if (!stage)
         return ScriptResult::fail(joined(args), "no stage runs");
     const Kelo::GameObjectStruct record = stage->getHeroStruct();
@@ -169,7 +164,7 @@ ScriptResult hero(const ScriptWords& args, const RunnerEvents&)
 
 ScriptResult object(const ScriptWords& args, const RunnerEvents&)
 {
-    if (!runningStage())
+    if (!RunnerProbe::stage())
         return ScriptResult::fail(joined(args), "no stage runs");
     const Kelo::GameObjectStruct* record = objectRecord(ScriptCommands::integer(args[1]));
     if (args[0] == "no-object")
@@ -183,7 +178,7 @@ ScriptResult object(const ScriptWords& args, const RunnerEvents&)
 
 ScriptResult overlay(const ScriptWords& args, const RunnerEvents& events)
 {
-    Stage* stage = runningStage();
+    Stage* stage = RunnerProbe::stage();
     const engine::ValueVector open = stage ? RunnerDump::overlays(events) : engine::ValueVector();
     if (args[0] == "no-overlay")
         return verdict(open.empty(), args, open);
