@@ -70,9 +70,9 @@ public:
     static engine::Scene* createScene(unsigned int floor);
     static Stage* create();
     bool init() override;
-    void initSound();
-    void initDisplay();
-    void loadStage();
+    void initSound();                                         // the floor's music, chosen by its band of ten floors
+    void initDisplay();                                       // the ad bands, the header, the item strip, the field and the modules
+    void loadStage();                                         // empties the queue, lays the tiles and objects, then lets the script restore progress
     void onEnterTransitionDidFinish() override;
     int traceFloor() const override { return static_cast<int>(stage); }
     ~Stage() override;
@@ -91,8 +91,8 @@ public:
     static engine::Vec2 overlayConfirmPosition();
 
     // --- objects (StageObjects.cpp)
-    void putObjectWithStruct(const Kelo::GameObjectStruct& record, engine::Node* parent);
-    void putPersonWithStruct(const Kelo::GameObjectStruct& record, engine::Node* parent);
+    void putObjectWithStruct(const Kelo::GameObjectStruct& record, engine::Node* parent);   // a thing on its cell
+    void putPersonWithStruct(const Kelo::GameObjectStruct& record, engine::Node* parent);   // a person, walking on the spot
     void putObjectWithObjectId(int objectId) override;
     void removeObjectWithObjectId(int objectId) override;
     void animateObjectWithObjectId(int objectId, std::vector<int> frames, float delay, int loops) override;
@@ -102,7 +102,9 @@ public:
     void changeObjectAddressWithObjectId(int objectId, engine::Vec2 address) override;
     void jump(int objectId, float height) override;
     Kelo::GameObjectStruct getHeroStruct() override;
+    // The record of a placed object; one with objectId -1 when none is placed.
     static Kelo::GameObjectStruct& getLoadedGameObjectStructByObjectId(int objectId);
+    // What stands on a cell besides the hero, preferring one with an event; objectId -1 when nothing.
     static Kelo::GameObjectStruct getObjectStructAtAddress(engine::Vec2 address);
 
     // --- walking and touch (StageWalking.cpp)
@@ -110,13 +112,16 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
-    static int directionBetween(engine::Vec2 from, engine::Vec2 to);
+    static int directionBetween(engine::Vec2 from, engine::Vec2 to);   // the facing of a step: 1/2 by row, 3/4 by column, 0 none
+    // One step action per cell of the route, keeping the walker's depth; a person also
+    // shows the walking pose of the way it goes.
     std::vector<engine::FiniteTimeAction*> createMoveSequence(const std::vector<int>& route,
                                                               const Kelo::GameObjectStruct& walker);
+    // The way the walker faces at the end of the route: towards the target when it stops short of it.
     static int getMoveSequenceLastDirection(const std::vector<int>& route, engine::Vec2 target,
                                             const Kelo::GameObjectStruct& walker);
-    void moveSequenceEachStepCallback(engine::Node* node);
-    void onHeroMoved(engine::Node* node);
+    void moveSequenceEachStepCallback(engine::Node* node);    // redraws a walker at the depth of its row
+    void onHeroMoved(engine::Node* node);                     // the hero's walk ended: launch the event it walked to
     void moveTo(int objectId, engine::Vec2 address) override;
     void moveBy(int objectId, engine::Vec2 delta) override;
     void walk(int objectId) override;
@@ -125,14 +130,15 @@ public:
 
     // --- effects and gold (StageEffects.cpp)
     void runSpecificEffect(int kind, int objectId) override;
-    void runClearEffect(int objectId);
-    void runHintBBAEffect(int objectId);
-    void runLoveEffect1(int number);
-    void runLoveEffect2(int number);
-    void runFountain1(int objectId);
-    void runFountain2(int objectId);
-    void runShowBugBBA();
-    void runHideBugBBA();
+    // The special effects, by kind 1 to 8 of runSpecificEffect.
+    void runClearEffect(int objectId);                        // hops, a spin and a high hop, then walks on
+    void runHintBBAEffect(int objectId);                      // a copy drops in while the person flies off the top
+    void runLoveEffect1(int number);                          // a figure comes down from above the field
+    void runLoveEffect2(int number);                          // that figure goes back up and away
+    void runFountain1(int objectId);                          // the fountain's first spurt, then idling
+    void runFountain2(int objectId);                          // the fountain's second spurt, then idling
+    void runShowBugBBA();                                     // the hint character appears glitching, with its music
+    void runHideBugBBA();                                     // the glitching hint character fades out in flickering colours
     void shake(int objectId, int times) override;
     void showBBA() override;
     void hideBBA() override;
