@@ -1,5 +1,8 @@
 // 300 sprites drawn off-screen through the node tree and as raw SDL_RenderCopy calls of the same
 // pictures at the same places, in the same run. Prints the median frame times and their ratio.
+
+#include "BenchStats.h"
+
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -11,7 +14,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -54,12 +56,6 @@ double millisecondsPerFrame(const std::function<void()>& frame)
         frame();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     return spent.count() / framesPerRound;
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // ModelPlayer::flag (open the file, update the row, close) against the same UPDATE on a
 // connection kept open, in the same run, on the same durable settings.
 
+#include "BenchStats.h"
+
 #include <sqlite3.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -29,12 +30,6 @@ double microsecondsPerWrite(Write write)
     for (int i = 0; i < writesPerRound; ++i)
         write(i);
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / writesPerRound;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // walkable cell to every cell. Prints the medians over several rounds of each one's 99th
 // percentile per search, then the ratio.
 
+#include "BenchStats.h"
+
 #include "stage/Atlas.h"
 
 #include <algorithm>
@@ -71,12 +73,6 @@ double percentile99(std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
     return samples[static_cast<std::size_t>(0.99 * static_cast<double>(samples.size() - 1))];
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 template <class Search>

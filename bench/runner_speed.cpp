@@ -2,6 +2,8 @@
 // several rounds, each in a fresh process that starts the game from nothing, its start-up
 // counted. The baseline is real time itself: one simulated second per second.
 
+#include "BenchStats.h"
+
 #include "HeadlessRunner.h"
 
 #include <algorithm>
@@ -57,12 +59,6 @@ double lastTime(const std::string& path)
             last = line;
     const auto at = last.find("\"t\":");
     return at == std::string::npos ? 0.0 : std::atof(last.c_str() + at + 4);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // One round in a fresh process; false when the script failed. Its wall seconds and the
