@@ -39,14 +39,6 @@ ScriptResult verdict(bool holds, const ScriptWords& args, engine::Value got)
     return holds ? ScriptResult::ok() : ScriptResult::fail(joined(args), std::move(got));
 }
 
-const Kelo::GameObjectStruct* objectRecord(int objectId)
-{
-    for (const Kelo::GameObjectStruct& record : Stage::objects)
-        if (record.objectId == objectId)
-            return &record;
-    return nullptr;
-}
-
 engine::Value addressOf(const Kelo::GameObjectStruct& record)
 {
     return engine::ValueMap{{"x", static_cast<int>(std::lround(record.address.x))},
@@ -166,7 +158,7 @@ ScriptResult object(const ScriptWords& args, const RunnerEvents&)
 {
     if (!RunnerProbe::stage())
         return ScriptResult::fail(joined(args), "no stage runs");
-    const Kelo::GameObjectStruct* record = objectRecord(ScriptCommands::integer(args[1]));
+    const Kelo::GameObjectStruct* record = RunnerProbe::object(ScriptCommands::integer(args[1]));
     if (args[0] == "no-object")
         return verdict(!record, args, record ? addressOf(*record) : engine::Value());
     if (!record)

@@ -132,6 +132,14 @@ int RunnerProbe::sceneFloor()
     return layer ? layer->traceFloor() : 0;
 }
 
+const Kelo::GameObjectStruct* RunnerProbe::object(int objectId)
+{
+    for (const Kelo::GameObjectStruct& record : Stage::objects)
+        if (record.objectId == objectId)
+            return &record;
+    return nullptr;
+}
+
 bool RunnerProbe::takesTouches(const Kelo::GameEventModuleAbstract& module)
 {
     return module.isOpen && module.isTouchEnabled() && isShown(&module);

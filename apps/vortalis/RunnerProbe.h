@@ -18,6 +18,7 @@ class Scene;
 
 namespace Kelo {
 class GameEventModuleAbstract;
+struct GameObjectStruct;
 }
 
 class RunnerProbe {
@@ -39,6 +40,7 @@ public:
     static bool takesTouches(const Kelo::GameEventModuleAbstract& module); // open, shown and listening
     static Kelo::GameEventModuleAbstract* openOverlay(const Stage& stage, const std::string& module); // nullptr unless open
     static std::vector<std::string> openOverlays(const Stage& stage); // names of the open modules
+    static const Kelo::GameObjectStruct* object(int objectId); // the floor's record of that object; nullptr when none
 
     static bool isShown(const engine::Node* node);         // the node and all its parents are visible
     static std::optional<Kelo::PlayerStruct> player();     // the saved record; none before it exists (nothing is created)

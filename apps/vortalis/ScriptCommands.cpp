@@ -223,14 +223,11 @@ ScriptResult tapObject(ScriptRunner& runner, const ScriptWords& args)
 {
     if (!RunnerProbe::stage())
         return notOnStage();
-    const int objectId = ScriptCommands::integer(args[0]);
-    for (const Kelo::GameObjectStruct& record : Stage::objects) {
-        if (record.objectId == objectId) {
-            runner.tap(cellCentre(static_cast<int>(record.address.x), static_cast<int>(record.address.y)));
-            return ScriptResult::ok();
-        }
-    }
-    return ScriptResult::fail("object " + args[0] + " on the stage", "no such object");
+    const Kelo::GameObjectStruct* record = RunnerProbe::object(ScriptCommands::integer(args[0]));
+    if (!record)
+        return ScriptResult::fail("object " + args[0] + " on the stage", "no such object");
+    runner.tap(cellCentre(static_cast<int>(record->address.x), static_cast<int>(record->address.y)));
+    return ScriptResult::ok();
 }
 
 // The item's sprite in the strip, where its centre is and whether a finger can reach it there.
