@@ -14,7 +14,6 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
-#include "engine/Sprite.h"
 #include "engine/Transition.h"
 
 #include <filesystem>
