@@ -1,4 +1,6 @@
 #include "stage/Atlas.h"
+#include "stage/AStarSearch.h"
+#include "stage/MapSearchNode.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,23 @@ TEST(Atlas, ShortGridReadsAsBlockedBeyondItsEnd)
     grid.resize(50);
     EXPECT_TRUE(Atlas::inspectRoute(grid, -1, Vec2(1, 1), Vec2(1, 8)).empty());
     EXPECT_EQ(Atlas::inspectRoute(grid, -1, Vec2(1, 1), Vec2(1, 3)), (std::vector<int>{21, 31}));
+}
+
+// A map with more walkable cells than the search has nodes, and a goal walled off in its
+// far corner: the search runs its pool dry, fails without a route, and the next search
+// starts with a full pool again.
+TEST(RouteSearch, ExhaustedNodePoolEndsWithoutARoute)
+{
+    const int side = 40;
+    static_assert(side * side > Kelo::AStarSearch::poolSize, "the map must outgrow the pool");
+    std::vector<int> grid(side * side, 1);
+    grid[(side - 2) + (side - 1) * side] = 0;
+    grid[(side - 1) + (side - 2) * side] = 0;
+    const Kelo::MapSearchNode start(0, 0);
+    const Kelo::MapSearchNode walledOff(side - 1, side - 1);
+    EXPECT_TRUE(Kelo::MapSearchNode::exec(grid, side, side, start, walledOff).empty());
+    EXPECT_EQ(Kelo::MapSearchNode::exec(grid, side, side, start, Kelo::MapSearchNode(2, 0)),
+              (std::vector<int>{1, 2}));
 }
 
 } // namespace
