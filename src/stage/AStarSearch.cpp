@@ -28,7 +28,6 @@ void AStarSearch::freeNode(Node* node)
     node->list = List::none;
     node->next = freeList_;
     freeList_ = node;
-    ++freeCount_;
 }
 
 bool AStarSearch::isInMap(const MapSearchNode& cell) const

@@ -26,7 +26,6 @@ public:
     inline bool addSuccessor(const MapSearchNode& state);   // false when the pool is exhausted
     std::vector<MapSearchNode> solution() const;         // the cells after the start up to the goal
     void freeSolutionNodes();                            // returns the route's nodes to the pool
-    int freeNodeCount() const { return freeCount_; }
 
 private:
     // The helpers below are inline so that they stay inlined in position-independent builds.
@@ -60,7 +59,6 @@ private:
     std::unique_ptr<Node, PoolDeleter> pool_;            // raw storage; nodes are built when first handed out
     Node* freeList_ = nullptr;
     int untouched_ = 0;                                  // pool nodes never handed out yet
-    int freeCount_ = poolSize;
 
     int width_;
     int height_;
@@ -87,7 +85,6 @@ AStarSearch::Node* AStarSearch::allocateNode()
     } else {
         return nullptr;
     }
-    --freeCount_;
     return new (node) Node();
 }
 
