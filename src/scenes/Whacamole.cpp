@@ -109,13 +109,12 @@ void Whacamole::initDisplay()
         bg->setAnchorPoint(Vec2(0.0f, 0.0f));
         bg->setPosition(0.0f, 0.0f);
         addChild(bg, 199 + layer);
-        // The second and third flicker in turn.
-        if (layer == 2)
+        // The second and third flicker on one 1.5 s beat, the second staying up longer.
+        if (layer > 1) {
+            const float shown = layer == 2 ? 1.0f : 0.5f;
             bg->runAction(engine::RepeatForever::create(Sequence::create(
-                {DelayTime::create(1.0f), engine::Hide::create(), DelayTime::create(0.5f), engine::Show::create()})));
-        if (layer == 3)
-            bg->runAction(engine::RepeatForever::create(Sequence::create(
-                {DelayTime::create(0.5f), engine::Hide::create(), DelayTime::create(1.0f), engine::Show::create()})));
+                {DelayTime::create(shown), engine::Hide::create(), DelayTime::create(1.5f - shown), engine::Show::create()})));
+        }
     }
 
     engine::Sprite* floor = StagePicture::fromFile("whacamole_floor.png", engine::Size(256.0f, 320.0f));
