@@ -196,7 +196,8 @@ class ValidatorTest(unittest.TestCase):
     def test_a_script_without_content_is_reported(self):
         ids = self.script_ids(ids9())
         os.rename(os.path.join(ids, "floor_9.json"), os.path.join(ids, "floor_12.json"))
-        problems = validate.validate(self.make_pack(floor9()), ids)
+        floor12 = [name for name in os.listdir(PACK) if name.endswith("_12.plist")]
+        problems = validate.validate(self.make_pack(floor9(), drop=floor12), ids)
         self.assertTrue(any("floor_12.json: floor 12: the floor has a script but no content" in p for p in problems))
 
     def test_story_texts_and_fixed_files(self):
