@@ -115,7 +115,9 @@ SDL_Event key(Uint32 type, SDL_Keycode code)
 #include <sanitizer/lsan_interface.h>
 using LeakCheckPause = __lsan::ScopedDisabler;
 #else
-struct LeakCheckPause {};
+struct LeakCheckPause {
+    LeakCheckPause() {}                               // user-provided, so a pause held for its scope is not an unused variable
+};
 #endif
 
 class SdlWindowTest : public ::testing::Test {
