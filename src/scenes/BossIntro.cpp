@@ -2,8 +2,6 @@
 
 #include "scenes/StoryAnimation.h"
 #include "scenes/Whacamole.h"
-#include "stage/StageLayout.h"
-#include "stage/StagePicture.h"
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

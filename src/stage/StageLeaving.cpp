@@ -5,7 +5,6 @@
 #include "data/ModelPlayer.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "engine/Transition.h"
