@@ -175,18 +175,14 @@ void Director::queueTouches(TouchPhase phase, const std::vector<TouchPoint>& poi
     input_.push_back(std::move(input));
 }
 
-void Director::queueKeyPressed(KeyCode key)
-{
-    QueuedInput input;
-    input.kind = QueuedInput::Kind::KEY_PRESSED;
-    input.key = key;
-    input_.push_back(std::move(input));
-}
+void Director::queueKeyPressed(KeyCode key) { queueKey(true, key); }
 
-void Director::queueKeyReleased(KeyCode key)
+void Director::queueKeyReleased(KeyCode key) { queueKey(false, key); }
+
+void Director::queueKey(bool pressed, KeyCode key)
 {
     QueuedInput input;
-    input.kind = QueuedInput::Kind::KEY_RELEASED;
+    input.kind = pressed ? QueuedInput::Kind::KEY_PRESSED : QueuedInput::Kind::KEY_RELEASED;
     input.key = key;
     input_.push_back(std::move(input));
 }

@@ -96,6 +96,7 @@ private:
     ~Director();
 
     struct QueuedInput;
+    void queueKey(bool pressed, KeyCode key);
     void dispatchInput();
     void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
     void setNextScene();
