@@ -107,9 +107,7 @@ void GameEventStageAbstract::executeSequence()
     const bool inBranch = currentBranchSequence < branchEventSequence.size();
     if (!inBranch && currentSequence >= eventSequence.size()) {
         // Nothing to run: treat it as the end of the event so the player is never stuck.
-        eventSequence.clear();
-        currentSequence = 0;
-        delegate->enterActiveState();
+        finishEvent();
         return;
     }
     // The command runs from its own copy: the stage may clear the sequences meanwhile.
@@ -143,6 +141,11 @@ void GameEventStageAbstract::launchNextEventOrFinish()
         executeSequence();
         return;
     }
+    finishEvent();
+}
+
+void GameEventStageAbstract::finishEvent()
+{
     eventSequence.clear();
     currentSequence = 0;
     delegate->enterActiveState();

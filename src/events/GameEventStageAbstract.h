@@ -109,6 +109,7 @@ protected:
 
 private:
     static void append(GameEventSequence command, bool branch);
+    void finishEvent();                    // empties the main sequence and gives control back to the player
 };
 
 } // namespace Kelo
