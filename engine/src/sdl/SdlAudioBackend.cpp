@@ -25,12 +25,21 @@ void applyPan(int channel, float pan)
     Mix_SetPanning(channel, left, right);
 }
 
-std::string resolve(const std::string& file)
+// The sound of file from cache, loaded with load(path) on first use; nullptr (reported as a
+// missing asset) when the file is not found or does not load.
+template <class Cache, class Load>
+typename Cache::mapped_type::pointer loadOnce(Cache& cache, const std::string& file, Load load)
 {
+    auto found = cache.find(file);
+    if (found != cache.end())
+        return found->second.get();
     const std::string path = FileUtils::getInstance().fullPathForFilename(file);
-    if (path.empty())
+    typename Cache::mapped_type loaded(path.empty() ? nullptr : load(path.c_str()));
+    if (!loaded) {
         AssetReport::missing(file);
-    return path;
+        return nullptr;
+    }
+    return cache.emplace(file, std::move(loaded)).first->second.get();
 }
 } // namespace
 
@@ -65,34 +74,12 @@ SdlAudioBackend::~SdlAudioBackend()
 
 _Mix_Music* SdlAudioBackend::tune(const std::string& file)
 {
-    auto found = tunes_.find(file);
-    if (found != tunes_.end())
-        return found->second.get();
-    const std::string path = resolve(file);
-    if (path.empty())
-        return nullptr;
-    std::unique_ptr<_Mix_Music, MusicFree> loaded(Mix_LoadMUS(path.c_str()));
-    if (!loaded) {
-        AssetReport::missing(file);
-        return nullptr;
-    }
-    return tunes_.emplace(file, std::move(loaded)).first->second.get();
+    return loadOnce(tunes_, file, [](const char* path) { return Mix_LoadMUS(path); });
 }
 
 Mix_Chunk* SdlAudioBackend::chunk(const std::string& file)
 {
-    auto found = chunks_.find(file);
-    if (found != chunks_.end())
-        return found->second.get();
-    const std::string path = resolve(file);
-    if (path.empty())
-        return nullptr;
-    std::unique_ptr<Mix_Chunk, ChunkFree> loaded(Mix_LoadWAV(path.c_str()));
-    if (!loaded) {
-        AssetReport::missing(file);
-        return nullptr;
-    }
-    return chunks_.emplace(file, std::move(loaded)).first->second.get();
+    return loadOnce(chunks_, file, [](const char* path) { return Mix_LoadWAV(path); });
 }
 
 void SdlAudioBackend::preloadBackgroundMusic(const std::string& file)
