@@ -97,12 +97,19 @@ function(_vortalis_read_cutscene out_var scene)
   set(${out_var} "${text}" PARENT_SCOPE)
 endfunction()
 
-# vortalis_ending_script(<out_var> SPARE|FINISH)
+# vortalis_ending_script(<out_var> SPARE|FINISH [SCREENSHOTS])
 # From the boss introduction on: the introduction read, the battle won, then the monster spared
-# (the farewell, the credits with a screenshot "credits", the epilogue, the review with a
-# screenshot "review", the title) or finished off (game over, the title). The saved record must
-# show every floor cleared and stay so.
+# (the farewell, the credits, the epilogue, the review, the title) or finished off (game over,
+# the title). The saved record must show every floor cleared and stay so. SCREENSHOTS takes the
+# shots "credits" during the roll and "review" of the closing screen.
 function(vortalis_ending_script out_var ending)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "SCREENSHOTS" "" "")
+  set(credits_shot "")
+  set(review_shot "")
+  if(arg_SCREENSHOTS)
+    set(credits_shot "screenshot credits\n")
+    set(review_shot "screenshot review\n")
+  endif()
   _vortalis_read_cutscene(intro BossIntro MESSAGES 1 2 3 4 5 6 7 8 9 10 11 12)
   set(text "${intro}advance 2\nexpect scene Whacamole\nexpect sound se_thunder.mp3\nexpect bgm bgm_boss.mp3\n")
 
@@ -126,12 +133,12 @@ function(vortalis_ending_script out_var ending)
     string(APPEND text "wait-for os call=gameCenterAchievementSubmit args.0=clear31 within 30\n")
     string(APPEND text "${after_boss}${after_boss2}")
     string(APPEND text "# ---- the credits roll by themselves\nadvance 9\nexpect scene Credit\nexpect bgm bgm_title.mp3\n")
-    string(APPEND text "advance 30\nscreenshot credits\nmark\nwait-for scene name=AfterCredit within 120\n")
+    string(APPEND text "advance 30\n${credits_shot}mark\nwait-for scene name=AfterCredit within 120\n")
     string(APPEND text "# ---- the epilogue plays by itself\nwait-for scene name=Review within 240\n")
     foreach(id RANGE 40 52)
       string(APPEND text "expect message ${id}\n")
     endforeach()
-    string(APPEND text "advance 5\nexpect scene Review\nexpect achievement clearAll\nexpect bgm bgm_review.mp3\nscreenshot review\n")
+    string(APPEND text "advance 5\nexpect scene Review\nexpect achievement clearAll\nexpect bgm bgm_review.mp3\n${review_shot}")
     string(APPEND text "mark\ntap-picture after_credit_title_button_off.png\nadvance 4\nexpect scene Title\n")
   elseif(ending STREQUAL "FINISH")
     string(APPEND text "# ---- finishing the monster off\nmark\ntap-text トドメ\nexpect bgm bgm_0.mp3\n")
