@@ -22,6 +22,8 @@
 #include "engine/Scene.h"
 #include "engine/Transition.h"
 
+#include <string>
+
 using Kelo::StagePicture;
 
 namespace {
@@ -116,19 +118,18 @@ void Title::initDisplay()
         StagePicture::button("title_button_icon_right.png", "title_button_icon_right.png", call(&Title::ourApp), promotionButton),
         engine::Vec2(0.0f, 0.0f), wallX + wallSize.width / 2 + 8.0f, wallY, tagFennick);
 
-    engine::MenuItem* howTo = Kelo::SceneMenu::place(StagePicture::button("title_button_instruction_off.png", "title_button_instruction_on.png",
-                                                          call(&Title::instruction), squareButton),
-                                     bottomCentre, W / 5, wallY + wallSize.height + gap);
-    const float rowY = howTo->getPositionY();
-    engine::MenuItem* twitter = Kelo::SceneMenu::place(StagePicture::button("title_button_twitter_off.png", "title_button_twitter_on.png",
-                                                            call(&Title::social), squareButton),
-                                       bottomCentre, 2 * W / 5, rowY, tagTwitter);
-    engine::MenuItem* facebook = Kelo::SceneMenu::place(StagePicture::button("title_button_facebook_off.png", "title_button_facebook_on.png",
-                                                             call(&Title::social), squareButton),
-                                        bottomCentre, 3 * W / 5, rowY, tagFacebook);
-    engine::MenuItem* line = Kelo::SceneMenu::place(
-        StagePicture::button("title_button_line_off.png", "title_button_line_on.png", call(&Title::social), squareButton),
-        bottomCentre, 4 * W / 5, rowY, tagLine);
+    // The row of square buttons above the wall button, in fifths of the width.
+    const float rowY = wallY + wallSize.height + gap;
+    auto square = [&](const std::string& name, void (Title::*handler)(engine::Ref*), int fifth, int tag) {
+        const std::string picture = "title_button_" + name;
+        return Kelo::SceneMenu::place(
+            StagePicture::button(picture + "_off.png", picture + "_on.png", call(handler), squareButton), bottomCentre,
+            fifth * W / 5, rowY, tag);
+    };
+    engine::MenuItem* howTo = square("instruction", &Title::instruction, 1, engine::Node::INVALID_TAG);
+    engine::MenuItem* twitter = square("twitter", &Title::social, 2, tagTwitter);
+    engine::MenuItem* facebook = square("facebook", &Title::social, 3, tagFacebook);
+    engine::MenuItem* line = square("line", &Title::social, 4, tagLine);
 
     engine::MenuItem* floors = Kelo::SceneMenu::place(
         StagePicture::button("title_button_floor_off.png", "title_button_floor_on.png", call(&Title::selectFloor), wideButton),
