@@ -42,4 +42,21 @@ TEST(Ref, FailedInitYieldsNothing)
     EXPECT_EQ(engine::Ref::liveCount(), before);
 }
 
+TEST(Ref, EndingATwoStepConstructionKeepsOnlyWhatInitialised)
+{
+    engine::AutoreleasePool& pool = engine::AutoreleasePool::current();
+    pool.drain();
+    const auto before = engine::Ref::liveCount();
+    EXPECT_EQ(engine::autoreleasedIf(new Probe(), false), nullptr);
+    EXPECT_EQ(engine::Ref::liveCount(), before);
+    EXPECT_EQ(pool.size(), 0u);
+
+    Probe* kept = engine::autoreleasedIf(new Probe(), true);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+    EXPECT_EQ(pool.size(), 1u);
+    pool.drain();
+    EXPECT_EQ(engine::Ref::liveCount(), before);
+}
+
 } // namespace
