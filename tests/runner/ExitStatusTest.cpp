@@ -2,6 +2,7 @@
 
 #include "RunnerProcess.h"
 #include "RunnerScriptFile.h"
+#include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -92,16 +93,12 @@ TEST(RunnerExitStatus, RemovesItsTemporarySaveFolderAndKeepsAGivenOne)
     // install log is sent again, and the temporary folder's parent is left empty.
     char parent[] = "/tmp/vortalis-tmp-XXXXXX";
     ASSERT_NE(mkdtemp(parent), nullptr);
-    const char* before = std::getenv("TMPDIR");
-    const std::string saved = before ? before : "";
-    setenv("TMPDIR", parent, 1);
-    for (int run = 0; run < 2; ++run) {
-        ASSERT_EQ(RunnerProcess::run({"--script", script.path()}, output), 0);
-        EXPECT_NE(output.find("/install?source=new"), std::string::npos) << "run " << run;
+    {
+        ScopedEnvironment temporaryParent("TMPDIR", parent);
+        for (int run = 0; run < 2; ++run) {
+            ASSERT_EQ(RunnerProcess::run({"--script", script.path()}, output), 0);
+            EXPECT_NE(output.find("/install?source=new"), std::string::npos) << "run " << run;
+        }
     }
-    if (before)
-        setenv("TMPDIR", saved.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
     EXPECT_EQ(rmdir(parent), 0) << "the runner left its save folder behind";
 }

@@ -2,6 +2,7 @@
 
 #include "RunnerProcess.h"
 #include "RunnerScriptFile.h"
+#include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +37,12 @@ TEST(RunnerScreenshot, WritesTheFrameAsAPngWithoutADisplay)
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string shots = std::string(folder) + "/made/by/the/runner";
     RunnerScriptFile script("settle\nscreenshot title\nstart-floor 1\nsettle\nscreenshot floor-1\n");
-    const char* display = std::getenv("DISPLAY");
-    const std::string saved = display ? display : "";
-    unsetenv("DISPLAY");
     std::string output;
-    const int status = RunnerProcess::run({"--script", script.path(), "--screenshots", shots, "--frame", "320x568"}, output);
-    if (display)
-        setenv("DISPLAY", saved.c_str(), 1);
-    ASSERT_EQ(status, 0) << output;
+    {
+        ScopedEnvironment noDisplay("DISPLAY", nullptr);
+        ASSERT_EQ(RunnerProcess::run({"--script", script.path(), "--screenshots", shots, "--frame", "320x568"}, output), 0)
+            << output;
+    }
     for (const char* name : {"title", "floor-1"}) {
         const std::string path = shots + "/" + name + ".png";
         EXPECT_EQ(pngSize(path), std::make_pair(320u, 568u)) << path;
