@@ -1,6 +1,7 @@
 #include "scenes/AfterBoss.h"
 
 #include "scenes/AfterBoss2.h"
+#include "scenes/StoryMusic.h"
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -59,7 +60,7 @@ void AfterBoss::runEventSequence(int beat)
     switch (beat) {
     case 0: {
         engine::AudioEngine& audio = engine::AudioEngine::getInstance();
-        audio.setBackgroundMusicVolume(0.5f);
+        audio.setBackgroundMusicVolume(Kelo::StoryMusic::usualVolume);
         audio.playBackgroundMusic(music, true);
         playMessage(20);
         break;
@@ -95,6 +96,6 @@ void AfterBoss::skip(engine::Ref*)
 {
     if (isLeaving())
         return;
-    engine::AudioEngine::getInstance().setBackgroundMusicVolume(0.5f);
+    engine::AudioEngine::getInstance().setBackgroundMusicVolume(Kelo::StoryMusic::usualVolume);
     leave(engine::TransitionFade::create(1.0f, AfterBoss2::createScene()));
 }

@@ -3,6 +3,7 @@
 #include "scenes/AfterCredit.h"
 #include "scenes/SceneStrips.h"
 #include "scenes/StoryAnimation.h"
+#include "scenes/StoryMusic.h"
 #include "stage/StageLayout.h"
 #include "stage/StagePicture.h"
 
@@ -52,7 +53,6 @@ constexpr float titleStep = 40.0f;
 constexpr float nameStep = 26.0f;
 constexpr float groundY = 50.0f;
 constexpr float fadeStep = 0.001f;
-constexpr float usualVolume = 0.5f;
 
 // The role titles of the roll in order; the engine's row takes its wording from the table.
 const char* const roleTitles[] = {
@@ -112,7 +112,7 @@ bool Credit::init()
 
 void Credit::initSound()
 {
-    engine::AudioEngine::getInstance().setBackgroundMusicVolume(usualVolume);
+    engine::AudioEngine::getInstance().setBackgroundMusicVolume(Kelo::StoryMusic::usualVolume);
 }
 
 void Credit::initDisplay()
@@ -265,14 +265,12 @@ void Credit::skip(engine::Ref*)
 // Music and picture fade together: the black layer is clear at volume 0.5 and opaque at 0.
 void Credit::skipFadeOut(float)
 {
-    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
-    audio.setBackgroundMusicVolume(audio.getBackgroundMusicVolume() - fadeStep);
-    const float volume = audio.getBackgroundMusicVolume();
+    // The screen darkens as the music fades: fully dark once it is silent.
+    const bool silent = Kelo::StoryMusic::fadeStep(fadeStep);
+    const float volume = silent ? 0.0f : engine::AudioEngine::getInstance().getBackgroundMusicVolume();
     const float opacity = std::clamp(255.0f - volume * 2.0f * 255.0f, 0.0f, 255.0f);
     getChildByTag(tagFadeLayer)->setOpacity(static_cast<std::uint8_t>(opacity));
-    if (volume <= 0.0f) {
-        audio.stopBackgroundMusic();
-        audio.setBackgroundMusicVolume(usualVolume);
+    if (silent) {
         unschedule(fadeKey);
         scheduleOnce([this](float dt) { replaceSceneToTeaser(dt); }, 3.0f, "replaceSceneToTeaser");
     }
