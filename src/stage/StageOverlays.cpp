@@ -57,7 +57,7 @@ GameEventModuleAbstract* build(Kelo::GameEventModuleDelegate* delegate)
     return module;
 }
 
-// One entry per module kind that is part of this build; the others are not created.
+// A new module of the kind the tag names, reporting to the floor's script.
 GameEventModuleAbstract* createModule(int tag, Kelo::GameEventModuleDelegate* delegate)
 {
     switch (tag) {
@@ -77,7 +77,8 @@ GameEventModuleAbstract* createModule(int tag, Kelo::GameEventModuleDelegate* de
     }
 }
 
-// Opens an overlay when its module is part of this build; else lets the queue go on.
+// Opens an overlay when its module is there; else lets the queue go on, so that an
+// event is not stuck on an overlay that cannot open.
 template <class Module, class Open>
 void openOr(GameEventModuleAbstract* overlay, Stage* stage, Open open)
 {
@@ -109,22 +110,16 @@ GameEventModuleAbstract* Stage::module(int tag) const
     return dynamic_cast<GameEventModuleAbstract*>(getChildByTag(tag));
 }
 
-// The openers of module kinds that are not part of this build let the queue go on, so
-// that an event is not stuck on an overlay that cannot open.
 void Stage::showMessage(int messageId)
 {
-    if (auto* message = dynamic_cast<Kelo::GameEventModuleMessage*>(module(tagMessage)))
-        message->show(static_cast<int>(stage), messageId);
-    else
-        moved();
+    openOr<Kelo::GameEventModuleMessage>(module(tagMessage), this,
+        [&](auto* m) { m->show(static_cast<int>(stage), messageId); });
 }
 
 void Stage::showSaveMessage()
 {
-    if (auto* message = dynamic_cast<Kelo::GameEventModuleMessage*>(module(tagMessage)))
-        message->showSave();
-    else
-        moved();
+    openOr<Kelo::GameEventModuleMessage>(module(tagMessage), this,
+        [](auto* m) { m->showSave(); });
 }
 
 void Stage::showSimpleImage(int imageId)
