@@ -2,7 +2,10 @@
 
 #include "ScriptRunner.h"
 
+#include "engine/Clock.h"
+
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -23,6 +26,21 @@ int floorOf(const std::filesystem::path& path)
     if (path.extension() != ".txt" || !std::regex_match(stem, match, walkthrough))
         return -1;
     return std::stoi(match[1].str());
+}
+
+// The walkthroughs play on the day they were written for (floor 6's lock reads the date), unless
+// --clock names another.
+void startOnTheWalkthroughsDay(const RunnerOptions& options)
+{
+    if (options.clock)
+        return;
+    std::tm day{};
+    day.tm_year = 2014 - 1900;
+    day.tm_mon = 2;
+    day.tm_mday = 1;
+    day.tm_hour = 9;
+    day.tm_isdst = -1;
+    engine::Clock::getInstance().setSimulated(std::mktime(&day));
 }
 
 } // namespace
@@ -66,6 +84,7 @@ int RunnerDemo::play(ScriptRunner& runner, const std::string& folder)
             return 2;
         }
     }
+    startOnTheWalkthroughsDay(runner.options());
     for (std::size_t i = 0; i < walkthroughs.size(); ++i) {
         runner.events().print("progress", {{"floor", walkthroughs[i].floor},
                                            {"script", std::filesystem::path(walkthroughs[i].path).filename().string()}});
