@@ -3,12 +3,21 @@
 #include "platform/OSHandler.h"
 
 #include "engine/Event.h"
+#include "engine/Scene.h"
 #include "engine/Trace.h"
 
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+
+engine::Scene* SceneAbstract::sceneWith(engine::Layer* layer)
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (layer)
+        scene->addChild(layer);
+    return scene;
+}
 
 bool SceneAbstract::init()
 {

@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace engine {
+class Scene;
+}
+
 class SceneAbstract : public engine::Layer, public Kelo::OSHandlerDelegate {
 public:
     bool init() override;                                  // the layer's init; on success becomes OSHandler's delegate
@@ -25,4 +29,8 @@ public:
     void applicationDidFinishLaunching() override {}
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}
+
+protected:
+    // A new scene holding the layer; an empty scene when the layer could not be made.
+    static engine::Scene* sceneWith(engine::Layer* layer);
 };

@@ -8,10 +8,7 @@
 
 engine::Scene* Splash::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (Splash* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 Splash* Splash::create()

@@ -23,10 +23,7 @@ const char* const music = "bgm_after_boss.mp3";
 
 engine::Scene* AfterBoss::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (AfterBoss* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 AfterBoss* AfterBoss::create()

@@ -26,10 +26,7 @@ const char* const fadeVolumeKey = "fadeVolume";
 
 engine::Scene* AfterBoss2::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (AfterBoss2* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 AfterBoss2* AfterBoss2::create()

@@ -39,10 +39,7 @@ constexpr float hopHeight = 60.0f;
 
 engine::Scene* AfterCredit::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (AfterCredit* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 AfterCredit* AfterCredit::create()

@@ -51,10 +51,7 @@ std::vector<FiniteTimeAction*> trembles(const std::vector<float>& pauses)
 
 engine::Scene* BossIntro::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (BossIntro* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 BossIntro* BossIntro::create()

@@ -89,10 +89,7 @@ std::vector<Credit::Row> Credit::rows(const engine::ValueMap& table, float visib
 
 engine::Scene* Credit::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (Credit* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 Credit* Credit::create()

@@ -41,10 +41,7 @@ constexpr float floorGap = 9.0f;
 
 engine::Scene* FloorSelect::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (FloorSelect* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 FloorSelect* FloorSelect::create()

@@ -14,10 +14,7 @@ using Kelo::StagePicture;
 
 engine::Scene* GameOver::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (GameOver* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 GameOver* GameOver::create()

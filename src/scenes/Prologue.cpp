@@ -30,10 +30,7 @@ const engine::Size textPlaceholder(336.0f, 200.0f);
 
 engine::Scene* Prologue::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (Prologue* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 Prologue* Prologue::create()

@@ -21,10 +21,7 @@ const engine::Size wideButton(192.0f, 40.0f);
 
 engine::Scene* Review::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (Review* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 Review* Review::create()

@@ -42,10 +42,7 @@ void fadeTo(engine::Scene* scene, float seconds)
 
 engine::Scene* Title::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (Title* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 Title* Title::create()

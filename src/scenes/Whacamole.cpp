@@ -63,10 +63,7 @@ constexpr int effectZ = 600;
 
 engine::Scene* Whacamole::createScene()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (Whacamole* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 Whacamole* Whacamole::create()
