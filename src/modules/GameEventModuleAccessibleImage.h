@@ -27,9 +27,9 @@ public:
     std::vector<ReactRectStruct> reactRects;       // the open entry's areas, tested in order
 
     bool init() override;
-    void show(int floor, int imageId);
-    void shown(float dt);
-    void dismiss(engine::Ref* sender);
+    void show(int floor, int imageId);             // the floor's entry imageId; a missing one lets the queue go on
+    void shown(float dt);                          // the open delay has passed: the areas take taps
+    void dismiss(engine::Ref* sender);             // closes the picture and moves the queue on
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
 

@@ -26,12 +26,12 @@ public:
     ConfirmStruct saveConfirm;                     // "は　い" leads to the title, "いいえ" back to the floor
 
     bool init() override;
-    void show(int floor, int confirmId);
-    void showSave();
-    void affirmative(engine::Ref* sender);
-    void negative(engine::Ref* sender);
-    void dismiss();
-    void shown(float dt);
+    void show(int floor, int confirmId);           // the floor's question; a missing one lets the queue go on
+    void showSave();                               // the fixed save question
+    void affirmative(engine::Ref* sender);         // the first choice
+    void negative(engine::Ref* sender);            // the second choice
+    void dismiss();                                // closes the question and moves the queue on
+    void shown(float dt);                          // the open delay has passed: the choices take taps
 
 private:
     void open();

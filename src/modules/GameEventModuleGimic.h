@@ -34,7 +34,7 @@ public:
     int gimicId = 0;                               // as asked
 
     bool init() override;
-    void shown(float dt);
+    void shown(float dt);                          // the open delay has passed: the board takes touches
     void dismiss(engine::Ref* sender);             // gives up: the queue moves on
     void onCollect(float dt);                      // solved: closes, then starts the branch
 

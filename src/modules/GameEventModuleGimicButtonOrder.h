@@ -20,7 +20,7 @@ public:
     GimicButtonOrderStruct gimic;                     // the open gimmick; -1 closed, 0 solved
     std::vector<int> enteredButtonIds;                // presses since the gimmick opened, oldest first
 
-    void show(int floor, int gimicId);
+    void show(int floor, int gimicId);             // the floor's gimmick gimicId; a missing one lets the queue go on
     engine::Sprite* getSpriteByPoint(engine::Vec2 point) const;
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;

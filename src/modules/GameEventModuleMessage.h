@@ -32,13 +32,14 @@ public:
     bool init() override;
     void show(int floor, int messageId);           // message messageId of "message_<floor>.plist"
     void showSave();                               // the fixed two-line save message
+    // Lays out one line's characters, each appearing after the ones before it.
     void showLine(const std::string& line, int* characterCounter, int* lineIndex, int lineCount);
-    void onMessageCompleted(engine::Node* sender);
+    void onMessageCompleted(engine::Node* sender); // the last character is up; the prompt shows when a message follows
     void fastForward();                            // every character at once, no more blips
     void dismiss();                                // clear the window; close it 0.01 s later
-    void shown(float dt);
-    void dismissed(float dt);
-    void playSound(engine::Node* sender);
+    void shown(float dt);                          // the open delay has passed: taps count
+    void dismissed(float dt);                      // closes the window and moves the queue on
+    void playSound(engine::Node* sender);          // the blip of one character
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
 

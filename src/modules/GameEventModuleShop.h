@@ -24,11 +24,11 @@ public:
     ShopStruct shop;                                  // the open shop; its id is 0 once closed
 
     bool init() override;
-    void show(int floor, int shopId);
-    void onItemSelected(engine::Ref* sender);
-    void onCancelSelected(engine::Ref* sender);
-    void dismiss(engine::Ref* sender);
-    void shown(float dt);
+    void show(int floor, int shopId);                 // the floor's shop entry shopId, one line per option
+    void onItemSelected(engine::Ref* sender);         // a line was tapped: its branch event
+    void onCancelSelected(engine::Ref* sender);       // "やめる": closes the shop, then its cancel branch if it has one
+    void dismiss(engine::Ref* sender);                // closes the shop and moves the queue on
+    void shown(float dt);                             // the open delay has passed: the lines take taps
 };
 
 } // namespace Kelo

@@ -30,9 +30,9 @@ public:
     int animationId = 0;                           // the animation on screen
 
     bool init() override;
-    void show(int floor, int animationId);
-    void shown(float dt);
-    void dismiss(engine::Ref* sender);
+    void show(int floor, int animationId);         // entry animationId of "animation_image_<floor>.plist"
+    void shown(float dt);                          // the open delay has passed: the close button works
+    void dismiss(engine::Ref* sender);             // stops the animation, closes and moves the queue on
 };
 
 } // namespace Kelo

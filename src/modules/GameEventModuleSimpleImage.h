@@ -20,8 +20,8 @@ public:
 
     bool init() override;
     void show(int imageId);                        // the picture "image_<imageId>.png"
-    void shown(float dt);
-    void dismiss();
+    void shown(float dt);                          // the open delay has passed: a tap closes it
+    void dismiss();                                // closes the picture and moves the queue on
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
 };

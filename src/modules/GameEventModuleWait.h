@@ -17,7 +17,7 @@ public:
 
     bool init() override;
     void wait(float seconds);                      // moves the queue on after seconds (0: the next tick)
-    void waited(float dt);
+    void waited(float dt);                         // the time is up: the queue moves on
 
     // Never shown and never touched: opening and closing change nothing.
     void suspend() override {}
