@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "data/Sqlite.h"
+#include "data/TableFile.h"
 #include "engine/Clock.h"
 #include "engine/Trace.h"
 
@@ -11,18 +12,6 @@ namespace Kelo {
 namespace {
 
 constexpr const char* createdAtFormat = "%Y/%m/%d %H:%M:%S";
-
-int integer(const engine::ValueMap& row, const char* column)
-{
-    const auto found = row.find(column);
-    return found == row.end() ? 0 : found->second.asInt();
-}
-
-std::string text(const engine::ValueMap& row, const char* column)
-{
-    const auto found = row.find(column);
-    return found == row.end() ? std::string() : found->second.asString();
-}
 
 // The bit of flag n; flags outside 0-31 have none.
 unsigned flagBit(int flag)
@@ -55,13 +44,13 @@ PlayerStruct ModelPlayer::modelize(const std::optional<engine::ValueMap>& row)
     PlayerStruct player;
     if (!row)
         return player;
-    player.id = integer(*row, columnId);
-    player.name = text(*row, columnName);
-    player.currentStage = integer(*row, columnCurrentStage);
-    player.completedStages = integer(*row, columnCompletedStages);
-    player.currentFlags = integer(*row, columnCurrentFlags);
-    player.gold = integer(*row, columnGold);
-    player.createdAt = text(*row, columnCreatedAt);
+    player.id = TableFile::integer(*row, columnId);
+    player.name = TableFile::text(*row, columnName);
+    player.currentStage = TableFile::integer(*row, columnCurrentStage);
+    player.completedStages = TableFile::integer(*row, columnCompletedStages);
+    player.currentFlags = TableFile::integer(*row, columnCurrentFlags);
+    player.gold = TableFile::integer(*row, columnGold);
+    player.createdAt = TableFile::text(*row, columnCreatedAt);
     return player;
 }
 
