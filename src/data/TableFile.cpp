@@ -29,6 +29,11 @@ int TableFile::integer(const engine::ValueMap& entry, const char* key)
     return valueAt(entry, key).asInt();
 }
 
+float TableFile::real(const engine::ValueMap& entry, const char* key)
+{
+    return valueAt(entry, key).asFloat();
+}
+
 bool TableFile::flag(const engine::ValueMap& entry, const char* key)
 {
     return integer(entry, key) != 0;

@@ -19,6 +19,7 @@ public:
     static engine::ValueVector contentArray(const std::string& table, int stage);  // the file's root array; empty when missing
 
     static int integer(const engine::ValueMap& entry, const char* key);           // value as integer; 0 when absent
+    static float real(const engine::ValueMap& entry, const char* key);            // value as a fraction; 0 when absent
     static bool flag(const engine::ValueMap& entry, const char* key);             // true when the integer is not 0
     static std::string text(const engine::ValueMap& entry, const char* key);      // value as text; a number as its decimal text
     static std::vector<int> numbers(const engine::ValueMap& entry, const char* key);  // an array of integers, order kept

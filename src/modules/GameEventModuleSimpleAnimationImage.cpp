@@ -6,6 +6,7 @@
 #include "engine/AssetReport.h"
 #include "engine/FileUtils.h"
 #include "engine/Menu.h"
+#include "data/TableFile.h"
 #include "events/GameEventModuleDelegate.h"
 #include "modules/OverlayParts.h"
 #include "stage/SpriteCacheCenter.h"
@@ -33,13 +34,6 @@ engine::ValueMap findAnimation(int floor, int animationId)
         }
     engine::AssetReport::missing(file + ": animation " + std::to_string(animationId));
     return {};
-}
-
-const engine::Value& field(const engine::ValueMap& entry, const char* key)
-{
-    static const engine::Value none;
-    const auto found = entry.find(key);
-    return found == entry.end() ? none : found->second;
 }
 
 } // namespace
@@ -80,20 +74,18 @@ void GameEventModuleSimpleAnimationImage::show(int floor, int id)
     cache->registerPlist(StagePicture::format("animation_images_%d.plist", floor));
 
     removeChildByTag(tagImage);
-    engine::Sprite* picture = OverlayParts::frameSprite(field(entry, columnDefaultFrame).asString());
+    engine::Sprite* picture = OverlayParts::frameSprite(TableFile::text(entry, columnDefaultFrame));
     OverlayParts::hang(picture, imagePosition);
     addChild(picture, 500, tagImage);
     setVisible(true);
 
     engine::Animation* animation = engine::Animation::create();
-    animation->setDelayPerUnit(field(entry, columnDelayPerUnit).asFloat());
-    animation->setRestoreOriginalFrame(field(entry, columnRestoreOriginalFrame).asInt() != 0);
-    const engine::Value& frames = field(entry, columnFrames);
-    if (frames.getType() == engine::Value::Type::VECTOR)
-        for (const engine::Value& name : frames.asValueVector())
-            if (engine::SpriteFrame* frame = StagePicture::frame(name.asString()))
-                animation->addSpriteFrame(frame);
-    const int repeat = field(entry, columnRepeat).asInt();
+    animation->setDelayPerUnit(TableFile::real(entry, columnDelayPerUnit));
+    animation->setRestoreOriginalFrame(TableFile::flag(entry, columnRestoreOriginalFrame));
+    for (const engine::Value& name : TableFile::list(entry, columnFrames))
+        if (engine::SpriteFrame* frame = StagePicture::frame(name.asString()))
+            animation->addSpriteFrame(frame);
+    const int repeat = TableFile::integer(entry, columnRepeat);
     if (!animation->getFrames().empty()) {
         if (repeat > 0) {
             animation->setLoops(static_cast<unsigned>(repeat));
