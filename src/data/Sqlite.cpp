@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "data/TableFile.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 
@@ -20,13 +21,6 @@ constexpr const char* schemeFile = "scheme.plist";
 // file that is opened and closed around every write: a closing WAL connection has to
 // checkpoint and remove its log each time.
 constexpr const char* connectionSettings = "PRAGMA synchronous = EXTRA;";
-
-// A scheme entry's text; empty when the key is missing.
-std::string schemeText(const engine::ValueMap& map, const char* key)
-{
-    const auto found = map.find(key);
-    return found == map.end() ? std::string() : found->second.asString();
-}
 
 std::string errorText(sqlite3* connection)
 {
@@ -129,7 +123,7 @@ bool Sqlite::hasEveryTable(const engine::ValueVector& tables)
     if (sqlite3_prepare_v2(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", -1,
                            &statement, nullptr) == SQLITE_OK) {
         for (const engine::Value& table : tables) {
-            const std::string name = schemeText(table.asValueMap(), "table");
+            const std::string name = TableFile::text(table.asValueMap(), "table");
             sqlite3_bind_text(statement, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
             const int step = sqlite3_step(statement);
             if (step == SQLITE_ROW && sqlite3_column_int(statement, 0) == 0)
@@ -150,16 +144,14 @@ std::string Sqlite::creationScript(const engine::ValueVector& tables)
     for (const engine::Value& tableValue : tables) {
         const engine::ValueMap& table = tableValue.asValueMap();
         std::string columns;
-        const auto fieldsEntry = table.find("fields");
-        const engine::ValueVector& fields =
-            fieldsEntry == table.end() ? engine::Value::Null.asValueVector() : fieldsEntry->second.asValueVector();
+        const engine::ValueVector& fields = TableFile::list(table, "fields");
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const engine::ValueMap& field = fields[i].asValueMap();
-            columns += schemeText(field, "name") + " " + schemeText(field, "type") + " " + schemeText(field, "option");
+            columns += TableFile::text(field, "name") + " " + TableFile::text(field, "type") + " " + TableFile::text(field, "option");
             if (i + 1 < fields.size())
                 columns += ", ";
         }
-        script += "CREATE TABLE IF NOT EXISTS " + schemeText(table, "table") + " (" + columns + ");";
+        script += "CREATE TABLE IF NOT EXISTS " + TableFile::text(table, "table") + " (" + columns + ");";
     }
     return script + "COMMIT;";
 }
