@@ -2,6 +2,7 @@
 
 #include "data/ModelGameObject.h"
 #include "data/ModelPlayer.h"
+#include "data/TableFile.h"
 #include "engine/AssetReport.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
@@ -167,25 +168,18 @@ void Stage::loadStage()
 
     const engine::ValueMap map = engine::FileUtils::getInstance().getValueMapFromFile(
         Kelo::StagePicture::format("stage_%d.plist", static_cast<int>(stage)));
-    auto rows = [&map](const char* key) -> const engine::ValueVector& {
-        static const engine::ValueVector none;
-        auto entry = map.find(key);
-        return entry == map.end() ? none : entry->second.asValueVector();
-    };
-    for (const engine::Value& row : rows("terrain"))
+    for (const engine::Value& row : Kelo::TableFile::list(map, "terrain"))
         for (const engine::Value& cell : row.asValueVector())
             terrain.push_back(cell.asInt());
 
     engine::Node* field = getFieldLayer();
-    const engine::ValueVector& image = rows("image");
+    Kelo::SpriteCacheCenter* cache = Kelo::SpriteCacheCenter::getInstance();
+    const engine::ValueVector& image = Kelo::TableFile::list(map, "image");
     for (std::size_t r = 0; r < image.size(); ++r) {
         const engine::ValueVector& row = image[r].asValueVector();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const std::string picture = Kelo::StagePicture::format("field_%d.png", row[c].asInt());
-            Kelo::SpriteCacheCenter* cache = Kelo::SpriteCacheCenter::getInstance();
-            engine::SpriteBatchNode* batch = cache->getSpriteBatchNodeWithName(picture);
-            if (!batch)
-                batch = cache->createSpriteBatchNodeWithName(picture);
+            engine::SpriteBatchNode* batch = cache->getOrCreateSpriteBatchNodeWithName(picture);
             engine::Sprite* tile = batch ? engine::Sprite::createWithTexture(batch->getTexture()) : nullptr;
             if (!tile) {
                 engine::AssetReport::missing(picture);
