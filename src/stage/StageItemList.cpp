@@ -21,6 +21,12 @@ bool isSelected(const engine::Node* sprite)
     return sprite->getOpacity() == static_cast<std::uint8_t>(StageItemList::selectedOpacity);
 }
 
+// The item a sprite of the strip shows, from its tag.
+int itemIdOf(const engine::Node* sprite)
+{
+    return sprite->getTag() - StageItemList::tagItemSpriteStartFrom;
+}
+
 } // namespace
 
 StageItemList* StageItemList::create()
@@ -128,7 +134,7 @@ int StageItemList::getSelectedItemId() const
 {
     for (engine::Node* sprite : scrollLayer()->getChildren())
         if (isSelected(sprite))
-            return sprite->getTag() - tagItemSpriteStartFrom;
+            return itemIdOf(sprite);
     return -1;
 }
 
@@ -136,7 +142,7 @@ std::vector<int> StageItemList::getItemIds() const
 {
     std::vector<int> ids;
     for (engine::Node* sprite : scrollLayer()->getChildren())
-        ids.push_back(sprite->getTag() - tagItemSpriteStartFrom);
+        ids.push_back(itemIdOf(sprite));
     return ids;
 }
 
@@ -171,7 +177,7 @@ void StageItemList::onTouchesBegan(const std::vector<engine::Touch*>& touches, e
         return;
     lastTouchPoint_ = touches.front()->getLocation();
     if (engine::Node* sprite = itemSpriteAt(lastTouchPoint_))
-        touchedItemId_ = sprite->getTag() - tagItemSpriteStartFrom;
+        touchedItemId_ = itemIdOf(sprite);
 }
 
 void StageItemList::onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event*)
@@ -194,7 +200,7 @@ void StageItemList::onTouchesEnded(const std::vector<engine::Touch*>& touches, e
     if (touches.empty())
         return;
     engine::Node* sprite = itemSpriteAt(touches.front()->getLocation());
-    if (sprite && sprite->getTag() - tagItemSpriteStartFrom == touched)
+    if (sprite && itemIdOf(sprite) == touched)
         toggle(touched);
 }
 
