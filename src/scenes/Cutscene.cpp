@@ -79,7 +79,7 @@ engine::Action* Cutscene::createWalkAnimate(int objectId, int facing, int loops)
 
 engine::FiniteTimeAction* Cutscene::createTurnAnimate(int objectId, int facing)
 {
-    return engine::Animate::create(StoryAnimation::frames({StoryAnimation::frameName(objectId, facing, 1)}, turnSeconds));
+    return engine::Animate::create(StoryAnimation::frames({StagePicture::personFrame(objectId, facing, 1)}, turnSeconds));
 }
 
 // A turn shown while the walk still runs would be overwritten at the walk's next step.
@@ -223,7 +223,7 @@ engine::Sprite* Cutscene::addActor(int tagObjectId, const std::string& frame, en
 
 engine::Sprite* Cutscene::addActor(int objectId, int facing, float column, float row, int z)
 {
-    return addActor(objectId, StoryAnimation::frameName(objectId, facing, 1), getPositionByAddress(column, row), z);
+    return addActor(objectId, StagePicture::personFrame(objectId, facing, 1), getPositionByAddress(column, row), z);
 }
 
 void Cutscene::leave(engine::Scene* transition)

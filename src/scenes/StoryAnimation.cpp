@@ -7,16 +7,11 @@
 
 namespace Kelo {
 
-std::string StoryAnimation::frameName(int objectId, int facing, int step)
-{
-    return StagePicture::format("object_%d_%d_%d.png", objectId, facing, step);
-}
-
 engine::Animation* StoryAnimation::walking(int objectId, int facing, float frameSeconds)
 {
     std::vector<std::string> names;
     for (int step : {1, 2, 1, 3})
-        names.push_back(frameName(objectId, facing, step));
+        names.push_back(StagePicture::personFrame(objectId, facing, step));
     return frames(names, frameSeconds);
 }
 

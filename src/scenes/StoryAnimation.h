@@ -12,9 +12,7 @@ namespace Kelo {
 
 class StoryAnimation {
 public:
-    // A person's frame for a facing and a step of the walk ("object_<id>_<facing>_<step>.png").
-    static std::string frameName(int objectId, int facing, int step);
-    // Frames 1, 2, 1, 3 of a person's facing.
+    // Frames 1, 2, 1, 3 of a person's facing (StagePicture::personFrame).
     static engine::Animation* walking(int objectId, int facing, float frameSeconds);
     static engine::ActionInterval* walkForever(int objectId, int facing, float frameSeconds);
     // Sheet frames by name, `frameSeconds` each; a missing frame is reported and left out.

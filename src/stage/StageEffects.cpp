@@ -72,7 +72,7 @@ void Stage::runClearEffect(int objectId)
         return;
     std::vector<engine::SpriteFrame*> spin;
     for (int direction : {4, 2, 3, 1, 4, 2, 3, 1})
-        if (engine::SpriteFrame* frame = StagePicture::frame(StagePicture::format("object_%d_%d_1.png", objectId, direction)))
+        if (engine::SpriteFrame* frame = StagePicture::frame(StagePicture::personFrame(objectId, direction, 1)))
             spin.push_back(frame);
     sprite->stopAllActions();
     sprite->runAction(engine::Sequence::create({
@@ -93,7 +93,7 @@ void Stage::runHintBBAEffect(int objectId)
     const float height = person->getContentSize().height;
 
     // A copy drops in from above the screen while the person flies off the top.
-    engine::Sprite* copy = StagePicture::fromFrame(StagePicture::format("object_%d_%d_1.png", objectId, 1), cellSize);
+    engine::Sprite* copy = StagePicture::fromFrame(StagePicture::personFrame(objectId, 1, 1), cellSize);
     copy->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     copy->setPosition(visible.width * 0.5f - 16.0f, visible.height);
     addChild(copy, 900);
@@ -117,7 +117,7 @@ void Stage::runHintBBAEffect(int objectId)
 void Stage::runLoveEffect1(int number)
 {
     const engine::Size visible = StageLayout::visibleSize();
-    engine::Sprite* figure = StagePicture::fromFrame(StagePicture::format("object_4_%d_1.png", 1), cellSize);
+    engine::Sprite* figure = StagePicture::fromFrame(StagePicture::personFrame(4, 1, 1), cellSize);
     figure->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     figure->setPosition(visible.width * 0.5f, visible.height + figure->getContentSize().height);
     addChild(figure, 900, tagObjectStartFrom + number);

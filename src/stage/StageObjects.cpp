@@ -49,7 +49,7 @@ void Stage::putObjectWithStruct(const GameObjectStruct& record, engine::Node* pa
 void Stage::putPersonWithStruct(const GameObjectStruct& record, engine::Node* parent)
 {
     engine::Sprite* sprite = StagePicture::fromFrame(
-        StagePicture::format("object_%d_%d_1.png", record.objectId, record.defaultFrame), cellSize);
+        StagePicture::personFrame(record.objectId, record.defaultFrame, 1), cellSize);
     sprite->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     sprite->setPosition(cellPosition(record.address));
     parent->addChild(sprite, static_cast<int>(record.address.y + 500.0f), tagObjectStartFrom + record.objectId);

@@ -51,6 +51,11 @@ engine::MenuItem* StagePicture::button(const std::string& offFile, const std::st
     return engine::MenuItemSprite::create(placeholder(placeholderSize), placeholder(placeholderSize), callback);
 }
 
+std::string StagePicture::personFrame(int objectId, int facing, int step)
+{
+    return format("object_%d_%d_%d.png", objectId, facing, step);
+}
+
 std::string StagePicture::format(const char* pattern, int a)
 {
     char text[64];

@@ -19,6 +19,8 @@ public:
     static engine::MenuItem* button(const std::string& offFile, const std::string& onFile,
                                     const engine::MenuItem::Callback& callback, engine::Size placeholderSize);
     static engine::Sprite* placeholder(engine::Size size);
+    // A person's frame for a facing and a step of its walk: "object_<id>_<facing>_<step>.png".
+    static std::string personFrame(int objectId, int facing, int step);
     static std::string format(const char* pattern, int a);
     static std::string format(const char* pattern, int a, int b);
     static std::string format(const char* pattern, int a, int b, int c);

@@ -145,7 +145,7 @@ std::vector<engine::FiniteTimeAction*> Stage::createMoveSequence(const std::vect
             const int pose = k % 4 == 1 ? 2 : k % 4 == 3 ? 3 : 1;
             engine::Animate* showPose = nullptr;
             if (engine::SpriteFrame* frame = StagePicture::frame(
-                    StagePicture::format("object_%d_%d_%d.png", walker.objectId, direction, pose)))
+                    StagePicture::personFrame(walker.objectId, direction, pose)))
                 showPose = engine::Animate::create(engine::Animation::createWithSpriteFrames({frame}, poseSeconds));
             step = engine::Spawn::create(move, engine::CallFuncN::create(depth), showPose);
             previous = cell;
@@ -198,10 +198,10 @@ void Stage::walk(int objectId)
     const int facing = record.currentFrame;
     sprite->stopAllActions();
     runFrames(sprite,
-              {StagePicture::format("object_%d_%d_2.png", objectId, facing),
-               StagePicture::format("object_%d_%d_1.png", objectId, facing),
-               StagePicture::format("object_%d_%d_3.png", objectId, facing),
-               StagePicture::format("object_%d_%d_1.png", objectId, facing)},
+              {StagePicture::personFrame(objectId, facing, 2),
+               StagePicture::personFrame(objectId, facing, 1),
+               StagePicture::personFrame(objectId, facing, 3),
+               StagePicture::personFrame(objectId, facing, 1)},
               idleFrameSeconds, 0);
 }
 
@@ -212,7 +212,7 @@ void Stage::turn(int objectId, int direction)
         return;
     record.currentFrame = direction;
     if (engine::Sprite* sprite = getObjectSprite(objectId))
-        if (engine::SpriteFrame* frame = StagePicture::frame(StagePicture::format("object_%d_%d_1.png", objectId, direction)))
+        if (engine::SpriteFrame* frame = StagePicture::frame(StagePicture::personFrame(objectId, direction, 1)))
             sprite->setSpriteFrame(frame);
 }
 
