@@ -48,7 +48,11 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
 
 void FileUtils::addSearchPath(const std::string& path, bool front)
 {
-    std::string normalised = withSlash(path);
+    // Kept absolute, so that a full path found through it is final: looking it up again (as
+    // the readers do) must not prefix the search path a second time.
+    std::error_code error;
+    const std::filesystem::path absolute = path.empty() ? std::filesystem::path() : std::filesystem::absolute(path, error);
+    std::string normalised = withSlash(error ? path : absolute.lexically_normal().string());
     if (front)
         searchPaths_.insert(searchPaths_.begin(), normalised);
     else

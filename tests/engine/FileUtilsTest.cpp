@@ -132,6 +132,21 @@ TEST(PlistReaderTest, DeepNestingIsCutOffInsteadOfOverflowingTheStack)
     EXPECT_LT(levels, depth);
 }
 
+// A search path given relative to the working folder (as `--assets build/assets` is) still
+// finds files, and the full path it yields reads back without being prefixed a second time.
+TEST_F(FileUtilsTest, RelativeSearchPathYieldsFullPathsThatReadBack)
+{
+    const std::filesystem::path working = std::filesystem::current_path();
+    const std::filesystem::path data = std::filesystem::path(kData);
+    std::filesystem::current_path(data.parent_path());
+    files().setSearchPaths({data.filename().string()});
+    const std::string full = files().fullPathForFilename("ordered.plist");
+    EXPECT_TRUE(FileUtils::isAbsolutePath(full)) << full;
+    EXPECT_FALSE(files().getValueMapFromFile(full).empty());
+    EXPECT_FALSE(files().getValueMapFromFile("ordered.plist").empty());
+    std::filesystem::current_path(working);
+}
+
 TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder)
 {
     std::filesystem::path first = makeTempFolder();

@@ -13,7 +13,7 @@ public:
     static FileUtils& getInstance();                                  // the process-wide instance
 
     void setSearchPaths(const std::vector<std::string>& paths);       // replaces the asset search paths (first wins)
-    void addSearchPath(const std::string& path, bool front = false);  // adds one search path at the end (or front)
+    void addSearchPath(const std::string& path, bool front = false);  // adds one search path at the end (or front), made absolute
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     static bool isAbsolutePath(const std::string& path);              // true for paths starting with '/'
