@@ -58,6 +58,14 @@ void FloorBlocks::pushHintOpening(int greeting, int afterAd, bool branch)
     Queue::pushMessage(afterAd, branch);
 }
 
+void FloorBlocks::pushHintRun(int first, int last, bool branch)
+{
+    Queue::pushShowBBA(branch);
+    for (int message = first; message <= last; ++message) {
+        Queue::pushMessage(message, branch);
+    }
+}
+
 void FloorBlocks::pushOneOf(const std::vector<int>& messageIds, bool branch)
 {
     if (!messageIds.empty()) {

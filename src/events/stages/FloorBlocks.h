@@ -59,6 +59,9 @@ public:
     // The hint character comes in, says `greeting`, shows the full-screen ad, then says `afterAd`.
     static void pushHintOpening(int greeting, int afterAd, bool branch);
 
+    // The hint character comes in and says messages `first` to `last` in order.
+    static void pushHintRun(int first, int last, bool branch);
+
     // One of `messageIds`, drawn with the process-wide random generator (uniformly modulo the
     // list's length). Nothing when the list is empty.
     static void pushOneOf(const std::vector<int>& messageIds, bool branch);

@@ -257,10 +257,7 @@ void GameEventStage12::launchHint()
     const PlayerStruct player = ModelPlayer::find();
     const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
     if (has(flagStairsOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 51; message <= 59; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(51, 59, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(44, 45, mainSequence);
         if (has(flagBridgeMended)) {

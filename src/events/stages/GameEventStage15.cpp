@@ -267,10 +267,7 @@ void GameEventStage15::launchHint()
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
     if (ModelPlayer::isFlaged(player, flagWayUpOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 54; message <= 57; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(54, 57, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(45, 46, mainSequence);
         // The tablet's hint (49) only once the guardian has moved and the tablet can be read.

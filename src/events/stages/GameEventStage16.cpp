@@ -355,10 +355,7 @@ void GameEventStage16::launchHint()
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 68; message <= 72; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(68, 72, mainSequence);
         OSHandler::gameCenterAchievementSubmit("secret16", 100);
     } else {
         FloorBlocks::pushHintOpening(61, 62, mainSequence);

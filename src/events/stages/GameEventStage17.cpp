@@ -232,10 +232,7 @@ void GameEventStage17::launchHint()
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 44; message <= 48; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(44, 48, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(37, 38, mainSequence);
         FloorBlocks::pushOneOf(hintCandidates(player), mainSequence);

@@ -117,10 +117,7 @@ void GameEventStage18::launchHint()
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 20; message <= 24; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(20, 24, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(16, 17, mainSequence);
         // The lowest bit of the draw picks between the two clues.

@@ -268,10 +268,7 @@ void GameEventStage21::launchHint()
     const PlayerStruct player = ModelPlayer::find();
     const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
     if (has(flagFountainMoved)) {
-        pushShowBBA(mainSequence);
-        for (int message = 60; message <= 65; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(60, 65, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(52, 53, mainSequence);
         if (has(flagBottleFilled)) {

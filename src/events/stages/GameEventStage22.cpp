@@ -247,10 +247,7 @@ void GameEventStage22::launchHint()
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 50; message <= 55; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(50, 55, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(41, 56, mainSequence);
         FloorBlocks::pushOneOf(hintCandidates(player), mainSequence);

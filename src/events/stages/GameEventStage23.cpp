@@ -222,10 +222,7 @@ void GameEventStage23::launchHint()
     const PlayerStruct player = ModelPlayer::find();
     const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
     if (has(flagStairsOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 48; message <= 55; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(48, 55, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(42, 43, mainSequence);
         if (has(flagEmblemJoined)) {

@@ -427,10 +427,7 @@ void GameEventStage24::launchHint()
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 101; message <= 110; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(101, 110, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(90, 91, mainSequence);
         FloorBlocks::pushOneOf(hintCandidates(player), mainSequence);

@@ -202,10 +202,7 @@ void GameEventStage25::launchHint()
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 22; message <= 29; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(22, 29, mainSequence);
         OSHandler::gameCenterAchievementSubmit("secret25", 100);
     } else {
         FloorBlocks::pushHintOpening(18, 19, mainSequence);

@@ -131,10 +131,7 @@ void GameEventStage26::launchHint()
 {
     delegate->enterWaitState();
     if (ModelPlayer::isFlaged(ModelPlayer::find(), flagStairsOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 34; message <= 39; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(34, 39, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(29, 30, mainSequence);
         FloorBlocks::pushOneOf({31, 32, 33}, mainSequence);

@@ -371,10 +371,7 @@ void GameEventStage27::launchHint()
     const PlayerStruct player = ModelPlayer::find();
     const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
     if (has(flagStairsOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 74; message <= 77; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(74, 77, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(65, 66, mainSequence);
         std::vector<int> candidates;

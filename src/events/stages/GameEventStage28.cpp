@@ -359,10 +359,7 @@ void GameEventStage28::launchHint()
     const PlayerStruct player = ModelPlayer::find();
     const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
     if (has(flagStairsOpen)) {
-        pushShowBBA(mainSequence);
-        for (int message = 50; message <= 54; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(50, 54, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(41, 42, mainSequence);
         if (has(flagChasePlayed)) {
