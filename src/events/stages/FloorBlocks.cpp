@@ -18,6 +18,11 @@ constexpr int frameOpenOrBroken = 2;
 
 } // namespace
 
+bool FloorBlocks::Flags::operator()(int flag) const
+{
+    return ModelPlayer::isFlaged(player, flag);
+}
+
 const char* FloorBlocks::floorMusic(int floor)
 {
     if (floor <= 10) {

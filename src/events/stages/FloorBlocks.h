@@ -20,6 +20,12 @@ public:
         int flag;
     };
 
+    // Which flags `player` holds, asked one at a time while a floor builds its sequence.
+    struct Flags {
+        const PlayerStruct& player;
+        bool operator()(int flag) const;
+    };
+
     // The up-stairs (object 2) appear: the hero jumps for joy, says message `messageId`,
     // faces the player, the clear fanfare and effect play, then the floor's music returns.
     static void pushStairs(int hero, int floor, int messageId, bool branch);

@@ -63,7 +63,7 @@ bool GameEventStage10::init()
 void GameEventStage10::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     FloorBlocks::pushBrokenPods(player, pods, mainSequence);
@@ -89,7 +89,7 @@ void GameEventStage10::launch(int eventId)
     const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     if (eventId >= eventFirstPainting && eventId <= eventLastPainting) {
         pushMessage(34, mainSequence);
@@ -222,7 +222,7 @@ void GameEventStage10::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     pushShowBBA(mainSequence);
     if (has(flagStairsOpen)) {
         for (int message = 55; message <= 59; ++message) {

@@ -80,7 +80,7 @@ bool GameEventStage12::init()
 void GameEventStage12::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     FloorBlocks::pushBrokenPods(player, pods, mainSequence);
@@ -111,7 +111,7 @@ void GameEventStage12::launch(int eventId)
     const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     if (eventId == eventAltar) {
         pushAccessibleImage(has(flagFireLit) ? imageAltarLit : imageAltarDark, mainSequence);
@@ -185,7 +185,7 @@ void GameEventStage12::launchItemDetail(int itemId)
 void GameEventStage12::launchBranchEvent(int branchId)
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     switch (branchId) {
     case 7:
@@ -255,7 +255,7 @@ void GameEventStage12::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagStairsOpen)) {
         FloorBlocks::pushHintRun(51, 59, mainSequence);
     } else {

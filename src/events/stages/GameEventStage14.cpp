@@ -77,7 +77,7 @@ std::vector<int> takenPieces(const PlayerStruct& player)
 // What the hint may say: the pieces still to find, then the board's clue.
 std::vector<int> hintCandidates(const PlayerStruct& player)
 {
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     std::vector<int> candidates;
     const std::pair<int, int> missingPieceHints[] = {{1, 37}, {2, 39}, {3, 40}, {4, 41}, {5, 38}};
     for (const auto& [piece, message] : missingPieceHints) {

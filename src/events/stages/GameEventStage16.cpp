@@ -57,7 +57,7 @@ const std::vector<FloorBlocks::Pod> pods = {{eventPod, 9, flagPodSmashed}};
 // step of the trades.
 std::vector<int> hintCandidates(const PlayerStruct& player)
 {
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     std::vector<int> candidates;
     if (!has(flagPanelsSolved)) {
         candidates.push_back(63);
@@ -103,7 +103,7 @@ bool GameEventStage16::init()
 void GameEventStage16::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     FloorBlocks::pushBrokenPods(player, pods, mainSequence);
@@ -144,7 +144,7 @@ void GameEventStage16::launch(int eventId)
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     switch (eventId) {
     case eventPainting:

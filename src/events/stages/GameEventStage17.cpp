@@ -41,7 +41,7 @@ constexpr int gimicBells = 12;
 // halves still to find, else how to fit them.
 std::vector<int> hintCandidates(const PlayerStruct& player)
 {
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagLetterWhole)) {
         return {43};
     }
@@ -75,7 +75,7 @@ bool GameEventStage17::init()
 void GameEventStage17::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     if (has(flagLeftHalfTaken)) {
@@ -100,7 +100,7 @@ void GameEventStage17::launch(int eventId)
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     switch (eventId) {
     case eventLeftPainting:

@@ -126,7 +126,7 @@ bool GameEventStage19::init()
 void GameEventStage19::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     for (const Chest& chest : chests) {
@@ -160,7 +160,7 @@ void GameEventStage19::launch(int eventId)
     const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     if (const Holder* holder = holderOfEvent(eventId)) {
         const int here = holder->number;
@@ -293,7 +293,7 @@ void GameEventStage19::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagBrothersTogether)) {
         pushShowBBA(mainSequence);
         pushMessages({50, 51, 52, 53, 54});

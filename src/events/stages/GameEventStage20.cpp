@@ -65,7 +65,7 @@ bool GameEventStage20::init()
 void GameEventStage20::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     FloorBlocks::pushBrokenPods(player, pods, mainSequence);
@@ -97,7 +97,7 @@ void GameEventStage20::launch(int eventId)
     const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     const int hero = heroObjectId();
 
     if (eventId == eventLever && has(flagHandleInLever)) {
@@ -221,7 +221,7 @@ void GameEventStage20::launchItemDetail(int itemId)
 void GameEventStage20::launchBranchEvent(int branchId)
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     switch (branchId) {
     case 10: pushMessage(21, branchSequence); break;
     case 11: pushMessage(14, branchSequence); break;
@@ -251,7 +251,7 @@ void GameEventStage20::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagStairsUnlocked)) {
         pushShowBBA(mainSequence);
         if (has(flagHandleInLever)) {

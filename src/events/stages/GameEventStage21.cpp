@@ -62,7 +62,7 @@ bool GameEventStage21::init()
 void GameEventStage21::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHandle, mainSequence);
     pushAddItem(itemHammer, mainSequence);
@@ -101,7 +101,7 @@ void GameEventStage21::launch(int eventId)
     const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     switch (eventId) {
     case eventPainting:
@@ -266,7 +266,7 @@ void GameEventStage21::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagFountainMoved)) {
         FloorBlocks::pushHintRun(60, 65, mainSequence);
     } else {

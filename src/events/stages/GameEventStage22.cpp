@@ -114,7 +114,7 @@ void GameEventStage22::launch(int eventId)
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     switch (eventId) {
     case eventCupboard:

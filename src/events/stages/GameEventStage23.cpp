@@ -79,7 +79,7 @@ bool GameEventStage23::init()
 void GameEventStage23::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHandle, mainSequence);
     pushAddItem(itemHammer, mainSequence);
@@ -106,7 +106,7 @@ void GameEventStage23::launch(int eventId)
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     switch (eventId) {
     case eventLeftLock:
@@ -220,7 +220,7 @@ void GameEventStage23::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagStairsOpen)) {
         FloorBlocks::pushHintRun(48, 55, mainSequence);
     } else {

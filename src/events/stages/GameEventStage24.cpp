@@ -67,7 +67,7 @@ int32_t personBit(int person)
 // What the hint may say; never empty.
 std::vector<int> hintCandidates(const PlayerStruct& player)
 {
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagDiaryOpened)) {
         return {99, 100};
     }
@@ -107,7 +107,7 @@ bool GameEventStage24::init()
 void GameEventStage24::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHandle, mainSequence);
     pushAddItem(itemHammer, mainSequence);
@@ -150,7 +150,7 @@ void GameEventStage24::launch(int eventId)
     const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     const bool solved = has(flagStairsOpen);
 
     switch (eventId) {

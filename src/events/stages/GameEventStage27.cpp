@@ -73,7 +73,7 @@ bool GameEventStage27::init()
 void GameEventStage27::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHandle, mainSequence);
     pushAddItem(itemHammer, mainSequence);
@@ -115,7 +115,7 @@ void GameEventStage27::launch(int eventId)
     const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     switch (eventId) {
     case eventNotice:
@@ -247,7 +247,7 @@ void GameEventStage27::shuttle(const PlayerStruct& player)
 
 void GameEventStage27::exit(const PlayerStruct& player)
 {
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagHandleGiven) && !has(flagHandleReturned)) {
         // Without the handle the stairs' door will not stay open: the hero is pushed back.
         pushWait(0.5f, mainSequence);
@@ -369,7 +369,7 @@ void GameEventStage27::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagStairsOpen)) {
         FloorBlocks::pushHintRun(74, 77, mainSequence);
     } else {

@@ -91,7 +91,7 @@ bool GameEventStage28::init()
 void GameEventStage28::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     pushChangeObjectZOrder(objectIdTable, zOrderFront, mainSequence);
     pushChangeObjectZOrder(objectIdBox, zOrderFront, mainSequence);
     FloorBlocks::pushFloorStart(200, mainSequence);
@@ -126,7 +126,7 @@ void GameEventStage28::launch(int eventId)
     const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     switch (eventId) {
     case eventNotice:
@@ -196,7 +196,7 @@ void GameEventStage28::launch(int eventId)
 
 void GameEventStage28::exit(const PlayerStruct& player)
 {
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     pushMessage(22, mainSequence);
     pushMessage(23, mainSequence);
     const bool yarnHeld = has(flagYarnHeld);
@@ -357,7 +357,7 @@ void GameEventStage28::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagStairsOpen)) {
         FloorBlocks::pushHintRun(50, 54, mainSequence);
     } else {

@@ -93,7 +93,7 @@ bool GameEventStage29::init()
 void GameEventStage29::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHandle, mainSequence);
     pushAddItem(itemHammer, mainSequence);
@@ -136,7 +136,7 @@ void GameEventStage29::launch(int eventId)
     const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     if (eventId == eventMural) {
         if (has(flagMechanismOpen)) {
@@ -255,7 +255,7 @@ void GameEventStage29::chest(const PlayerStruct& player, int eventId)
 
 void GameEventStage29::exit(const PlayerStruct& player)
 {
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (!has(flagGemTaken)) {
         // The stairs' door answers only to the gem.
         pushWait(0.5f, mainSequence);
@@ -334,7 +334,7 @@ void GameEventStage29::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagStairsOpen)) {
         pushShowBBA(mainSequence);
         pushMessage(52, mainSequence);

@@ -117,7 +117,7 @@ bool GameEventStage30::init()
 void GameEventStage30::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemGem, mainSequence);
     pushAddItem(itemHandle, mainSequence);
@@ -193,7 +193,7 @@ void GameEventStage30::launch(int eventId)
     const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     const int hero = heroObjectId();
 
     switch (eventId) {
@@ -335,7 +335,7 @@ void GameEventStage30::launch(int eventId)
 
 void GameEventStage30::holder(const PlayerStruct& player, int item)
 {
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     if (has(flagLightOut)) {
         // Once the light is out, a tap takes back what lies on the holder, the gem first.
         if (has(flagGemLaid)) {

@@ -53,7 +53,7 @@ const std::vector<Pod> pods = {
 // order; when every step is done, the ways to read the cards.
 std::vector<int> hintCandidates(const PlayerStruct& player)
 {
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     std::vector<int> candidates;
     if (!has(flagPodCenterSmashed)) {
         candidates.push_back(31);
@@ -114,7 +114,7 @@ void GameEventStage5::launch(int eventId)
     const int item = getSelectedItemId();
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     if (eventId == eventPlantWithCard && has(flagCircleCardTaken)) {
         pushMessage(5, mainSequence);

@@ -52,7 +52,7 @@ bool GameEventStage6::init()
 void GameEventStage6::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(0, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     if (has(flagBoxOpen)) {
@@ -75,7 +75,7 @@ void GameEventStage6::launch(int eventId)
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     switch (eventId) {
     case eventBookshelfLeft:
@@ -179,7 +179,7 @@ void GameEventStage6::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushHintOpening(32, 33, mainSequence);
     if (has(flagStairsOpen)) {
         for (int message = 41; message <= 44; ++message) {

@@ -116,7 +116,7 @@ bool GameEventStage7::init()
 void GameEventStage7::load()
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushFloorStart(1000, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     // Every statue bought is carried again; the money paid for it stays spent.
@@ -211,7 +211,7 @@ void GameEventStage7::putStaresIfNeeded(bool branch)
 void GameEventStage7::launchBranchEvent(int branchId)
 {
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
 
     if (const Purchase* purchase = purchaseOf(branchId)) {
         if (has(purchase->flag)) {
@@ -284,7 +284,7 @@ void GameEventStage7::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    const auto has = [&](int flag) { return ModelPlayer::isFlaged(player, flag); };
+    const FloorBlocks::Flags has{player};
     FloorBlocks::pushHintOpening(38, 39, mainSequence);
     if (has(flagStatuesInPlace)) {
         for (int message = 44; message <= 48; ++message) {
