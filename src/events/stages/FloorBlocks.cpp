@@ -158,6 +158,13 @@ void FloorBlocks::pushExchange(std::initializer_list<int> given, int taken, int 
     Queue::pushFlag(flag, mainSequence);
 }
 
+void FloorBlocks::pushStairsIfOut(const PlayerStruct& player, int flag, bool branch)
+{
+    if (ModelPlayer::isFlaged(player, flag)) {
+        Queue::pushAddObject(objectIdStairs, branch);
+    }
+}
+
 void FloorBlocks::pushOpenBox(int messageId, int flag, bool branch)
 {
     Queue::pushMessage(messageId, branch);

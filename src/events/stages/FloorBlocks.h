@@ -52,6 +52,9 @@ public:
     // `stairsMessage`, and `flag` remembers them out.
     static void pushStairsAfterMessage(int hero, int floor, int messageId, int stairsMessage, int flag, bool branch);
 
+    // On entering a floor, the up-stairs stand again when `flag` remembers them out.
+    static void pushStairsIfOut(const PlayerStruct& player, int flag, bool branch);
+
     // The floor's box (object 1) opens after message `messageId`; `flag` remembers it.
     static void pushOpenBox(int messageId, int flag, bool branch);
 

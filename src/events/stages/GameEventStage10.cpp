@@ -77,9 +77,7 @@ void GameEventStage10::load()
     if (has(flagNoteTaken)) {
         pushAddItem(itemNote, mainSequence);
     }
-    if (has(flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

@@ -99,9 +99,7 @@ void GameEventStage12::load()
         pushRemoveItem(itemTrowel, mainSequence);
         pushBridgeMended(mainSequence);
     }
-    if (has(flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

@@ -111,9 +111,7 @@ void GameEventStage14::load()
         pushAddItem(pieceItem(piece), mainSequence);
     }
     FloorBlocks::pushBrokenPods(player, pods, mainSequence);
-    if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

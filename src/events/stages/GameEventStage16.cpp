@@ -134,9 +134,7 @@ void GameEventStage16::load()
     if (has(flagShowcaseOpen)) {
         pushChangeObjectFrame(objectIdShowcase, 2, mainSequence);
     }
-    if (has(flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

@@ -90,9 +90,7 @@ void GameEventStage17::load()
         pushRemoveItem(itemRightHalf, mainSequence);
         pushAddItem(itemLetter, mainSequence);
     }
-    if (has(flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

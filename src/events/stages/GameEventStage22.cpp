@@ -104,9 +104,7 @@ void GameEventStage22::load()
             pushAddItem(keepsake.item, mainSequence);
         }
     }
-    if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

@@ -138,9 +138,7 @@ void GameEventStage24::load()
         pushChangeObjectPassibility(objectIdPod, true, mainSequence);
     }
     // The cupboard is not restored: after a reload it shows closed again, though empty.
-    if (has(flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

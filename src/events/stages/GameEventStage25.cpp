@@ -87,9 +87,7 @@ void GameEventStage25::load()
     } else {
         pushDrawingFrames(startingMarks);
     }
-    if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

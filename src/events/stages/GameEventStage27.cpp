@@ -104,9 +104,7 @@ void GameEventStage27::load()
     if (has(flagHandleReturned)) {
         pushAddItem(itemHandle, mainSequence);
     }
-    if (has(flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

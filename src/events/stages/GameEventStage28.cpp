@@ -115,9 +115,7 @@ void GameEventStage28::load()
     if (has(flagYarnHeld)) {
         pushAddItem(itemYarn, mainSequence);
     }
-    if (has(flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

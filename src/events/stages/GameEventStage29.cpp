@@ -118,9 +118,7 @@ void GameEventStage29::load()
     if (has(flagGemTaken)) {
         pushAddItem(itemGem, mainSequence);
     }
-    if (has(flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

@@ -66,9 +66,7 @@ void GameEventStage4::load()
         pushAddItem(itemHammer, mainSequence);
     }
     FloorBlocks::pushBrokenPods(player, pods, mainSequence);
-    if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

@@ -65,9 +65,7 @@ void GameEventStage6::load()
         pushChangeObjectFrame(objectIdPortrait, frameMoved, mainSequence);
         pushAddGoldTo(goldFound, mainSequence);
     }
-    if (has(flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

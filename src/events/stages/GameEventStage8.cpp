@@ -48,9 +48,7 @@ void GameEventStage8::load()
     if (ModelPlayer::isFlaged(player, flagFriendOut)) {
         pushAddObject(objectIdFriend, mainSequence);
     }
-    if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 

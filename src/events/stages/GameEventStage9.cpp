@@ -89,9 +89,7 @@ void GameEventStage9::load()
         }
     }
     FloorBlocks::pushBrokenPods(player, pods, mainSequence);
-    if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
-    }
+    FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
 
