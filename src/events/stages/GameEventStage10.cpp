@@ -221,15 +221,10 @@ void GameEventStage10::launchHint()
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
     const FloorBlocks::Flags has{player};
-    pushShowBBA(mainSequence);
     if (has(flagStairsOpen)) {
-        for (int message = 55; message <= 59; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(55, 59, mainSequence);
     } else {
-        pushMessage(48, mainSequence);
-        pushAdFullScreen(mainSequence);
-        pushMessage(49, mainSequence);
+        FloorBlocks::pushHintOpening(48, 49, mainSequence);
         if (has(flagNoteTaken)) {
             FloorBlocks::pushOneOf({52, 53, 54}, mainSequence);
         } else if (has(flagKeyTaken)) {

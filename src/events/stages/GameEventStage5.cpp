@@ -222,14 +222,10 @@ void GameEventStage5::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    pushShowBBA(mainSequence);
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushMessage(38, mainSequence);
-        pushMessage(39, mainSequence);
+        FloorBlocks::pushHintRun(38, 39, mainSequence);
     } else {
-        pushMessage(29, mainSequence);
-        pushAdFullScreen(mainSequence);
-        pushMessage(30, mainSequence);
+        FloorBlocks::pushHintOpening(29, 30, mainSequence);
         const std::vector<int> candidates = hintCandidates(player);
         pushMessage(candidates[engine::Random::next() % candidates.size()], mainSequence);
     }

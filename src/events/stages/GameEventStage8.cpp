@@ -131,15 +131,10 @@ void GameEventStage8::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    pushShowBBA(mainSequence);
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        for (int message = 21; message <= 25; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(21, 25, mainSequence);
     } else {
-        pushMessage(16, mainSequence);
-        pushAdFullScreen(mainSequence);
-        pushMessage(17, mainSequence);
+        FloorBlocks::pushHintOpening(16, 17, mainSequence);
         if (ModelPlayer::isFlaged(player, flagFriendOut)) {
             // An even draw says 19, an odd one 20.
             FloorBlocks::pushOneOf({19, 20}, mainSequence);

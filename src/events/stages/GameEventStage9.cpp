@@ -175,15 +175,10 @@ void GameEventStage9::launchHint()
 {
     delegate->enterWaitState();
     const PlayerStruct player = ModelPlayer::find();
-    pushShowBBA(mainSequence);
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        for (int message = 18; message <= 22; ++message) {
-            pushMessage(message, mainSequence);
-        }
+        FloorBlocks::pushHintRun(18, 22, mainSequence);
     } else {
-        pushMessage(13, mainSequence);
-        pushAdFullScreen(mainSequence);
-        pushMessage(14, mainSequence);
+        FloorBlocks::pushHintOpening(13, 14, mainSequence);
         std::vector<int> candidates = {ModelPlayer::isFlaged(player, flagPodNoteSmashed) ? 16 : 15};
         if (!everyCratePushed(player)) {
             candidates.push_back(17);
