@@ -1,7 +1,6 @@
 #include "events/stages/GameEventStage21.h"
 
 #include "data/ModelPlayer.h"
-#include "engine/Random.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
 #include "platform/OSHandler.h"
@@ -276,7 +275,7 @@ void GameEventStage21::launchHint()
         } else if (has(flagPuzzleBoxOpened)) {
             pushMessage(58, mainSequence);
         } else if (has(flagPuzzleBoxTaken)) {
-            pushMessage(engine::Random::next() % 2 == 0 ? 56 : 57, mainSequence);
+            FloorBlocks::pushOneOf({56, 57}, mainSequence);
         } else if (has(flagKeyTaken)) {
             pushMessage(55, mainSequence);
         } else {

@@ -1,7 +1,6 @@
 #include "events/stages/GameEventStage23.h"
 
 #include "data/ModelPlayer.h"
-#include "engine/Random.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
 #include "platform/OSHandler.h"
@@ -230,7 +229,7 @@ void GameEventStage23::launchHint()
         } else if (has(flagLeftHalfTaken) && has(flagRightHalfTaken)) {
             pushMessage(46, mainSequence);
         } else {
-            pushMessage(engine::Random::next() % 2 == 0 ? 44 : 45, mainSequence);
+            FloorBlocks::pushOneOf({44, 45}, mainSequence);
         }
     }
     pushHideBBA(mainSequence);

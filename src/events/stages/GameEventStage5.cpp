@@ -1,7 +1,6 @@
 #include "events/stages/GameEventStage5.h"
 
 #include "data/ModelPlayer.h"
-#include "engine/Random.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
 #include "platform/OSHandler.h"
@@ -226,8 +225,7 @@ void GameEventStage5::launchHint()
         FloorBlocks::pushHintRun(38, 39, mainSequence);
     } else {
         FloorBlocks::pushHintOpening(29, 30, mainSequence);
-        const std::vector<int> candidates = hintCandidates(player);
-        pushMessage(candidates[engine::Random::next() % candidates.size()], mainSequence);
+        FloorBlocks::pushOneOf(hintCandidates(player), mainSequence);
     }
     pushHideBBA(mainSequence);
     executeSequence();
