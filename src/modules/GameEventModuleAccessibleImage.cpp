@@ -27,10 +27,8 @@ bool GameEventModuleAccessibleImage::init()
     if (!GameEventModuleMenuAbstract::init())
         return false;
     OverlayParts::coverScreen(this);
-    engine::Menu* closeMenu = addMenu(500, tagMenu);
-    closeMenu->addChild(OverlayParts::closeButton([this](engine::Ref* sender) { dismiss(sender); },
-                                                  engine::Vec2(0.5f, 1), 0),
-                        0, tagClose);
+    addCloseMenu(500, tagMenu, tagClose, engine::Vec2(0.5f, 1), 0,
+                 [this](engine::Ref* sender) { dismiss(sender); });
     setVisible(false);
     isOpen = false;
     return true;

@@ -41,10 +41,8 @@ bool GameEventModuleAd::init()
     panel->setAnchorPoint(engine::Vec2(0.5f, 0));
     panel->setPosition(visible.width * 0.5f, panelBottom);
     addChild(panel, 300, tagImage);
-    engine::Menu* closeMenu = addMenu(500, tagMenu);
-    closeMenu->addChild(OverlayParts::closeButton([this](engine::Ref* sender) { dismiss(sender); }, engine::Vec2(0.5f, 0),
-                                                  panel->getPositionY() + closeAbovePanel),
-                        0, tagClose);
+    addCloseMenu(500, tagMenu, tagClose, engine::Vec2(0.5f, 0), panel->getPositionY() + closeAbovePanel,
+                 [this](engine::Ref* sender) { dismiss(sender); });
     setVisible(false);
     isOpen = false;
     return true;

@@ -35,10 +35,8 @@ bool GameEventModuleGimic::init()
     buttons->setPosition(0, 0);
     buttons->setContentSize(getContentSize());
     addChild(buttons, 500, tagButtonsLayer);
-    engine::Menu* closeMenu = addMenu(600, tagMenu);
-    closeMenu->addChild(OverlayParts::closeButton([this](engine::Ref* sender) { dismiss(sender); },
-                                                  engine::Vec2(0.5f, 1), 0),
-                        0, tagClose);
+    addCloseMenu(600, tagMenu, tagClose, engine::Vec2(0.5f, 1), 0,
+                 [this](engine::Ref* sender) { dismiss(sender); });
     setVisible(false);
     isOpen = false;
     return true;

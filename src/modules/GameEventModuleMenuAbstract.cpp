@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Menu.h"
+#include "modules/OverlayParts.h"
 
 namespace Kelo {
 
@@ -13,6 +14,14 @@ engine::Menu* GameEventModuleMenuAbstract::addMenu(int z, int tag)
     menu_->setEnabled(false);
     addChild(menu_, z, tag);
     return menu_;
+}
+
+engine::Menu* GameEventModuleMenuAbstract::addCloseMenu(int z, int tag, int closeTag, engine::Vec2 anchor, float y,
+                                                       const engine::MenuItem::Callback& onClose)
+{
+    engine::Menu* closeMenu = addMenu(z, tag);
+    closeMenu->addChild(OverlayParts::closeButton(onClose, anchor, y), 0, closeTag);
+    return closeMenu;
 }
 
 void GameEventModuleMenuAbstract::suspend()
