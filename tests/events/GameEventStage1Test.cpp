@@ -1,5 +1,6 @@
 // Floor 1's script against a recording stage and a real save database.
 
+#include "common/AchievementTrace.h"
 #include "QueueFixture.h"
 
 #include "data/ModelPlayer.h"
@@ -44,11 +45,7 @@ protected:
         script = Kelo::GameEventStage1::create();
         script->delegate = &stage;
         stage.heroId = 7;
-        engine::Trace::setSink([this](const std::string& kind, const engine::ValueMap& fields) {
-            if (kind == "os" && fields.at("call").asString() == "gameCenterAchievementSubmit") {
-                achievements.push_back(fields.at("args").asValueVector().at(0).asString());
-            }
-        });
+        recordAchievements(achievements);
     }
 
     void TearDown() override

@@ -2,6 +2,7 @@
 // A floor script under test: a recording stage, a fresh save database, the achievements
 // the script submits, and a player that taps through every overlay until the event ends.
 
+#include "common/AchievementTrace.h"
 #include "events/RecordingStage.h"
 
 #include "data/ModelPlayer.h"
@@ -37,11 +38,7 @@ protected:
         Kelo::Sqlite::getInstance()->initDbIfNeeded();
         Kelo::GameEventHandler::clearEventSequence();
         stage.heroId = hero;
-        engine::Trace::setSink([this](const std::string& kind, const engine::ValueMap& fields) {
-            if (kind == "os" && fields.at("call").asString() == "gameCenterAchievementSubmit") {
-                achievements.push_back(fields.at("args").asValueVector().at(0).asString());
-            }
-        });
+        recordAchievements(achievements);
     }
 
     void TearDown() override

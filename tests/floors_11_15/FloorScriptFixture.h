@@ -2,6 +2,7 @@
 // One floor script against a recording stage and a real save database in a fresh folder.
 // play() stands in for every module and timer: each waiting command is answered at once.
 
+#include "common/AchievementTrace.h"
 #include "events/RecordingStage.h"
 
 #include "data/ModelPlayer.h"
@@ -46,11 +47,7 @@ protected:
         script->delegate = &stage;
         stage.heroId = hero;
         engine::Random::seed(1);
-        engine::Trace::setSink([this](const std::string& kind, const engine::ValueMap& fields) {
-            if (kind == "os" && fields.at("call").asString() == "gameCenterAchievementSubmit") {
-                achievements.push_back(fields.at("args").asValueVector().at(0).asString());
-            }
-        });
+        recordAchievements(achievements);
     }
 
     void TearDown() override
