@@ -1,19 +1,22 @@
 # Longer plays of the game made from the floors' own walkthroughs.
 #
-# A floor's walkthrough (floor_NN.txt in a folder tests/floors*/) starts its floor directly with
+# Every walkthrough lives in tests/walkthroughs/: floor_NN.txt plays floor NN from a fresh start of
+# the floor to its interval, floor_NN_<what>.txt another way through it, and new_game_opening.txt
+# takes a new game from the title to floor 1. A floor's walkthrough starts its floor directly with
 # `start-floor N`, after waiting for the title where it needs to. Chained after a previous floor,
 # the game is already on that floor's stage, so those lines are dropped, and every floor below
 # the last ordinary one is left through the interval's Next button (unless its walkthrough
 # already presses it).
 
 set(VORTALIS_LAST_FLOOR 30)
-set(VORTALIS_NEW_GAME_OPENING ${CMAKE_CURRENT_LIST_DIR}/../tests/game/new_game_opening.txt)
+get_filename_component(VORTALIS_WALKTHROUGHS ${CMAKE_CURRENT_LIST_DIR}/../tests/walkthroughs ABSOLUTE)
+set(VORTALIS_NEW_GAME_OPENING ${VORTALIS_WALKTHROUGHS}/new_game_opening.txt)
 
 # vortalis_find_walkthroughs(<found_var> <missing_var> FLOORS <n>...)
 # The walkthrough of each floor in order, and the floors that have none yet.
 function(vortalis_find_walkthroughs found_var missing_var)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "FLOORS")
-  file(GLOB_RECURSE candidates CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/floors*/floor_*.txt)
+  file(GLOB candidates CONFIGURE_DEPENDS ${VORTALIS_WALKTHROUGHS}/floor_*.txt)
   list(SORT candidates)
   set(found "")
   set(missing "")
@@ -40,21 +43,27 @@ function(vortalis_find_walkthroughs found_var missing_var)
   set(${missing_var} ${missing} PARENT_SCOPE)
 endfunction()
 
-# vortalis_chain_walkthroughs(OUTPUT <file> [OPENING <file>] WALKTHROUGHS <file>...
-#                             [CLOSING <file>...] [CLOSING_TEXT <text>])
+# vortalis_chain_walkthroughs(OUTPUT <file> [OPENING <file>] [FIRST_STARTS_ITS_FLOOR]
+#                             WALKTHROUGHS <file>... [CLOSING <file>...] [CLOSING_TEXT <text>])
 # Writes one script: the opening, each walkthrough joined as above, then the closing files and
-# text. The output is rewritten only when it changes, so that tests are not rerun for nothing.
+# text. FIRST_STARTS_ITS_FLOOR keeps the lines with which the first walkthrough reaches its floor,
+# for a chain that starts there rather than after an opening. The output is rewritten only when
+# it changes, so that tests are not rerun for nothing.
 function(vortalis_chain_walkthroughs)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT;OPENING;CLOSING_TEXT" "WALKTHROUGHS;CLOSING")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "FIRST_STARTS_ITS_FLOOR" "OUTPUT;OPENING;CLOSING_TEXT" "WALKTHROUGHS;CLOSING")
   set(text "")
   set(sources "")
   if(arg_OPENING)
     file(READ ${arg_OPENING} text)
     list(APPEND sources ${arg_OPENING})
   endif()
+  set(keep_start ${arg_FIRST_STARTS_ITS_FLOOR})
   foreach(script ${arg_WALKTHROUGHS})
     file(READ ${script} body)
-    string(REGEX REPLACE "(wait-for scene name=Title[^\n]*\n)?start-floor [0-9]+[^\n]*\n" "" body "${body}")
+    if(NOT keep_start)
+      string(REGEX REPLACE "(wait-for scene name=Title[^\n]*\n)?start-floor [0-9]+[^\n]*\n" "" body "${body}")
+    endif()
+    set(keep_start FALSE)
     string(APPEND text "\n# ---- ${script}\n${body}\n")
     get_filename_component(stem ${script} NAME_WE)
     string(REGEX REPLACE "^floor_0*" "" floor "${stem}")
