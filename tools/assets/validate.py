@@ -169,6 +169,8 @@ def check_sheets(pack, report):
             continue
         with Image.open(pack.path(texture)) as im:
             tw, th = im.size
+            if name == "object_images.plist":
+                check_distinct_frames(name, data["frames"], im, report)
         names = set()
         for frame, spec in data["frames"].items():
             m = RECT.match(spec.get("frame", ""))
@@ -183,6 +185,26 @@ def check_sheets(pack, report):
             pack.frames[frame] = name
             names.add(frame)
         pack.sheet_frames[name] = names
+
+
+THING_FRAME = re.compile(r"^object_(\d+)_(\d+)\.png$")
+
+
+def check_distinct_frames(name, frames, texture, report):
+    """A thing's frames are what a script switches between: two equal ones would show no change."""
+    pictures = {}
+    for frame, spec in frames.items():
+        m, r = THING_FRAME.match(frame), RECT.match(spec.get("frame", ""))
+        if m and r:
+            x, y, w, h = (int(float(v)) for v in r.groups())
+            pictures.setdefault(int(m.group(1)), {})[int(m.group(2))] = texture.crop((x, y, x + w, y + h)).tobytes()
+    for oid, by_frame in sorted(pictures.items()):
+        seen = {}
+        for k in sorted(by_frame):
+            if by_frame[k] in seen:
+                report.add(name, f"object {oid}", f"frames {seen[by_frame[k]]} and {k} look the same")
+            else:
+                seen[by_frame[k]] = k
 
 
 def check_fixed_names(pack, report):
