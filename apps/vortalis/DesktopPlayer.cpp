@@ -1,8 +1,8 @@
 #include "DesktopPlayer.h"
+#include "DesktopPlugins.h"
 #include "OptionText.h"
 
 #include "app/GameApplication.h"
-#include "platform/DesktopPlugins.h"
 #include "platform/LogSender.h"
 
 #include "engine/ActionInterval.h"

@@ -1,12 +1,12 @@
 #include "HeadlessRunner.h"
 
+#include "DesktopSharePlugin.h"
 #include "RunnerDemo.h"
 #include "RunnerEvents.h"
 #include "RunnerOptions.h"
 #include "ScriptRunner.h"
 
 #include "app/GameApplication.h"
-#include "platform/DesktopSharePlugin.h"
 #include "platform/LogSender.h"
 
 #include "engine/Clock.h"

@@ -1,5 +1,5 @@
-#include "platform/DesktopPlugins.h"
-#include "platform/DesktopSharePlugin.h"
+#include "DesktopPlugins.h"
+#include "DesktopSharePlugin.h"
 
 #include "engine/PluginRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "platform/DesktopSharePlugin.h"
+#include "DesktopSharePlugin.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,7 +1,7 @@
-#include "platform/DesktopPlugins.h"
+#include "DesktopPlugins.h"
 
-#include "platform/DesktopAdPlugin.h"
-#include "platform/DesktopSharePlugin.h"
+#include "DesktopAdPlugin.h"
+#include "DesktopSharePlugin.h"
 
 #include "engine/PluginRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "platform/DesktopAdPlugin.h"
+#include "DesktopAdPlugin.h"
 
 #include <iostream>
 #include <utility>
