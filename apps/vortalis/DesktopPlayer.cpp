@@ -81,11 +81,9 @@ engine::Scene* makeTestScene()
     return scene;
 }
 
-// Search path, save folder, log host and plug-ins; false when the save folder cannot be made.
+// Save folder, log host and plug-ins; false when the save folder cannot be made.
 bool preparePaths(const DesktopOptions& options)
 {
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setSearchPaths({options.assets});
     const std::string data = options.dataDir.empty() ? userDataFolder() : options.dataDir;
     std::error_code failed;
     std::filesystem::create_directories(data, failed);
@@ -93,7 +91,7 @@ bool preparePaths(const DesktopOptions& options)
         std::cerr << "vortalis: cannot make the save folder " << data << ": " << failed.message() << '\n';
         return false;
     }
-    files.setWritablePath(data);
+    engine::FileUtils::getInstance().setWritablePath(data);
     if (options.logHostGiven)
         Kelo::LogSender::setHost(options.logHost);
     Kelo::registerDesktopPlugins();
@@ -104,9 +102,23 @@ bool preparePaths(const DesktopOptions& options)
 
 const char* DesktopPlayer::usage()
 {
-    return "usage: vortalis [--assets DIR] [--data-dir DIR] [--log-host HOST[:PORT]]\n"
-           "                [--size WIDTHxHEIGHT] [--zoom FACTOR] [--quit-after SECONDS] [--test-scene]\n"
-           "       vortalis --headless [runner options]\n";
+    return "usage: vortalis [window options]       the game in a window\n"
+           "       vortalis --headless [runner options]  the game without a window, driven by a script\n"
+           "       (without a display, vortalis runs headless)\n"
+           "\n"
+           "window options:\n"
+           "  --assets DIR             the content pack (default: the one installed with vortalis)\n"
+           "  --data-dir DIR           the save folder (default: $XDG_DATA_HOME/vortalis)\n"
+           "  --log-host HOST[:PORT]   the install and access log server (\"\" sends nothing)\n"
+           "  --size WIDTHxHEIGHT      the phone screen the game sees, in pixels (default 640x1136)\n"
+           "  --zoom FACTOR            window pixels per screen pixel (default: the largest crisp size that fits)\n"
+           "  --quit-after SECONDS     leave after this many seconds of play\n"
+           "  --test-scene             show the renderer's test scene instead of the game\n"
+           "  -h, --help               print this help and leave\n"
+           "\n"
+           "keys: Esc or Backspace back, Enter or Space next message, wheel scroll, M mute,\n"
+           "      F11 full screen, F12 screenshot, Ctrl+Q quit\n"
+           "\n";
 }
 
 bool DesktopPlayer::parseOptions(int argc, char** argv, DesktopOptions& options, std::string& error)
@@ -163,6 +175,10 @@ bool DesktopPlayer::parseOptions(int argc, char** argv, DesktopOptions& options,
 
 int DesktopPlayer::run(const DesktopOptions& options)
 {
+    if (std::string problem; !AssetFolder::use(options.assets, problem)) {
+        std::cerr << "vortalis: " << problem << '\n';
+        return 2;
+    }
     if (!preparePaths(options))
         return 1;
 

@@ -1,10 +1,12 @@
 #pragma once
 // The window mode of vortalis: the game in a desktop window with sound, mouse and keys.
 
+#include "AssetFolder.h"
+
 #include <string>
 
 struct DesktopOptions {
-    std::string assets = VORTALIS_DEFAULT_ASSET_DIR;       // where the content pack is
+    std::string assets = AssetFolder::besideExecutable(); // where the content pack is
     std::string dataDir;                                   // the save folder ("" : the user's data folder)
     std::string logHost;                                   // overrides the build's log server ("" keeps it)
     bool logHostGiven = false;

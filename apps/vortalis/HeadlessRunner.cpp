@@ -1,5 +1,6 @@
 #include "HeadlessRunner.h"
 
+#include "AssetFolder.h"
 #include "DesktopSharePlugin.h"
 #include "RunnerDemo.h"
 #include "RunnerEvents.h"
@@ -94,9 +95,8 @@ int HeadlessRunner::main(int argc, char** argv)
         std::cerr << "vortalis: " << error << '\n' << RunnerOptions::usage();
         return 2;
     }
-    std::error_code failed;
-    if (!std::filesystem::is_directory(options.assets, failed)) {
-        std::cerr << "vortalis: no asset folder " << options.assets << '\n';
+    if (std::string problem; !AssetFolder::use(options.assets, problem)) {
+        std::cerr << "vortalis: " << problem << '\n';
         return 2;
     }
     // A script file is checked whole before the game starts, so a typo costs no run.
@@ -122,9 +122,7 @@ int HeadlessRunner::main(int argc, char** argv)
         return 1;
     }
 
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setSearchPaths({options.assets});
-    files.setWritablePath(data.path());
+    engine::FileUtils::getInstance().setWritablePath(data.path());
     if (options.logHost)
         Kelo::LogSender::setHost(*options.logHost);
     registerRecordingPlugins();

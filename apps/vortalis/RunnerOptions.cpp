@@ -19,6 +19,16 @@ bool isHostAndPort(const std::string& text)
     return true;
 }
 
+bool takesValue(const std::string& option)
+{
+    static const char* const known[] = {"--script", "--assets",    "--data-dir", "--screenshots", "--frame",
+                                        "--platform", "--seed",    "--clock",    "--log-host"};
+    for (const char* name : known)
+        if (option == name)
+            return true;
+    return false;
+}
+
 } // namespace
 
 const char* RunnerOptions::usage()
@@ -59,8 +69,12 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& options, std::st
         const std::string option = argv[i];
         if (option == "--headless")
             continue;
+        if (!takesValue(option)) {
+            error = "unknown option " + option;
+            return false;
+        }
         if (i + 1 >= argc) {
-            error = option.rfind("--", 0) == 0 ? option + " needs a value" : "unknown option " + option;
+            error = option + " needs a value";
             return false;
         }
         const std::string value = argv[++i];

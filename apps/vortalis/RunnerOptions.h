@@ -1,6 +1,8 @@
 #pragma once
 // The options of `vortalis --headless`.
 
+#include "AssetFolder.h"
+
 #include "engine/Application.h"
 
 #include <ctime>
@@ -9,7 +11,7 @@
 
 struct RunnerOptions {
     std::string script;                                  // commands to run; "-" standard input; "" the demo
-    std::string assets = VORTALIS_DEFAULT_ASSET_DIR;     // the content pack
+    std::string assets = AssetFolder::besideExecutable(); // the content pack
     std::string dataDir;                                 // the save folder; "" a fresh temporary one
     int frameWidth = 640;                                // the device frame, pixels
     int frameHeight = 1136;

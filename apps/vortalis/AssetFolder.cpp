@@ -1,0 +1,49 @@
+#include "AssetFolder.h"
+
+#include "engine/FileUtils.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string executableFolder()
+{
+    char* base = SDL_GetBasePath();
+    const std::string folder = base ? base : "./";
+    SDL_free(base);
+    return folder;
+}
+
+} // namespace
+
+std::string AssetFolder::besideExecutable()
+{
+    const std::filesystem::path here = executableFolder();
+    const std::filesystem::path installed = here / "../share/vortalis/assets";
+    const std::filesystem::path built = here / VORTALIS_BUILD_TREE_ASSETS;
+    std::error_code failed;
+    for (const auto& candidate : {installed, built})
+        if (std::filesystem::exists(candidate / "scheme.plist", failed))
+            return candidate.lexically_normal().string();
+    return installed.lexically_normal().string();
+}
+
+bool AssetFolder::use(const std::string& folder, std::string& problem)
+{
+    std::error_code failed;
+    if (folder.empty() || !std::filesystem::exists(folder, failed)) {
+        problem = "no asset folder " + folder;
+        return false;
+    }
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setSearchPaths({folder});
+    for (const char* needed : {"scheme.plist", "fonts/MisakiGothic.ttf"}) {
+        if (!files.isFileExist(needed)) {
+            problem = "the asset folder " + folder + " is incomplete: it has no " + needed;
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Where the content pack is and whether it can start the game.
+
+#include <string>
+
+struct AssetFolder {
+    // The pack that belongs to this executable: an installed tree's ../share/vortalis/assets,
+    // else the build tree's pack; the installed place when neither exists (for the message).
+    static std::string besideExecutable();
+    // Makes folder the asset search path; false with a one-line problem when the folder is
+    // missing or lacks the files the game cannot start without (the save scheme, the font).
+    static bool use(const std::string& folder, std::string& problem);
+};
