@@ -19,7 +19,9 @@ using engine::Vec2;
 namespace {
 
 constexpr int actorZ = 500;
-constexpr float lookSeconds = 0.3f;                        // how long the monster looks each way
+// How long the monster looks each way: a turn alone shows its frame for a single frame, so
+// without a pause the looking around would pass unseen.
+constexpr float lookSeconds = 0.3f;
 const char* const fadeVolumeKey = "fadeVolume";
 
 } // namespace

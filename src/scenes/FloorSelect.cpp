@@ -229,6 +229,5 @@ void FloorSelect::chooseFloor(engine::Node* floorSprite)
         next = Prologue::createScene();
     else
         next = Stage::createScene(static_cast<unsigned int>(floor));
-    if (next)
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(1.0f, next));
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(1.0f, next));
 }

@@ -188,61 +188,38 @@ void AStarSearch::putOnClosed(Node* node)
     closed_.push_back(node);
 }
 
-// A new node rises only past parents whose f is strictly greater, so among equal f the
-// node that came first stays on top.
+// The open list is a binary heap kept by the standard heap algorithms, smallest f on top.
+// A parent moves down only past a strictly greater f, which decides among equally short routes.
+namespace {
+struct GreaterF {
+    template <class NodePointer>
+    bool operator()(NodePointer a, NodePointer b) const { return a->f > b->f; }
+};
+} // namespace
+
 void AStarSearch::pushOpen(Node* node)
 {
     node->list = List::open;
     if (isInMap(node->state))
         nodeOnListAt(node->state) = node;
     open_.push_back(node);
-    std::size_t index = open_.size() - 1;
-    while (index > 0) {
-        const std::size_t parent = (index - 1) / 2;
-        if (!(open_[parent]->f > open_[index]->f))
-            break;
-        std::swap(open_[parent], open_[index]);
-        index = parent;
-    }
+    std::push_heap(open_.begin(), open_.end(), GreaterF());
 }
 
 AStarSearch::Node* AStarSearch::popOpen()
 {
-    Node* top = open_.front();
-    open_.front() = open_.back();
+    std::pop_heap(open_.begin(), open_.end(), GreaterF());
+    Node* top = open_.back();
     open_.pop_back();
-    if (!open_.empty())
-        siftDown(0);
     top->list = List::none;
     if (isInMap(top->state))
         nodeOnListAt(top->state) = nullptr;
     return top;
 }
 
-// Moves the node at index down below any child with a strictly smaller f; between two
-// children of equal f the left one is taken.
-void AStarSearch::siftDown(std::size_t index)
-{
-    const std::size_t size = open_.size();
-    for (;;) {
-        const std::size_t left = index * 2 + 1;
-        if (left >= size)
-            return;
-        std::size_t smaller = left;
-        const std::size_t right = left + 1;
-        if (right < size && open_[right]->f < open_[left]->f)
-            smaller = right;
-        if (!(open_[smaller]->f < open_[index]->f))
-            return;
-        std::swap(open_[smaller], open_[index]);
-        index = smaller;
-    }
-}
-
 void AStarSearch::rebuildOpen()
 {
-    for (std::size_t index = open_.size() / 2; index-- > 0;)
-        siftDown(index);
+    std::make_heap(open_.begin(), open_.end(), GreaterF());
 }
 
 } // namespace Kelo

@@ -52,7 +52,6 @@ private:
     inline void putOnClosed(Node* node);
     inline void pushOpen(Node* node);
     inline Node* popOpen();
-    inline void siftDown(std::size_t index);
     inline void rebuildOpen();
 
     struct PoolDeleter { void operator()(Node* block) const; };

@@ -117,15 +117,23 @@ INSTANTIATE_TEST_SUITE_P(Atlas, InspectRoute, testing::Values(
                "..........", "..........", "..........", "..........", "..........", ".........."},
               -1, {5, 2}, {5, 6}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 65}, false},
     // Ties between equally short routes out of a blocked start cell, decided by the
-    // successor order, the signed estimate and the heap order.
-    RouteCase{"TieDownRightGoesDownFirst",
+    // successor order, the signed estimate and the standard heap's order. Here the start's
+    // four neighbours enter as left and up (f 6), right and down (f 8); popping the left cell
+    // moves down into the hole, so among the f 8 cells the right one leaves the heap first.
+    RouteCase{"TieDownRightGoesRightFirst",
               {"..........", ".#........", "..........", "..........", "..........",
                "..........", "..........", "..........", "..........", "..........", ".........."},
-              -1, {1, 1}, {2, 2}, {21, 22}, true},
+              -1, {1, 1}, {2, 2}, {12, 22}, true},
     RouteCase{"TieUpLeftGoesLeftFirst",
               {"..........", "..........", "..#.......", "..........", "..........",
                "..........", "..........", "..........", "..........", "..........", ".........."},
-              -1, {2, 2}, {1, 1}, {21, 11}, true}),
+              -1, {2, 2}, {1, 1}, {21, 11}, true},
+    // The first floor's room with its four decorations, the box at (4,4) and the walker's own
+    // cell blocked: the route keeps to row 2 to its end before it turns down.
+    RouteCase{"FirstFloorRoomKeepsToTheRow",
+              {"##########", "##########", "##.......#", "#........#", "#...#....#",
+               "#........#", "#.#....#.#", "#........#", "#........#", "#........#", "##########"},
+              -1, {1, 2}, {7, 3}, {22, 23, 24, 25, 26, 27, 37}, true}),
     [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 TEST(Atlas, AccessAddressOrderAndEdges)
