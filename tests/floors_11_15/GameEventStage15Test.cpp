@@ -102,6 +102,14 @@ TEST_F(Floor15Test, TheButtonsOpenTheWayUpInsteadOfStairs)
                        "removeObject 28", "putObject 65", "enterActiveState"}));
 }
 
+TEST_F(Floor15Test, TheButtonsStayShutOnceTheWayUpIsOpen)
+{
+    EXPECT_EQ(play([&] { script->launch(25); }),
+              (Strings{"showMessage 17", "showGimicButtonOrder 1", "enterActiveState"}));
+    setFlags({1, 2, 3, 4});
+    EXPECT_EQ(play([&] { script->launch(25); }), (Strings{"showMessage 26", "enterActiveState"}));
+}
+
 TEST_F(Floor15Test, TheHintNeverNamesTheTabletBeforeTheGuardianMoves)
 {
     const Strings opening = {"showBBA", "showMessage 45", "showAdFullScreen", "showMessage 46"};

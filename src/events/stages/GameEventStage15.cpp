@@ -175,6 +175,9 @@ void GameEventStage15::launch(int eventId)
         pushMessage(29, mainSequence);
     } else if (eventId == 24) {
         pushMessage(16, mainSequence);
+    } else if (eventId == eventButtons && has(flagWayUpOpen)) {
+        // The lock has done its work: solving it again would raise a second ladder.
+        pushMessage(26, mainSequence);
     } else if (eventId == eventButtons) {
         pushMessage(17, mainSequence);
         pushGimicButtonOrder(gimicButtons, mainSequence);
