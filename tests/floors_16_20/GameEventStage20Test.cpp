@@ -72,11 +72,22 @@ TEST_F(Floor20Test, LoadShowsTheStairsOnlyWhileTheHandleIsOut)
               (Strings{"addGoldTo 200", "addItem 68", "addItem 3", "changeObjectFrame 3 2", "changeObjectPassibility 3 true",
                        "addItem 30", "removeItem 30", "changeObjectFrame 1 2", "removeItem 31", "changeObjectFrame 78 2",
                        "changeObjectFrame 167 2", "enterActiveState"}));
-    setFlags({2, 3, 5, 8});
+    setFlags({2, 3, 5, 8, 9});
     EXPECT_EQ(play([&] { script->load(); }),
               (Strings{"addGoldTo 200", "addItem 68", "addItem 3", "changeObjectFrame 9 2", "changeObjectPassibility 9 true",
                        "changeObjectFrame 39 2", "changeObjectPassibility 39 true", "addItem 31", "putObject 2",
                        "enterActiveState"}));
+}
+
+TEST_F(Floor20Test, ButtonsSolvedBeforeTheHandleIsFoundRaiseNoStairsOnReturn)
+{
+    setFlags({});
+    choose([] { Queue::pushGimicButtonOrder(1, false); }, 15);
+    EXPECT_EQ(play([&] { script->load(); }), (Strings{"addGoldTo 200", "addItem 68", "addItem 3", "enterActiveState"}));
+    setFlags({4, 5, 6, 8});
+    lever(31);
+    EXPECT_TRUE(has(lever(0), "runSpecificEffect 1 7"));
+    EXPECT_TRUE(flagged(9));
 }
 
 TEST_F(Floor20Test, TheKeyOpensTheChestThatHoldsTheHandle)

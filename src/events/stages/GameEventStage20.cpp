@@ -84,7 +84,7 @@ void GameEventStage20::load()
         if (has(flagHandleTaken)) {
             pushAddItem(itemHandle, mainSequence);
         }
-        if (has(flagStairsUnlocked)) {
+        if (has(flagStairsCelebrated)) {
             pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
         }
     }
