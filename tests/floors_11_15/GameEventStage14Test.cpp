@@ -105,7 +105,7 @@ TEST_F(Floor14Test, TheHintNamesTheMissingPiecesAndFinallyTheBoard)
     setFlags({1, 3, 5});
     EXPECT_EQ(hintMessages(40, opening), (std::vector<int>{36, 39, 41}));
     setFlags({1, 2, 3, 4, 5});
-    EXPECT_EQ(hintMessages(20, opening), (std::vector<int>{36}));
+    EXPECT_EQ(hintMessages(20, opening), (std::vector<int>{42}));
     EXPECT_TRUE(achievements.empty());
 
     setFlags({1, 2, 3, 4, 5, 8});

@@ -74,7 +74,8 @@ std::vector<int> takenPieces(const PlayerStruct& player)
     return taken;
 }
 
-// What the hint may say: the pieces still to find, then the board's clue.
+// What the hint may say: the pieces still to find, then the board's clue; once every piece is
+// found, the line that says so and gives the board's clue with it.
 std::vector<int> hintCandidates(const PlayerStruct& player)
 {
     const FloorBlocks::Flags has{player};
@@ -85,7 +86,7 @@ std::vector<int> hintCandidates(const PlayerStruct& player)
             candidates.push_back(message);
         }
     }
-    candidates.push_back(36);
+    candidates.push_back(candidates.empty() ? 42 : 36);
     return candidates;
 }
 
