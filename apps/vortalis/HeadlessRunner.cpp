@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -95,6 +96,10 @@ int HeadlessRunner::main(int argc, char** argv)
         std::cerr << "vortalis: " << error << '\n' << RunnerOptions::usage();
         return 2;
     }
+    // The calendar the game sees (floor 6's lock, the dates it saves, the seed of the boss's
+    // dice) is read in one zone, so a script plays out the same on every machine.
+    setenv("TZ", options.timeZone.c_str(), 1);
+    tzset();
     if (std::string problem; !AssetFolder::use(options.assets, problem)) {
         std::cerr << "vortalis: " << problem << '\n';
         return 2;

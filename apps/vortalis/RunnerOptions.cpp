@@ -2,8 +2,9 @@
 
 #include "OptionText.h"
 
-#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -22,7 +23,7 @@ bool isHostAndPort(const std::string& text)
 bool takesValue(const std::string& option)
 {
     static const char* const known[] = {"--script", "--assets",    "--data-dir", "--screenshots", "--frame",
-                                        "--platform", "--seed",    "--clock",    "--log-host"};
+                                        "--platform", "--seed",    "--clock",    "--tz",    "--log-host"};
     for (const char* name : known)
         if (option == name)
             return true;
@@ -35,17 +36,18 @@ const char* RunnerOptions::usage()
 {
     return "usage: vortalis --headless [--script FILE|-] [--assets DIR] [--data-dir DIR] [--frame WxH]\n"
            "                [--platform android|iphone|ipad] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS]\n"
-           "                [--log-host HOST[:PORT]] [--screenshots DIR]\n";
+           "                [--tz ZONE] [--log-host HOST[:PORT]] [--screenshots DIR] [--events]\n";
 }
 
 bool RunnerOptions::parseClock(const std::string& text, std::tm& local)
 {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    char tail = 0;
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+    // Every field is plain digits, so no sign or space slips into a number.
+    static const std::regex layout("([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})");
+    std::smatch fields;
+    if (!std::regex_match(text, fields, layout))
         return false;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &tail) != 6)
-        return false;
+    const auto field = [&fields](int n) { return std::stoi(fields[n].str()); };
+    const int year = field(1), month = field(2), day = field(3), hour = field(4), minute = field(5), second = field(6);
     if (year < 1970 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
         return false;
     static const int daysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -63,12 +65,31 @@ bool RunnerOptions::parseClock(const std::string& text, std::tm& local)
     return true;
 }
 
+bool RunnerOptions::isTimeZone(const std::string& text)
+{
+    // A fixed offset in the POSIX form: a name of three or more letters, then hours east of it
+    // negated, as TZ writes them ("JST-9", "NST+3:30").
+    static const std::regex offset("[A-Za-z]{3,}[+-]?[0-9]{1,2}(:[0-5][0-9]){0,2}");
+    if (std::regex_match(text, offset))
+        return true;
+    // A zone name is a path into the zone database, so it may not climb out of it.
+    static const std::regex name("[A-Za-z][A-Za-z0-9_+-]*(/[A-Za-z0-9][A-Za-z0-9_+-]*)*");
+    if (!std::regex_match(text, name))
+        return false;
+    std::error_code failed;
+    return text == "UTC" || std::filesystem::is_regular_file(std::filesystem::path("/usr/share/zoneinfo") / text, failed);
+}
+
 bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& options, std::string& error)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--headless")
             continue;
+        if (option == "--events") {
+            options.events = true;
+            continue;
+        }
         if (!takesValue(option)) {
             error = "unknown option " + option;
             return false;
@@ -112,10 +133,16 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& options, std::st
         } else if (option == "--clock") {
             std::tm local{};
             if (!parseClock(value, local)) {
-                error = "--clock wants a local time YYYY-MM-DDTHH:MM:SS";
+                error = "--clock wants a time YYYY-MM-DDTHH:MM:SS of the years 1970 to 9999";
                 return false;
             }
             options.clock = local;
+        } else if (option == "--tz") {
+            if (!isTimeZone(value)) {
+                error = "--tz wants a zone such as UTC, Asia/Tokyo or JST-9";
+                return false;
+            }
+            options.timeZone = value;
         } else if (option == "--log-host") {
             if (!isHostAndPort(value)) {
                 error = "--log-host wants HOST or HOST:PORT";

@@ -74,7 +74,9 @@ PlayerStruct ModelPlayer::find()
 void ModelPlayer::createDefaultPlayer()
 {
     const std::tm local = engine::Clock::getInstance().localNow();
-    char createdAt[20] = {};
+    // Room for any year a clock can show: a five-digit year would not fit in 20 bytes, and
+    // strftime leaves the text undefined rather than cut short.
+    char createdAt[32] = {};
     std::strftime(createdAt, sizeof createdAt, createdAtFormat, &local);
 
     const std::string statement = "INSERT INTO " + tableName() + " (" + columnName + ", " + columnCurrentStage + ", " +

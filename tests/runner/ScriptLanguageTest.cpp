@@ -88,7 +88,8 @@ TEST(RunnerOptions, ReadsEveryOption)
 {
     const char* argv[] = {"vortalis", "--headless", "--script", "-", "--assets", "/a", "--data-dir", "/d",
                           "--frame", "640x960", "--platform", "iphone", "--seed", "42", "--clock",
-                          "2024-02-29T23:59:58", "--log-host", "127.0.0.1:8080", "--screenshots", "/s"};
+                          "2024-02-29T23:59:58", "--log-host", "127.0.0.1:8080", "--screenshots", "/s",
+                          "--tz", "JST-9", "--events"};
     RunnerOptions options;
     std::string error;
     ASSERT_TRUE(RunnerOptions::parse(static_cast<int>(std::size(argv)), const_cast<char**>(argv), options, error)) << error;
@@ -106,6 +107,8 @@ TEST(RunnerOptions, ReadsEveryOption)
     EXPECT_EQ(options.clock->tm_sec, 58);
     EXPECT_EQ(options.logHost, "127.0.0.1:8080");
     EXPECT_EQ(options.screenshots, "/s");
+    EXPECT_EQ(options.timeZone, "JST-9");
+    EXPECT_TRUE(options.events);
 
     RunnerOptions defaults;
     const char* bare[] = {"vortalis", "--headless"};
@@ -117,6 +120,8 @@ TEST(RunnerOptions, ReadsEveryOption)
     EXPECT_EQ(defaults.seed, 1u);
     EXPECT_FALSE(defaults.clock);
     EXPECT_FALSE(defaults.logHost);
+    EXPECT_EQ(defaults.timeZone, "UTC");
+    EXPECT_FALSE(defaults.events);
 }
 
 TEST(RunnerOptions, RejectsMalformedOptions)
@@ -134,6 +139,17 @@ TEST(RunnerOptions, RejectsMalformedOptions)
         {"--clock", "2023-02-29T10:00:00"},
         {"--clock", "2024-13-01T10:00:00"},
         {"--clock", "2024-05-01T24:00:00"},
+        {"--clock", "2024-05-01T10:00:-1"},
+        {"--clock", "2024-05-01T-1:00:00"},
+        {"--clock", "2024-05-01T10:+1:00"},
+        {"--clock", "2024-05- 1T10:00:00"},
+        {"--clock", "1969-12-31T23:59:59"},
+        {"--clock", "+999-05-01T10:00:00"},
+        {"--tz", ""},
+        {"--tz", "Nowhere/Atlantis"},
+        {"--tz", "../../../etc/passwd"},
+        {"--tz", "/etc/localtime"},
+        {"--tz", "XYZ-9\n"},
         {"--log-host", ""},
         {"--log-host", "evil.example/path?x="},
         {"--log-host", "user@host"},
