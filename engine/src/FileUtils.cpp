@@ -87,9 +87,12 @@ std::string FileUtils::getWritablePath() const { return writablePath_; }
 
 void FileUtils::setWritablePath(const std::string& path)
 {
-    writablePath_ = withSlash(path);
-    // Savers open files inside it straight away, so make sure it is there.
+    // Kept absolute: a relative name would be looked up among the asset folders by the
+    // readers (a save never found) and would move with the working folder.
     std::error_code error;
+    const std::filesystem::path absolute = path.empty() ? std::filesystem::path() : std::filesystem::absolute(path, error);
+    writablePath_ = withSlash(error ? path : absolute.lexically_normal().string());
+    // Savers open files inside it straight away, so make sure it is there.
     if (!writablePath_.empty())
         std::filesystem::create_directories(writablePath_, error);
 }

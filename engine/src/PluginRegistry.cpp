@@ -20,10 +20,17 @@ void PluginRegistry::unregisterPlugin(const std::string& name) { plugins_.erase(
 
 void PluginRegistry::clear() { plugins_.clear(); }
 
+void PluginRegistry::setFallback(std::function<std::shared_ptr<Plugin>(const std::string& name)> makePlugin)
+{
+    fallback_ = std::move(makePlugin);
+}
+
 std::shared_ptr<Plugin> PluginRegistry::loadPlugin(const std::string& name) const
 {
     auto found = plugins_.find(name);
-    return found == plugins_.end() ? nullptr : found->second;
+    if (found != plugins_.end())
+        return found->second;
+    return fallback_ ? fallback_(name) : nullptr;
 }
 
 } // namespace engine

@@ -191,6 +191,14 @@ TEST_F(FileUtilsTest, WritablePathEndsInASlashAndExists)
     EXPECT_TRUE(std::filesystem::is_directory(target));
     files().setWritablePath(target + "/");
     EXPECT_EQ(files().getWritablePath(), target + "/");
+
+    // A relative folder is taken from the working folder once and kept absolute.
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    files().setWritablePath("save/./relative/../other");
+    std::filesystem::current_path(working);
+    EXPECT_EQ(files().getWritablePath(), (root / "save/other").string() + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(root / "save/other"));
     files().setWritablePath(saved);
     std::filesystem::remove_all(root);
 }

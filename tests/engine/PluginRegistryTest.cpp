@@ -38,6 +38,22 @@ TEST_F(PluginRegistryTest, LoadsByNameAndNothingForUnknownNames)
     EXPECT_EQ(registry.loadPlugin("ShareIntent"), nullptr);
 }
 
+TEST_F(PluginRegistryTest, FallbackMakesOnlyWhatIsNotRegistered)
+{
+    auto& registry = PluginRegistry::getInstance();
+    auto registered = std::make_shared<RecordingPlugin>("AdsAid");
+    registry.registerPlugin("AdsAid", registered);
+    registry.setFallback([](const std::string& name) { return std::make_shared<RecordingPlugin>(name); });
+
+    EXPECT_EQ(registry.loadPlugin("AdsAid"), registered);
+    auto made = registry.loadPlugin("ShareIntent");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getName(), "ShareIntent");
+
+    registry.setFallback(nullptr);
+    EXPECT_EQ(registry.loadPlugin("ShareIntent"), nullptr);
+}
+
 TEST_F(PluginRegistryTest, RecordsEveryCallWithItsMapAndPosition)
 {
     auto plugin = std::make_shared<RecordingPlugin>("AdsIcon");

@@ -1,21 +1,10 @@
 // --log-host sends the title's logs to that server; each request appears once in the stream.
 
+#include "Occurrences.h"
 #include "RunnerProcess.h"
 #include "platform/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
-} // namespace
 
 TEST(RunnerLogHost, SendsTheLogsToTheGivenHostAndPrintsEachOnce)
 {

@@ -21,7 +21,7 @@ public:
     bool isFileExist(const std::string& filename) const;             // true when a regular file is found for the name
 
     std::string getWritablePath() const;                              // the writable folder, ending in '/'
-    void setWritablePath(const std::string& path);                    // points the writable folder elsewhere ('/' appended)
+    void setWritablePath(const std::string& path);                    // points the writable folder elsewhere, made absolute ('/' appended)
 
     std::vector<unsigned char> getDataFromFile(const std::string& filename) const; // the file's bytes; empty when missing
     std::string getStringFromFile(const std::string& filename) const; // the file's text; empty when missing

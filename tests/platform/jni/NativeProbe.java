@@ -8,4 +8,9 @@ public class NativeProbe {
     public static native int runMainLoop();                  // runs the work queued for the main loop
     public static native String delegateCalls();             // what the delegate received, one call a line
     public static native boolean delegateRanOnMainLoopThread();
+    public static native String pluginOperations();          // runs every plug-in operation of the OS bridge; its trace
+    public static native String countryCode();               // the OS bridge's country code
+    public static native int callMissingPlugin();            // 1 when a plug-in without a Java class answers nothing
+    public static native String writablePath();              // the engine's writable folder
+    public static native boolean assetFound(String name);    // whether the engine finds that asset
 }
