@@ -7,11 +7,14 @@
 
 #include <plist/plist.h>
 
+#include "PlistNesting.h"
+
 namespace engine {
 
 namespace {
 
-// Deeper documents are cut off there, so hostile nesting cannot exhaust the stack.
+// Deeper documents are refused before parsing, so hostile nesting cannot exhaust the stack
+// (neither the plist library's nor the conversion's, which stops there as well).
 constexpr int kMaxDepth = 256;
 
 uint64_t readBigEndian(const unsigned char* at, unsigned width)
@@ -153,7 +156,8 @@ Value PlistReader::read(const void* bytes, std::size_t size)
 {
     if (!bytes || size == 0 || size > std::numeric_limits<uint32_t>::max())
         return Value();
-    if (binaryTextHasNul(static_cast<const unsigned char*>(bytes), size))
+    const auto* data = static_cast<const unsigned char*>(bytes);
+    if (binaryTextHasNul(data, size) || !PlistNesting::within(data, size, kMaxDepth))
         return Value();
     plist_t root = nullptr;
     plist_from_memory(static_cast<const char*>(bytes), static_cast<uint32_t>(size), &root);

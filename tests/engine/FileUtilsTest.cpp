@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -115,21 +116,89 @@ TEST(PlistReaderTest, RejectsNonsenseBytes)
     EXPECT_TRUE(PlistReader::read(nullptr, 10).isNull());
 }
 
-TEST(PlistReaderTest, DeepNestingIsCutOffInsteadOfOverflowingTheStack)
+namespace {
+
+// `depth` arrays inside each other around one integer; `between` follows every opening tag.
+std::string nestedXml(int depth, const std::string& between = "")
 {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">";
-    const int depth = 2000;
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"x.dtd\"><plist version=\"1.0\">";
     for (int i = 0; i < depth; ++i)
-        xml += "<array>";
+        xml += "<array>" + between;
     xml += "<integer>1</integer>";
     for (int i = 0; i < depth; ++i)
         xml += "</array>";
-    xml += "</plist>";
-    Value value = PlistReader::read(xml.data(), xml.size());
+    return xml + "</plist>";
+}
+
+// The same as a binary plist: object i is an array holding object i + 1, the last an integer.
+std::string nestedBinary(int depth)
+{
+    auto bigEndian = [](std::string& out, uint64_t value, int width) {
+        for (int shift = (width - 1) * 8; shift >= 0; shift -= 8)
+            out += static_cast<char>((value >> shift) & 0xFF);
+    };
+    std::string plist = "bplist00";
+    std::vector<uint64_t> offsets;
+    for (int i = 0; i < depth; ++i) {
+        offsets.push_back(plist.size());
+        plist += '\xA1';
+        bigEndian(plist, static_cast<uint64_t>(i + 1), 4);
+    }
+    offsets.push_back(plist.size());
+    plist += "\x10\x01";
+    const uint64_t table = plist.size();
+    for (uint64_t offset : offsets)
+        bigEndian(plist, offset, 4);
+    plist += std::string(6, '\0');
+    plist += '\x04';  // offset width
+    plist += '\x04';  // reference width
+    bigEndian(plist, offsets.size(), 8);
+    bigEndian(plist, 0, 8);
+    bigEndian(plist, table, 8);
+    return plist;
+}
+
+int arrayLevels(const Value& value)
+{
     int levels = 0;
-    for (const Value* at = &value; at->isVector() && !at->asValueVector().empty(); at = &at->asValueVector()[0])
+    for (const Value* at = &value; at->isVector() && !at->asValueVector().empty(); at = &at->asValueVector().back())
         ++levels;
-    EXPECT_LT(levels, depth);
+    return levels;
+}
+
+} // namespace
+
+// The plist library parses recursively: hostile nesting must be refused before it parses,
+// and comments must not hide the nesting from that check.
+TEST(PlistReaderTest, DeepNestingIsRefusedBeforeTheLibraryParsesIt)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+    } hostile[] = {
+        {"xml", nestedXml(200000)},
+        {"xml with comments that close", nestedXml(200000, "<!-- </array> -->")},
+        {"binary", nestedBinary(200000)},
+        {"just too deep", nestedXml(300)},
+    };
+    for (const auto& sample : hostile) {
+        SCOPED_TRACE(sample.name);
+        EXPECT_TRUE(PlistReader::read(sample.bytes.data(), sample.bytes.size()).isNull());
+    }
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } fine[] = {
+        {"xml", nestedXml(200)},
+        {"xml with comments and CDATA", nestedXml(200, "<!-- <array> --><string><![CDATA[<array>]]></string>")},
+        {"binary", nestedBinary(200)},
+    };
+    for (const auto& sample : fine) {
+        SCOPED_TRACE(sample.name);
+        EXPECT_EQ(arrayLevels(PlistReader::read(sample.bytes.data(), sample.bytes.size())), 200);
+    }
 }
 
 // A search path given relative to the working folder (as `--assets build/assets` is) still
