@@ -8,10 +8,18 @@ namespace engine {
 
 namespace {
 
-size_t appendBody(char* data, size_t size, size_t count, void* userdata)
+// Keeps the start of the body and ends the transfer once a reply outgrows it: nobody reads
+// long replies, and a server that floods must not cost memory or hold the worker.
+size_t keepBodyStart(char* data, size_t size, size_t count, void* userdata)
 {
-    static_cast<std::string*>(userdata)->append(data, size * count);
-    return size * count;
+    auto* body = static_cast<std::string*>(userdata);
+    const size_t length = size * count;
+    if (body->size() + length > HttpResponse::maxBodySize) {
+        body->append(data, HttpResponse::maxBodySize - body->size());
+        return CURL_WRITEFUNC_ERROR;
+    }
+    body->append(data, length);
+    return length;
 }
 
 // How long the worker waits on the network before looking at the stop flag again.
@@ -98,7 +106,7 @@ HttpResponse CurlHttpClient::perform(const std::string& url)
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalTimeoutMs_);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBodyStart);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
     // Abandoning a transfer must not wait for a slow name lookup to finish.
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
@@ -123,7 +131,8 @@ HttpResponse CurlHttpClient::perform(const std::string& url)
     }
     curl_multi_remove_handle(multi, curl);
 
-    if (result == CURLE_OK) {
+    // A reply cut off at the size limit still arrived; its status is known.
+    if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && response.body.size() == HttpResponse::maxBodySize)) {
         response.succeeded = true;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.responseCode);
     } else {

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,10 +34,14 @@ long elapsedMs(Clock::time_point since)
 }
 
 // A one-thread HTTP server on 127.0.0.1 with an ephemeral port. It answers each connection
-// after `delay` with a fixed 200 response and remembers the request lines it saw.
+// after `delay` with a short 200 response, an endless flood of body bytes, or a body that
+// trickles in a byte at a time, and remembers the request lines it saw.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(milliseconds delay = milliseconds(0)) : delay_(delay)
+    enum class Reply { Short, Flood, Drip };
+
+    explicit LoopbackServer(milliseconds delay = milliseconds(0), Reply reply = Reply::Short)
+        : delay_(delay), reply_(reply)
     {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -89,11 +94,43 @@ private:
             auto until = Clock::now() + delay_;
             while (!stop_ && Clock::now() < until)
                 std::this_thread::sleep_for(milliseconds(10));
-            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello";
             if (!stop_)
-                (void)!::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+                answer(connection);
             ::close(connection);
         }
+    }
+
+    void answer(int connection)
+    {
+        if (reply_ == Reply::Short) {
+            sendAll(connection, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
+            return;
+        }
+        if (!sendAll(connection, "HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\n"))
+            return;
+        // The flood stops at 64 MB so that a client which keeps it all does not exhaust the machine.
+        const std::string chunk = reply_ == Reply::Flood ? std::string(64 * 1024, 'x') : std::string("x");
+        for (std::size_t sent = 0; sent < (std::size_t(64) << 20) && sendAll(connection, chunk); sent += chunk.size()) {
+            if (reply_ == Reply::Drip)
+                std::this_thread::sleep_for(milliseconds(20));
+        }
+    }
+
+    // False once the client has gone or the server stops.
+    bool sendAll(int connection, const std::string& bytes)
+    {
+        for (std::size_t done = 0; done < bytes.size();) {
+            pollfd writable{connection, POLLOUT, 0};
+            if (stop_)
+                return false;
+            if (::poll(&writable, 1, 50) <= 0)
+                continue;
+            const ssize_t sent = ::send(connection, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (sent <= 0)
+                return false;
+            done += static_cast<std::size_t>(sent);
+        }
+        return true;
     }
 
     std::string readHead(int connection)
@@ -113,6 +150,7 @@ private:
     }
 
     milliseconds delay_;
+    Reply reply_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
@@ -133,6 +171,25 @@ int closedPort()
     ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
     ::close(probe);
     return ntohs(address.sin_port);
+}
+
+// The process's peak resident memory in kilobytes since the last resetPeakMemory(), or -1
+// where the kernel does not keep it.
+long peakMemoryKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    std::ofstream refs("/proc/self/clear_refs");
+    refs << "5";
+    return static_cast<bool>(refs.flush());
 }
 
 // Runs the main thread's queue until the response arrives or the deadline passes.
@@ -264,4 +321,38 @@ TEST_F(HttpClientTest, ShutdownAbandonsPendingRequestsQuickly)
     EXPECT_LT(elapsedMs(start), 1000);
     MainThread::runPending();
     EXPECT_EQ(completions, 0) << "abandoned requests report nothing";
+}
+
+// Replies are never read by the game: a server that floods or drips must cost neither memory
+// nor time beyond the total timeout.
+TEST_F(HttpClientTest, FloodingOrDrippingRepliesAreCutShort)
+{
+    for (LoopbackServer::Reply reply : {LoopbackServer::Reply::Flood, LoopbackServer::Reply::Drip}) {
+        const bool flood = reply == LoopbackServer::Reply::Flood;
+        SCOPED_TRACE(flood ? "flood" : "drip");
+        LoopbackServer server(milliseconds(0), reply);
+        ASSERT_NE(server.port(), 0);
+        HttpClient::getInstance().setBackend(std::make_shared<CurlHttpClient>(500, 1000));
+        const bool peakKept = resetPeakMemory();
+        const long peakBefore = peakMemoryKb();
+
+        std::optional<HttpResponse> response;
+        auto start = Clock::now();
+        HttpClient::getInstance().get(server.url("/"), [&response](const HttpResponse& r) { response = r; });
+        ASSERT_TRUE(awaitResponse(response, milliseconds(5000)));
+        EXPECT_LT(elapsedMs(start), 1500) << "the total timeout holds";
+        EXPECT_LE(response->body.size(), HttpResponse::maxBodySize);
+        if (flood) {
+            EXPECT_TRUE(response->succeeded) << response->error;
+            EXPECT_EQ(response->responseCode, 200);
+            EXPECT_EQ(response->body.size(), HttpResponse::maxBodySize);
+            EXPECT_EQ(response->body.find_first_not_of('x'), std::string::npos);
+            if (peakKept && peakBefore > 0) {
+                EXPECT_LT(peakMemoryKb() - peakBefore, 4 * 1024) << "a flood costs no memory";
+            }
+        } else {
+            EXPECT_FALSE(response->succeeded);
+        }
+        HttpClient::getInstance().setBackend(nullptr);
+    }
 }
