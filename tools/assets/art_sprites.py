@@ -1,10 +1,18 @@
 """Objects, people, items and floor tiles: the 32-point sprites of the field.
 
-Each catalogue entry names a look (a drawing recipe below) and a few
-colours; the recipes keep one style: dark outline, flat fill, one highlight.
+Each catalogue entry names a look (a drawing recipe) and a few parameters.
+People, chests, stairs, pots, torches, signs, pillars, plants and tiles are
+drawn here; the other things by the recipe modules (furniture, devices,
+wallart, stonework) and the items by item_sprites. All keep one style: ink
+outline, flat palette fill, light from the top left.
 """
 from content import SourceError
 from pixels import Canvas, shade, rng
+import devices
+import furniture
+import item_sprites
+import stonework
+import wallart
 
 TILE = 32
 DOWN, UP, RIGHT, LEFT = 1, 2, 3, 4
@@ -159,17 +167,6 @@ def _pot(c, frame, p):
         c.rect(25, 25, 4, 3, fill=clay, line="ink")
 
 
-def _block(c, frame, p):
-    """A plain block with a glyph: the catch-all look for simple devices."""
-    frames = p.get("frame_looks", [])
-    look = frames[frame - 1] if frame - 1 < len(frames) else {}
-    fill = look.get("fill", p.get("fill", "grey"))
-    c.box(3, 6, 26, 22, fill)
-    glyph = look.get("glyph", p.get("glyph"))
-    if glyph:
-        c.text_center(16, 17, glyph, 16, look.get("ink", "white"), shadow="ink")
-
-
 def _torch(c, frame, p):
     c.rect(14, 14, 4, 16, fill="brown", line="ink")
     flame = ["orange", "yellow", "red"][(frame - 1) % 3]
@@ -199,74 +196,30 @@ def _plant(c, frame, p):
         c.ellipse(x, y, 9, 11, fill=p.get("fill", "green"), line="ink")
 
 
-THINGS = {"chest": _chest, "stairs": _stairs, "pot": _pot, "block": _block, "torch": _torch,
-          "sign": _sign, "pillar": _pillar, "plant": _plant}
+THINGS = {"chest": _chest, "stairs": _stairs, "pot": _pot, "torch": _torch,
+          "sign": _sign, "pillar": _pillar, "plant": _plant,
+          **furniture.RECIPES, **devices.RECIPES, **wallart.RECIPES, **stonework.RECIPES}
 
 
 def thing_frame(look, frame, where):
-    recipe = THINGS.get(look.get("look", "block"))
+    """Frame `frame` of a thing: its look's recipe with that frame's `frame_looks` entry laid over it."""
+    recipe = THINGS.get(look.get("look"))
     if recipe is None:
         raise SourceError(f"{where}: look '{look.get('look')}' is unknown (looks: {', '.join(sorted(THINGS))})")
+    frames = look.get("frame_looks", [])
+    params = {**look, **(frames[frame - 1] if frame - 1 < len(frames) else {})}
     c = Canvas(TILE, TILE)
-    recipe(c, frame, look)
+    recipe(c, frame, params)
     return c
 
 
 # --- items -------------------------------------------------------------------
 
-def _note(c, p):
-    c.box(7, 4, 18, 24, "paper")
-    for y in (9, 13, 17, 21):
-        c.rect(10, y, 12, 1, fill="grey")
-
-
-def _boot(c, p):
-    leather = p.get("fill", "brown")
-    c.rect(9, 4, 10, 18, fill=leather, line="ink")
-    c.rect(9, 20, 18, 8, fill=leather, line="ink")
-    c.rect(9, 26, 18, 2, fill="ink")
-    c.rect(9, 6, 10, 2, fill="yellow")
-    c.rect(11, 9, 2, 10, fill=shade(leather, 0.35))
-
-
-def _key(c, p):
-    metal = p.get("fill", "yellow")
-    c.ellipse(4, 10, 12, 12, fill=metal, line="ink")
-    c.ellipse(8, 14, 4, 4, fill="ink")
-    c.rect(15, 14, 14, 4, fill=metal, line="ink")
-    c.rect(23, 18, 3, 5, fill=metal, line="ink")
-
-
-def _gem(c, p):
-    stone = p.get("fill", "cyan")
-    c.polygon([(16, 4), (27, 13), (16, 28), (5, 13)], fill=stone, line="ink")
-    c.polygon([(16, 4), (20, 13), (12, 13)], fill=shade(stone, 0.5))
-
-
-def _hammer(c, p):
-    c.rect(14, 12, 4, 17, fill="brown", line="ink")
-    c.box(6, 4, 20, 10, p.get("fill", "silver"))
-
-
-def _potion(c, p):
-    c.rect(13, 4, 6, 6, fill="silver", line="ink")
-    c.ellipse(7, 9, 18, 19, fill=p.get("fill", "red"), line="ink")
-    c.rect(10, 13, 3, 5, fill="white")
-
-
-def _glyph(c, p):
-    c.box(5, 5, 22, 22, p.get("fill", "sky"))
-    c.text_center(16, 16, p.get("glyph", "？"), 16, "white", shadow="ink")
-
-
-ITEMS = {"note": _note, "boot": _boot, "key": _key, "gem": _gem, "hammer": _hammer,
-         "potion": _potion, "glyph": _glyph}
-
-
 def item_frame(look, where):
-    recipe = ITEMS.get(look.get("look", "glyph"))
+    recipe = item_sprites.RECIPES.get(look.get("look"))
     if recipe is None:
-        raise SourceError(f"{where}: look '{look.get('look')}' is unknown (looks: {', '.join(sorted(ITEMS))})")
+        raise SourceError(f"{where}: look '{look.get('look')}' is unknown "
+                          f"(looks: {', '.join(sorted(item_sprites.RECIPES))})")
     c = Canvas(TILE, TILE)
     recipe(c, look)
     return c

@@ -1,0 +1,204 @@
+"""Things hung on or set in a wall: paintings, portraits, posters, plates, windows,
+calendars, banners and cracks.
+
+Each recipe is `recipe(canvas, frame, params)` on a 32-point cell standing on
+the wall's face; the frame's `frame_looks` entry is laid over the params.
+"""
+from pixels import shade
+from sprite_parts import engraved_lines, glass, lit_box
+import symbols
+
+
+def _face(c, x, y, skin="skin", hair="brown", cloth="red"):
+    """A head and shoulders, the subject of a portrait."""
+    c.ellipse(x - 8, y + 9, 16, 10, fill=cloth, line="ink")
+    c.ellipse(x - 5, y - 1, 10, 11, fill=skin, line="ink")
+    c.rect(x - 5, y - 1, 10, 3, fill=hair)
+    c.pixel(x - 2, y + 4, "ink")
+    c.pixel(x + 2, y + 4, "ink")
+    c.rect(x - 1, y + 7, 2, 1, fill=shade(skin, -0.4))
+
+
+def _season(c, x, y, w, h, season):
+    """A small landscape of one season: blossom, full sun, red leaves, or snow."""
+    sky, ground, tree, mark = {
+        "spring": ("sky", "lime", "pink", None), "summer": ("sky", "green", "green", "sun"),
+        "autumn": ("yellow", "tan", "orange", None), "winter": ("silver", "white", "white", None),
+    }[season]
+    c.rect(x, y, w, h, fill=sky)
+    c.rect(x, y + h - 5, w, 5, fill=ground)
+    c.rect(x + w // 2 - 1, y + h - 9, 2, 5, fill="umber")
+    c.ellipse(x + w // 2 - 6, y + h - 17, 12, 10, fill=tree, line="ink")
+    if mark:
+        symbols.draw(c, mark, x + 1, y + 1, 7)
+    if season == "winter":
+        c.dither(x + 1, y + 1, w - 2, h - 7, "white", step=5)
+
+
+def _doors(c, x, y, w, h):
+    """A mural of two doors side by side, blue and yellow."""
+    c.rect(x, y, w, h, fill="tan")
+    for dx, col in ((2, "blue"), (w // 2 + 1, "yellow")):
+        c.rect(x + dx, y + 3, w // 2 - 3, h - 3, fill=col, line="ink")
+
+
+def _subject(c, x, y, w, h, p):
+    subject = p.get("subject", "landscape")
+    background = p.get("fill", "sky")
+    if subject == "face":
+        c.rect(x, y, w, h, fill=background)
+        _face(c, x + w // 2, y + 3, hair=p.get("hair", "brown"), cloth=p.get("cloth", "red"))
+    elif subject in ("spring", "summer", "autumn", "winter"):
+        _season(c, x, y, w, h, subject)
+    elif subject == "doors":
+        _doors(c, x, y, w, h)
+    elif subject == "marks":
+        c.rect(x, y, w, h, fill=background)
+        marks = p.get("marks", ["star", "circle", "triangle", "square"])
+        size = min(h - 2, (w - 2) // 2)
+        for k, name in enumerate(marks[:4]):
+            symbols.draw(c, name, x + 1 + (k % 2) * size, y + 1 + (k // 2) * (h // 2), min(size, h // 2 - 1))
+    elif subject == "numbers":
+        c.rect(x, y, w, h, fill=background)
+        for k in range(5):
+            c.ellipse(x + 2 + (k % 3) * 6, y + 2 + (k // 3) * 7, 5, 5, fill="yellow", line="ink")
+    elif subject == "landscape":
+        c.rect(x, y, w, h, fill=background)
+        c.polygon([(x, y + h - 4), (x + w // 3, y + 3), (x + w * 2 // 3, y + h - 4)], fill="slate")
+        c.polygon([(x + w // 3, y + h - 4), (x + w * 2 // 3, y + 6), (x + w, y + h - 4)], fill="grey")
+        c.rect(x, y + h - 4, w, 4, fill="green")
+    elif subject == "fountain":
+        c.rect(x, y, w, h, fill=background)
+        c.rect(x, y + h - 3, w, 3, fill="green")
+        c.ellipse(x + 2, y + h - 7, w - 4, 6, fill="silver", line="ink")
+        c.ellipse(x + 4, y + h - 6, w - 8, 3, fill="blue")
+        c.rect(x + w // 2 - 1, y + 4, 2, h - 9, fill="silver", line="ink")
+        c.line([(x + w // 2 - 1, y + 3), (x + 4, y + h - 6)], "white")
+        c.line([(x + w // 2, y + 3), (x + w - 5, y + h - 6)], "white")
+    else:
+        c.rect(x, y, w, h, fill=background)
+        symbols.draw(c, subject, x + (w - min(w, h) + 2) // 2, y + 1, min(w, h) - 2, p.get("mark_fill"))
+
+
+def painting(c, frame, p):
+    """A framed painting; `subject` is what it shows (a mark name, face, spring, summer,
+    autumn, winter, landscape, marks, numbers, doors, fountain). `frame_colour` = yellow
+    for a gilt frame. `state = "aside"` swings it away from the lock it hid."""
+    tall = p.get("shape") == "tall"
+    x, y, w, h = (7, 2, 18, 24) if tall else (3, 5, 26, 20)
+    rim = p.get("frame_colour", "brown")
+    if p.get("state") == "aside":
+        c.rect(10, 9, 12, 12, fill="ink")
+        c.rect(11, 10, 10, 10, fill="slate", line="grey")
+        c.rect(13, 13, 6, 4, fill="white", line="ink")
+        c.polygon([(20, 3), (30, 6), (30, 28), (20, 26)], fill=rim, line="ink")
+        c.polygon([(22, 6), (28, 8), (28, 25), (22, 24)], fill=shade(p.get("fill", "sky"), -0.3))
+        return
+    c.rect(x, y, w, h, fill=rim, line="ink")
+    c.rect(x + 1, y + 1, w - 2, 1, fill=shade(rim, 0.5))
+    c.rect(x + w - 2, y + 2, 1, h - 3, fill=shade(rim, -0.35))
+    _subject(c, x + 3, y + 3, w - 6, h - 6, p)
+    c.rect(x + 2, y + 2, w - 4, h - 4, line=shade(rim, -0.45))
+
+
+def poster(c, frame, p):
+    """A paper sheet pinned to the wall, with a heading, lines of text and perhaps a picture."""
+    paper = p.get("fill", "paper")
+    c.polygon([(6, 3), (26, 3), (27, 27), (5, 28)], fill=paper, line="ink")
+    c.polygon([(22, 28), (27, 27), (27, 22)], fill=shade(paper, -0.25), line="ink")
+    ink = "ink" if paper not in ("night", "slate", "plum", "blue") else "white"
+    if p.get("mark"):
+        symbols.draw(c, p["mark"], 10, 6, 12, p.get("mark_fill"))
+        engraved_lines(c, 9, 20, 14, 2, ink)
+    elif p.get("stars"):
+        for sx, sy in ((9, 7), (20, 6), (15, 12), (10, 18), (22, 17), (17, 23)):
+            symbols.draw(c, "star", sx - 2, sy - 2, 5)
+        c.line([(9, 7), (15, 12), (20, 6)], "silver")
+    else:
+        c.rect(9, 6, 14, 3, fill=p.get("heading", "red"))
+        engraved_lines(c, 9, 12, 14, 4, ink)
+    for px, py in ((7, 4), (24, 4)):
+        c.rect(px, py, 2, 2, fill="red", line="ink")
+
+
+def plate(c, frame, p):
+    """An engraved plate fixed to the wall with four rivets (metal or stone)."""
+    fill = p.get("fill", "silver")
+    lit_box(c, 4, 7, 24, 18, fill)
+    c.rect(6, 9, 20, 14, line=shade(fill, -0.3))
+    engraved_lines(c, 8, 12, 16, 3, shade(fill, -0.5), gap=3)
+    for x, y in ((5, 8), (26, 8), (5, 23), (26, 23)):
+        c.pixel(x, y, "ink")
+    if p.get("shine", True):
+        c.line([(7, 22), (12, 17)], shade(fill, 0.6))
+
+
+def window(c, frame, p):
+    """A window with its sill; `view` = sky, night or garden is what shows through it."""
+    wood = p.get("fill", "brown")
+    view = p.get("view", "sky")
+    c.rect(4, 3, 24, 22, fill=wood, line="ink")
+    pane = {"sky": "sky", "night": "night", "garden": "sky"}[view]
+    for x, y in ((6, 5), (17, 5), (6, 15), (17, 15)):
+        glass(c, x, y, 9, 8, pane)
+    if view == "garden":
+        c.rect(6, 19, 20, 4, fill="green")
+        c.ellipse(7, 16, 6, 5, fill="lime", line="ink")
+        symbols.draw(c, "flower", 19, 17, 6)
+    elif view == "night":
+        symbols.draw(c, "moon", 18, 6, 6)
+    c.rect(2, 24, 28, 3, fill=shade(wood, 0.2), line="ink")
+
+
+def calendar(c, frame, p):
+    """A wall calendar: a red heading strip over a grid of days, one day ringed."""
+    c.rect(15, 1, 2, 3, fill="ink")
+    c.rect(6, 3, 20, 24, fill=p.get("fill", "paper"), line="ink")
+    c.rect(7, 4, 18, 5, fill="red")
+    for row in range(4):
+        for col in range(5):
+            c.rect(8 + col * 4, 11 + row * 4, 2, 2, fill="grey")
+    c.ellipse(15, 14, 6, 6, line="red")
+
+
+def banner(c, frame, p):
+    """A cloth banner on a pole, in its colour, with a mark."""
+    cloth = p.get("fill", "red")
+    c.rect(3, 2, 26, 3, fill="brown", line="ink")
+    c.polygon([(6, 4), (26, 4), (26, 28), (16, 23), (6, 28)], fill=cloth, line="ink")
+    c.rect(7, 5, 2, 20, fill=shade(cloth, 0.3))
+    c.rect(23, 5, 2, 20, fill=shade(cloth, -0.3))
+    symbols.draw(c, p.get("mark", "crest"), 11, 8, 10, "yellow")
+
+
+def wall_crack(c, frame, p):
+    """Stones of the wall split by a dark crack."""
+    stone = p.get("fill", "grey")
+    for y in range(2, 30, 7):
+        off = 0 if (y // 7) % 2 == 0 else 6
+        for x in range(2 - off, 30, 12):
+            c.rect(max(2, x), y, min(12, 30 - max(2, x)), 7, fill=stone, line=shade(stone, -0.45))
+    c.line([(17, 2), (14, 9), (18, 14), (13, 20), (16, 25), (12, 30)], "ink", 2)
+    c.line([(18, 14), (23, 17)], "ink")
+
+
+def rising_wall(c, frame, p):
+    """A stretch of wall that a lever lifts; `state = "raised"` shows the alcove behind."""
+    stone = p.get("fill", "slate")
+    if p.get("state") == "raised":
+        c.rect(2, 0, 28, 6, fill=stone, line="ink")
+        c.rect(3, 6, 26, 25, fill="ink")
+        c.rect(4, 6, 24, 2, fill="night")
+        c.rect(9, 12, 14, 12, fill="yellow", line="ink")   # the framed picture the wall hid
+        c.rect(11, 14, 10, 8, fill="paper")
+        symbols.draw(c, "flower", 13, 15, 6, "red")
+        return
+    for y in range(1, 31, 6):
+        off = 0 if (y // 6) % 2 == 0 else 5
+        for x in range(2 - off, 30, 10):
+            c.rect(max(2, x), y, min(10, 30 - max(2, x)), 6, fill=stone, line="ink")
+    c.rect(2, 29, 28, 2, fill="ink")
+
+
+RECIPES = {"painting": painting, "poster": poster, "plate": plate, "window": window,
+           "calendar": calendar, "banner": banner, "wall_crack": wall_crack, "rising_wall": rising_wall}
