@@ -51,6 +51,7 @@ void Director::runWithScene(Scene* scene)
         return;
     }
     runningScene_ = scene;
+    drawingChanged_ = true;
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
 }
@@ -127,7 +128,11 @@ void Director::setAnimationInterval(double seconds)
         animationInterval_ = seconds;
 }
 
-void Director::startAnimation() { animating_ = true; }
+void Director::startAnimation()
+{
+    animating_ = true;
+    drawingChanged_ = true;
+}
 
 void Director::stopAnimation() { animating_ = false; }
 
@@ -141,13 +146,16 @@ void Director::mainLoop()
 {
     if (animating_) {
         const float dt = getDeltaTime();
+        std::size_t work = input_.size();
         dispatchInput();
-        MainThread::runPending();
+        work += MainThread::runPending();
         Clock::getInstance().advance(animationInterval_);
         if (!paused_) {
-            scheduler_->update(dt);
+            work += actionManager_->getNumberOfRunningActions();
+            work += scheduler_->update(dt);
             actionManager_->update(dt);
         }
+        drawingChanged_ = work > 0 || nextScene_;
         if (nextScene_)
             setNextScene();
         ++totalFrames_;
@@ -274,6 +282,7 @@ void Director::reset()
     contentScaleFactor_ = 1.0f;
     animationInterval_ = 1.0 / 60.0;
     animating_ = true;
+    drawingChanged_ = true;
     paused_ = false;
     totalFrames_ = 0;
     totalTime_ = 0.0;

@@ -143,16 +143,20 @@ void Scheduler::resumeTarget(void* target)
         it->second = false;
 }
 
-void Scheduler::update(float rawDt)
+std::size_t Scheduler::update(float rawDt)
 {
     const double dt = static_cast<double>(rawDt) * timeScale_;
 
     // Work on copies: callbacks may schedule or cancel anything. Cancelled entries are
     // flagged, so a copy never runs something that was cancelled earlier in this frame.
+    std::size_t ran = 0;
     const auto updates = updates_;
-    for (const auto& entry : updates)
-        if (!entry->cancelled && !isTargetPaused(entry->target))
+    for (const auto& entry : updates) {
+        if (!entry->cancelled && !isTargetPaused(entry->target)) {
             entry->callback(static_cast<float>(dt));
+            ++ran;
+        }
+    }
 
     const auto timers = timers_;
     for (const auto& timer : timers) {
@@ -176,7 +180,9 @@ void Scheduler::update(float rawDt)
         if (last)
             unschedule(timer->key, timer->target);
         callback(passed);
+        ++ran;
     }
+    return ran;
 }
 
 } // namespace engine

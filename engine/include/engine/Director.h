@@ -5,7 +5,9 @@
 // hands out queued input, runs functions posted to the main thread, advances the
 // clock, the scheduler and the actions, swaps in a pending scene, draws when a
 // render hook is set, and drains the autorelease pool. Nothing here reads the
-// wall clock, so runs are reproducible.
+// wall clock, so runs are reproducible. A step without input, posted functions,
+// due callbacks, running actions or a new scene changes nothing on screen, so a
+// window need not draw it again.
 
 #include "engine/Event.h"
 #include "engine/GLView.h"
@@ -68,6 +70,7 @@ public:
     void resume();                                          // scheduler and actions run again
     bool isPaused() const { return paused_; }
     void mainLoop();                                        // one step
+    bool hasDrawingChanged() const { return drawingChanged_; } // false when the last step cannot have changed what is drawn
     unsigned getTotalFrames() const { return totalFrames_; } // steps that advanced the game
     double getTotalTime() const { return totalTime_; }      // simulated seconds advanced
     float getDeltaTime() const;                             // the step's length
@@ -116,6 +119,7 @@ private:
     bool animating_ = true;
     bool paused_ = false;
     bool displayStats_ = false;
+    bool drawingChanged_ = true;
     unsigned totalFrames_ = 0;
     double totalTime_ = 0.0;
 };

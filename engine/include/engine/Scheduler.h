@@ -10,6 +10,7 @@
 
 #include "engine/Ref.h"
 
+#include <cstddef>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -41,7 +42,7 @@ public:
     bool isTargetPaused(const void* target) const;          // true while target's callbacks wait
     void setTimeScale(float scale) { timeScale_ = scale; }  // multiplies every dt (1 = real time)
     float getTimeScale() const { return timeScale_; }
-    void update(float dt);                                  // runs what is due
+    std::size_t update(float dt);                           // runs what is due; how many callbacks ran
 
 public:
     Scheduler() = default;

@@ -322,9 +322,10 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height)
 
 std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window)
 {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // Presenting waits for the display's refresh, so a busy scene never draws faster than it.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer)
         return nullptr;
     return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr));

@@ -102,11 +102,19 @@ void SdlWindow::attach()
         view->setFrameSize(static_cast<float>(frameWidth_), static_cast<float>(frameHeight_));
     else
         director->setOpenGLView(GLView::createWithRect("Vortalis", Rect(0, 0, frameWidth_, frameHeight_)));
-    director->setRenderHook([this](Scene* scene) { draw(scene); });
+    director->setRenderHook([this](Scene* scene) { drawIfChanged(scene); });
+}
+
+void SdlWindow::drawIfChanged(Scene* scene)
+{
+    if (!redraw_ && !Director::getInstance()->hasDrawingChanged())
+        return;
+    draw(scene);
 }
 
 void SdlWindow::draw(Scene* scene)
 {
+    redraw_ = false;
     if (const GLView* view = Director::getInstance()->getOpenGLView())
         renderer_->setPlacement(Placement::fromView(*view, renderer_->getOutputWidth(), renderer_->getOutputHeight()));
     renderer_->render(scene);
@@ -135,6 +143,7 @@ void SdlWindow::handleEvent(const SDL_Event& event)
         quit_ = true;
         break;
     case SDL_WINDOWEVENT:
+        redraw_ = true;                                     // shown, uncovered, resized or moved between screens
         switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             resized();

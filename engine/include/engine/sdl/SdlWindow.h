@@ -54,6 +54,7 @@ public:
 
 private:
     SdlWindow() = default;
+    void drawIfChanged(Scene* scene);                       // the render hook: draws only after a step that changed something
     void draw(Scene* scene);
     void resized();
     void goBackground();
@@ -73,6 +74,7 @@ private:
     float zoom_ = 1.0f;
     bool background_ = false;
     bool quit_ = false;
+    bool redraw_ = true;                                    // the window needs drawing whatever the step did
     std::map<std::int64_t, int> fingers_;                   // SDL finger -> touch id (the mouse is 0)
     std::map<int, TouchPoint> held_;                        // touches down, by id, where last seen
     std::vector<TouchPoint> pending_;                       // touches of one phase waiting to be queued together
