@@ -51,7 +51,7 @@ void Director::runWithScene(Scene* scene)
         return;
     }
     runningScene_ = scene;
-    drawingChanged_ = true;
+    changePending_ = true;
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
 }
@@ -131,7 +131,7 @@ void Director::setAnimationInterval(double seconds)
 void Director::startAnimation()
 {
     animating_ = true;
-    drawingChanged_ = true;
+    changePending_ = true;
 }
 
 void Director::stopAnimation() { animating_ = false; }
@@ -155,7 +155,8 @@ void Director::mainLoop()
             work += scheduler_->update(dt);
             actionManager_->update(dt);
         }
-        drawingChanged_ = work > 0 || nextScene_;
+        drawingChanged_ = changePending_ || work > 0 || nextScene_;
+        changePending_ = false;
         if (nextScene_)
             setNextScene();
         ++totalFrames_;
@@ -282,7 +283,7 @@ void Director::reset()
     contentScaleFactor_ = 1.0f;
     animationInterval_ = 1.0 / 60.0;
     animating_ = true;
-    drawingChanged_ = true;
+    changePending_ = true;
     paused_ = false;
     totalFrames_ = 0;
     totalTime_ = 0.0;

@@ -160,6 +160,44 @@ TEST_F(DirectorTest, RenderHookSeesTheRunningSceneEveryStepButNotHeadless)
     EXPECT_EQ(drawn.size(), 3u) << "the hook is back after a headless run";
 }
 
+TEST_F(DirectorTest, TellsWhetherAStepCanHaveChangedWhatIsDrawn)
+{
+    step();
+    EXPECT_TRUE(director()->hasDrawingChanged()) << "the first scene is new";
+    step();
+    EXPECT_FALSE(director()->hasDrawingChanged()) << "nothing runs";
+
+    Node* node = addNode();
+    Action* spin = node->runAction(RepeatForever::create(RotateBy::create(1.0f, 360.0f)));
+    director()->pause();
+    step();
+    EXPECT_FALSE(director()->hasDrawingChanged()) << "paused actions change nothing";
+    director()->resume();
+    node->stopAction(spin);
+
+    const struct {
+        const char* what;
+        std::function<void()> cause;
+        int changedSteps;                                   // steps that report a change, then one that does not
+    } cases[] = {
+        {"a touch", [] { director()->queueTouches(TouchPhase::BEGAN, {{0, 1, 1}}); }, 1},
+        {"a posted function", [] { MainThread::post([] {}); }, 1},
+        {"a callback due in two steps", [node] { node->scheduleOnce([](float) {}, 1.5f / 60, "once"); }, 1},
+        {"an action of three steps", [node] { node->runAction(MoveBy::create(3.0f / 60, Vec2(3, 0))); }, 3},
+        {"a new scene", [this] { director()->replaceScene(probe("next")); }, 1},
+    };
+    for (const auto& c : cases) {
+        c.cause();
+        int changed = 0;
+        for (int i = 0; i < 10; ++i) {
+            step();
+            changed += director()->hasDrawingChanged() ? 1 : 0;
+        }
+        EXPECT_EQ(changed, c.changedSteps) << c.what;
+    }
+
+}
+
 TEST(GLView, DesignResolutionPolicies)
 {
     struct Case {

@@ -120,6 +120,7 @@ private:
     bool paused_ = false;
     bool displayStats_ = false;
     bool drawingChanged_ = true;
+    bool changePending_ = true;                             // a scene started or the animation resumed since the last step
     unsigned totalFrames_ = 0;
     double totalTime_ = 0.0;
 };
