@@ -1,5 +1,6 @@
 #include "data/ModelPlayer.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "data/Sqlite.h"
@@ -60,7 +61,8 @@ std::optional<engine::ValueMap> ModelPlayer::firstRow()
 }
 
 // A missing row would leave id 0, and every later save would update nothing: the
-// progress would be lost without a sign. So the default row is made first.
+// progress would be lost without a sign. So the default row is made first. A row that is
+// there but cannot be read stays unread: making a new one would hide the real progress.
 PlayerStruct ModelPlayer::find()
 {
     std::optional<engine::ValueMap> row = firstRow();
@@ -71,7 +73,14 @@ PlayerStruct ModelPlayer::find()
     return modelize(row);
 }
 
-void ModelPlayer::createDefaultPlayer()
+bool ModelPlayer::wasRead(const PlayerStruct& player)
+{
+    return player.id > 0;
+}
+
+// One statement that inserts only into an empty table, so two copies of the game starting
+// on one fresh folder make one row between them, and each knows whether it was the one.
+bool ModelPlayer::createDefaultPlayer()
 {
     const std::tm local = engine::Clock::getInstance().localNow();
     // Room for any year a clock can show: a five-digit year would not fit in 20 bytes, and
@@ -81,15 +90,22 @@ void ModelPlayer::createDefaultPlayer()
 
     const std::string statement = "INSERT INTO " + tableName() + " (" + columnName + ", " + columnCurrentStage + ", " +
                                   columnCompletedStages + ", " + columnCurrentFlags + ", " + columnGold + ", " +
-                                  columnCreatedAt + ") VALUES (?, ?, ?, ?, ?, ?)";
-    if (!Sqlite::getInstance()->update(statement, {"", 0, 0, 0, 0, createdAt}).empty())
-        return;
+                                  columnCreatedAt + ") SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM " +
+                                  tableName() + ")";
+    int inserted = 0;
+    if (!Sqlite::getInstance()->update(statement, {"", 0, 0, 0, 0, createdAt}, &inserted).empty() || inserted == 0)
+        return false;
     if (engine::Trace::enabled())
         trace(modelize(firstRow()));
+    return true;
 }
 
 void ModelPlayer::save(const PlayerStruct& player)
 {
+    if (!wasRead(player)) {
+        reportUnreadSave();
+        return;
+    }
     const std::string statement = "UPDATE " + tableName() + " SET " + columnName + " = ?, " + columnCurrentStage +
                                   " = ?, " + columnCompletedStages + " = ?, " + columnCurrentFlags + " = ?, " +
                                   columnGold + " = ?, " + columnCreatedAt + " = ? WHERE id = ?";
@@ -134,6 +150,17 @@ std::string ModelPlayer::createdAtUrlEncodedCString(const PlayerStruct& player)
                                                               : date.substr(firstSlash + 1, secondSlash - firstSlash - 1);
     const std::string day = secondSlash == std::string::npos ? std::string() : date.substr(secondSlash + 1);
     return year + "%2F" + month + "%2F" + day + "+" + time;
+}
+
+// Once per run: the refusal repeats at every change of progress while the store stays unreadable.
+void ModelPlayer::reportUnreadSave()
+{
+    static bool reported = false;
+    if (reported)
+        return;
+    reported = true;
+    std::fprintf(stderr, "vortalis: the save could not be read, so progress is not written (%s)\n",
+                 Sqlite::getInstance()->dbPath().c_str());
 }
 
 // The runner shows every write of the row.

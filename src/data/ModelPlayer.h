@@ -2,7 +2,9 @@
 // Reads, creates and writes the player record, and tests, sets and clears its flags.
 //
 // Nothing is cached: every caller reads the row with find(), changes its copy and writes
-// the whole row back with save(), flag() or deflag().
+// the whole row back with save(), flag() or deflag(). A row that could not be read (the file
+// locked past the busy timeout, or damaged) comes back with id 0, and save() never writes
+// such a record, so a failed read cannot overwrite the real progress.
 
 #include <optional>
 #include <string>
@@ -26,7 +28,8 @@ public:
     static engine::ValueMap scheme();                              // column-type map in the table's column order
     static PlayerStruct modelize(const std::optional<engine::ValueMap>& row);  // no row: id 0, all zero
     static PlayerStruct find();                                    // the first row, created first when missing
-    static void createDefaultPlayer();                             // inserts the initial all-zero row
+    static bool wasRead(const PlayerStruct& player);               // false for the id-0 record of a failed read
+    static bool createDefaultPlayer();                             // inserts the all-zero row unless one exists; true when it did
     static void save(const PlayerStruct& player);                  // writes every column to the row with its id
     static bool isFlaged(const PlayerStruct& player, int flag);    // true when bit flag (0-31) is set
     static void flag(const PlayerStruct& player, int flag);        // sets bit flag and saves
@@ -36,6 +39,7 @@ public:
 private:
     static std::optional<engine::ValueMap> firstRow();
     static void trace(const PlayerStruct& player);
+    static void reportUnreadSave();
 };
 
 } // namespace Kelo

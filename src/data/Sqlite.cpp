@@ -22,6 +22,10 @@ constexpr const char* schemeFile = "scheme.plist";
 // checkpoint and remove its log each time.
 constexpr const char* connectionSettings = "PRAGMA synchronous = EXTRA;";
 
+// Another copy of the game or a backup tool may hold the file's lock for a moment; waiting
+// for it beats reading nothing, which would look like a player who has no save.
+constexpr int busyTimeoutMs = 3000;
+
 std::string errorText(sqlite3* connection)
 {
     return connection ? sqlite3_errmsg(connection) : "out of memory";
@@ -94,8 +98,10 @@ sqlite3* Sqlite::db()
 {
     db_ = nullptr;
     sqlite3_open(dbPath().c_str(), &db_);
-    if (db_)
+    if (db_) {
+        sqlite3_busy_timeout(db_, busyTimeoutMs);
         sqlite3_exec(db_, connectionSettings, nullptr, nullptr, nullptr);
+    }
     return db_;
 }
 
@@ -166,8 +172,11 @@ std::string Sqlite::updateTx(sqlite3* connection, const std::string& statement)
     return error;
 }
 
-std::string Sqlite::updateTx(sqlite3* connection, const std::string& statement, const engine::ValueVector& bindings)
+std::string Sqlite::updateTx(sqlite3* connection, const std::string& statement, const engine::ValueVector& bindings,
+                             int* changedRows)
 {
+    if (changedRows)
+        *changedRows = 0;
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(connection, statement.c_str(), static_cast<int>(statement.size()), &prepared, nullptr) !=
         SQLITE_OK)
@@ -179,6 +188,8 @@ std::string Sqlite::updateTx(sqlite3* connection, const std::string& statement, 
     }
     if (error.empty() && sqlite3_step(prepared) != SQLITE_DONE)
         error = errorText(connection);
+    if (error.empty() && changedRows)
+        *changedRows = sqlite3_changes(connection);
     sqlite3_finalize(prepared);
     return error;
 }
@@ -191,10 +202,10 @@ std::string Sqlite::update(const std::string& statement)
     return error;
 }
 
-std::string Sqlite::update(const std::string& statement, const engine::ValueVector& bindings)
+std::string Sqlite::update(const std::string& statement, const engine::ValueVector& bindings, int* changedRows)
 {
     sqlite3* connection = db();
-    std::string error = updateTx(connection, statement, bindings);
+    std::string error = updateTx(connection, statement, bindings, changedRows);
     sqlite3_close(connection);
     return error;
 }
@@ -226,9 +237,13 @@ std::optional<engine::ValueMap> Sqlite::selectFirstTx(sqlite3* connection, const
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(connection, query.c_str(), static_cast<int>(query.size()), &statement, nullptr) != SQLITE_OK)
         return engine::ValueMap();
+    // A step that fails (a lock held too long, a damaged file) is no answer, not "no row".
     std::optional<engine::ValueMap> row;
-    if (sqlite3_step(statement) == SQLITE_ROW)
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_ROW)
         row = readRow(statement, columnTypes);
+    else if (step != SQLITE_DONE)
+        row = engine::ValueMap();
     sqlite3_reset(statement);
     sqlite3_finalize(statement);
     return row;

@@ -32,17 +32,19 @@ public:
 
     // Runs one or more statements on an open connection; SQLite's error text, empty on success.
     std::string updateTx(sqlite3* connection, const std::string& statement);
-    // Runs one statement whose "?" parameters take the bound values in order (int, text, null).
-    std::string updateTx(sqlite3* connection, const std::string& statement, const engine::ValueVector& bindings);
+    // Runs one statement whose "?" parameters take the bound values in order (int, text, null);
+    // changedRows, when given, receives the number of rows it inserted, changed or deleted.
+    std::string updateTx(sqlite3* connection, const std::string& statement, const engine::ValueVector& bindings,
+                         int* changedRows = nullptr);
     std::string update(const std::string& statement);  // db(), updateTx(), close
-    std::string update(const std::string& statement, const engine::ValueVector& bindings);
+    std::string update(const std::string& statement, const engine::ValueVector& bindings, int* changedRows = nullptr);
 
     // Every result row in order; empty when nothing matches or the query cannot be prepared.
     // An empty column-type map gives rows without keys.
     engine::ValueVector selectTx(sqlite3* connection, const std::string& query, const engine::ValueMap& columnTypes);
     engine::ValueVector select(const std::string& query, const engine::ValueMap& columnTypes);
     // The first result row; no value when the query yields no row, an empty map when it
-    // cannot be prepared.
+    // cannot be prepared or run (a lock held past the busy timeout, a damaged file).
     std::optional<engine::ValueMap> selectFirstTx(sqlite3* connection, const std::string& query,
                                                   const engine::ValueMap& columnTypes);
     std::optional<engine::ValueMap> selectFirst(const std::string& query, const engine::ValueMap& columnTypes);
