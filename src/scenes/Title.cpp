@@ -13,15 +13,19 @@
 #include "scenes/StoreLinks.h"
 #include "stage/Instruction.h"
 #include "stage/Stage.h"
+#include "stage/StageExits.h"
 #include "stage/StageLayout.h"
 #include "stage/StagePicture.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "engine/Transition.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 using Kelo::StagePicture;
@@ -36,6 +40,26 @@ const engine::Size promotionButton(56.0f, 56.0f);
 void fadeTo(engine::Scene* scene, float seconds)
 {
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(seconds, scene));
+}
+
+constexpr int lastFloor = 30;
+constexpr int bossFloor = 31;
+
+// The floor Continue resumes. A saved floor the game does not have (a damaged or edited
+// save) would open a stage without a map and no way on, so it falls back to the floor after
+// the highest one cleared, or to floor 1.
+int floorToResume(const Kelo::PlayerStruct& player)
+{
+    if (player.currentStage >= 1 && player.currentStage <= bossFloor)
+        return player.currentStage;
+    const int resumed = player.completedStages >= 1 ? std::min(player.completedStages + 1, lastFloor) : 1;
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        std::fprintf(stderr, "vortalis: the saved floor %d does not exist; continuing on floor %d\n",
+                     player.currentStage, resumed);
+    }
+    return resumed;
 }
 
 } // namespace
@@ -64,12 +88,13 @@ bool Title::init()
     return true;
 }
 
+// Only the start that makes the player row reports an install: one that cannot write the
+// file, or a second copy of the game starting on the same fresh folder, reports nothing.
 void Title::initDbIfNeeded()
 {
-    if (!Kelo::Sqlite::getInstance()->initDbIfNeeded())
-        return;
-    Kelo::ModelPlayer::createDefaultPlayer();
-    Kelo::LogSender::sendInstallLog("new");
+    Kelo::Sqlite::getInstance()->initDbIfNeeded();
+    if (Kelo::ModelPlayer::createDefaultPlayer())
+        Kelo::LogSender::sendInstallLog("new");
 }
 
 void Title::initSound()
@@ -132,8 +157,10 @@ void Title::initDisplay()
         StagePicture::button("title_button_floor_off.png", "title_button_floor_on.png", call(&Title::selectFloor), wideButton),
         bottomCentre, W / 2, rowY + howTo->getContentSize().height + gap);
 
-    // A game that has not reached floor 1 starts rather than continues, in the same place.
-    const bool newGame = player.currentStage == 0;
+    // A game that has not reached floor 1 starts rather than continues, in the same place. A
+    // save that cannot be read is not a new game: Start would play over the real progress.
+    const bool readable = Kelo::ModelPlayer::wasRead(player);
+    const bool newGame = readable && player.currentStage == 0;
     engine::MenuItem* proceed = Kelo::SceneMenu::place(
         newGame ? StagePicture::button("title_button_start_off.png", "title_button_start_on.png", call(&Title::start), wideButton)
                 : StagePicture::button("title_button_continue_off.png", "title_button_continue_on.png", call(&Title::start),
@@ -141,13 +168,28 @@ void Title::initDisplay()
         bottomCentre, W / 2, floors->getPositionY() + floors->getContentSize().height + gap);
 
     engine::Menu* menu = Kelo::SceneMenu::fullScreen({proceed, twitter, facebook, howTo, line, wallItem, left, right});
-    if (!newGame)
+    if (readable && !newGame)
         menu->addChild(floors);
     menu->setTag(tagMenu);
 
     addChild(background, 200);
     addChild(logo, 500);
     addChild(menu, 500);
+    if (!readable)
+        showUnreadableSave();
+}
+
+// Said on the title itself, above the buttons, so the player knows why nothing goes on.
+void Title::showUnreadableSave()
+{
+    if (getChildByTag(tagNotice))
+        return;
+    const engine::Size visible = Kelo::StageLayout::visibleSize();
+    engine::Label* notice = engine::Label::createWithTTF(
+        "セーブデータが　よめません。\nほかの　ゲームを　とじてから\nもういちど　おして　ください。", Kelo::StageLayout::fontFile, 16.0f);
+    notice->setAlignment(engine::TextHAlignment::CENTER);
+    notice->setPosition(visible.width / 2, visible.height / 2);
+    addChild(notice, 600, tagNotice);
 }
 
 void Title::initAds()
@@ -175,12 +217,20 @@ void Title::playSelectSound()
 
 void Title::start(engine::Ref*)
 {
-    getMenu()->setEnabled(false);
     playSelectSound();
-    engine::AudioEngine::getInstance().stopBackgroundMusic();
     const Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
-    fadeTo(player.currentStage == 0 ? Prologue::createScene() : Stage::createScene(static_cast<unsigned>(player.currentStage)),
-           1.0f);
+    if (!Kelo::ModelPlayer::wasRead(player)) {
+        showUnreadableSave();
+        return;
+    }
+    getMenu()->setEnabled(false);
+    engine::AudioEngine::getInstance().stopBackgroundMusic();
+    if (player.currentStage == 0) {
+        fadeTo(Prologue::createScene(), 1.0f);
+        return;
+    }
+    const int floor = floorToResume(player);
+    fadeTo(floor == bossFloor ? Kelo::StageExits::bossIntro() : Stage::createScene(static_cast<unsigned>(floor)), 1.0f);
 }
 
 void Title::selectFloor(engine::Ref*)

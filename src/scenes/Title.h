@@ -20,6 +20,7 @@ public:
     static constexpr int tagLine = 12;
     static constexpr int tagBrasq = 13;
     static constexpr int tagFennick = 14;
+    static constexpr int tagNotice = 20;       // the line saying the save cannot be read
 
     static engine::Scene* createScene();
     static Title* create();
@@ -43,4 +44,5 @@ public:
 
 private:
     void playSelectSound();
+    void showUnreadableSave();
 };

@@ -13,6 +13,10 @@
 #include "engine/Sprite.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 namespace {
 
@@ -273,4 +277,66 @@ TEST_F(TitleTest, BackKeyAsksForTheExitAdAndStays)
     step(2);
     EXPECT_EQ(osCalls("onBackButtonPressed").size(), 1u);
     EXPECT_NE(running<Title>(), nullptr);
+}
+
+// A save that cannot be read (locked past the wait, or damaged) is not a new game: Start
+// would lead through the prologue to floor 1 and write over the real progress.
+TEST_F(TitleTest, AnUnreadableSaveOffersContinueAndLeadsNowhere)
+{
+    const std::string path = Kelo::Sqlite::getInstance()->dbPath();
+    const std::string damaged(4096, '\x5a');
+    std::ofstream(path, std::ios::binary) << damaged;
+
+    Title* title = openTitle();
+    engine::Menu* menu = title->getMenu();
+    engine::MenuItem* proceed = itemShowing(menu, "title_button_continue_off.png");
+    ASSERT_NE(proceed, nullptr);
+    EXPECT_EQ(itemShowing(menu, "title_button_floor_off.png"), nullptr);
+    EXPECT_NE(title->getChildByTag(Title::tagNotice), nullptr);
+
+    tap(centre(proceed));
+    stepSeconds(1.1);
+    EXPECT_EQ(scenes(), (std::vector<std::string>{"Title"}));
+    EXPECT_TRUE(menu->isEnabled());
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), damaged);
+}
+
+// A saved floor the game does not have resumes on the floor after the highest one cleared.
+TEST_F(TitleTest, ContinueFromAFloorThatDoesNotExist)
+{
+    const struct {
+        int currentStage;
+        int completedStages;
+        int resumed;
+    } cases[] = {{999, 11, 12}, {-3, 0, 1}, {32, 30, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.currentStage);
+        restart();
+        events.clear();
+        savePlayer(c.currentStage, c.completedStages);
+        Title* title = openTitle();
+        engine::MenuItem* proceed = itemShowing(title->getMenu(), "title_button_continue_off.png");
+        ASSERT_NE(proceed, nullptr);
+        tap(centre(proceed));
+        stepSeconds(1.1);
+        EXPECT_EQ(scenes(), (std::vector<std::string>{"Title", "Stage " + std::to_string(c.resumed)}));
+        EXPECT_EQ(Kelo::ModelPlayer::find().currentStage, c.resumed);
+    }
+}
+
+// Where no save can be made at all, no start made the player row, so none reports an install.
+TEST_F(TitleTest, StartsThatCannotMakeTheSaveSendNoInstallLog)
+{
+    LoopbackHttpServer server(LoopbackHttpServer::Answer::OK);
+    Kelo::LogSender::setHost(server.host());
+    std::filesystem::create_directory(Kelo::Sqlite::getInstance()->dbPath());
+
+    openTitle();
+    restart();
+    openTitle();
+    ASSERT_TRUE(server.waitForRequests(2, std::chrono::seconds(10)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (const std::string& line : server.requestLines())
+        EXPECT_EQ(line.rfind("GET /vortalis/access?", 0), 0u) << line;
 }
