@@ -5,6 +5,7 @@
 #include "RunnerDemo.h"
 #include "RunnerEvents.h"
 #include "RunnerOptions.h"
+#include "ScriptReader.h"
 #include "ScriptRunner.h"
 
 #include "app/GameApplication.h"
@@ -23,7 +24,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -93,7 +93,7 @@ int HeadlessRunner::main(int argc, char** argv)
     RunnerOptions options;
     std::string error;
     if (!RunnerOptions::parse(argc, argv, options, error)) {
-        std::cerr << "vortalis: " << error << '\n' << RunnerOptions::usage();
+        std::cerr << "vortalis: " << ScriptReader::printable(error) << '\n' << RunnerOptions::usage();
         return 2;
     }
     // The calendar the game sees (floor 6's lock, the dates it saves, the seed of the boss's
@@ -101,21 +101,20 @@ int HeadlessRunner::main(int argc, char** argv)
     setenv("TZ", options.timeZone.c_str(), 1);
     tzset();
     if (std::string problem; !AssetFolder::use(options.assets, problem)) {
-        std::cerr << "vortalis: " << problem << '\n';
+        std::cerr << "vortalis: " << ScriptReader::printable(problem) << '\n';
         return 2;
     }
     // A script file is checked whole before the game starts, so a typo costs no run.
     std::vector<std::string> script;
     if (!options.script.empty() && options.script != "-") {
-        std::ifstream file(options.script);
-        if (!file) {
-            std::cerr << "vortalis: cannot read the script " << options.script << '\n';
+        std::string problem;
+        if (!ScriptReader::readFile(options.script, script, problem)) {
+            std::cerr << "vortalis: cannot read the script " << ScriptReader::printable(options.script) << ": " << problem << '\n';
             return 2;
         }
-        script = ScriptRunner::readLines(file);
-        std::string problem;
         if (const int line = ScriptRunner::firstMalformed(script, problem)) {
-            std::cerr << "vortalis: " << options.script << ':' << line << ": " << problem << '\n';
+            std::cerr << "vortalis: " << ScriptReader::printable(options.script) << ':' << line << ": "
+                      << ScriptReader::printable(problem) << '\n';
             RunnerEvents events(stdout);
             ScriptRunner(events, options).report(line, ScriptResult::malformed(problem));
             return 2;
@@ -123,7 +122,7 @@ int HeadlessRunner::main(int argc, char** argv)
     }
     DataFolder data;
     if (!data.open(options.dataDir)) {
-        std::cerr << "vortalis: cannot make the save folder " << options.dataDir << '\n';
+        std::cerr << "vortalis: cannot make the save folder " << ScriptReader::printable(options.dataDir) << '\n';
         return 1;
     }
 

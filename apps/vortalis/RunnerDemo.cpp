@@ -1,5 +1,6 @@
 #include "RunnerDemo.h"
 
+#include "ScriptReader.h"
 #include "ScriptRunner.h"
 
 #include "engine/Clock.h"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 
 #ifndef VORTALIS_WALKTHROUGH_DIR
@@ -76,9 +76,12 @@ int RunnerDemo::play(ScriptRunner& runner, const std::string& folder)
     // Every walkthrough is checked before the game plays the first one.
     std::vector<std::vector<std::string>> scripts;
     for (const Walkthrough& walkthrough : walkthroughs) {
-        std::ifstream file(walkthrough.path);
-        scripts.push_back(ScriptRunner::readLines(file));
+        scripts.emplace_back();
         std::string problem;
+        if (!ScriptReader::readFile(walkthrough.path, scripts.back(), problem)) {
+            runner.report(0, ScriptResult::malformed(walkthrough.path + ": " + problem));
+            return 2;
+        }
         if (const int line = ScriptRunner::firstMalformed(scripts.back(), problem)) {
             runner.report(line, ScriptResult::malformed(walkthrough.path + ": " + problem));
             return 2;

@@ -40,22 +40,40 @@ std::string none(const ScriptWords& args)
     return ScriptCommands::count(args, 0, 0);
 }
 
-std::string oneNumberOrNone(const ScriptWords& args)
+std::string secondsOrNone(const ScriptWords& args)
 {
     std::string problem = ScriptCommands::count(args, 0, 1);
-    return problem.empty() ? ScriptCommands::numbers(args, 0, args.size()) : problem;
+    return problem.empty() && !args.empty() ? ScriptCommands::seconds(args[0]) : problem;
 }
 
-std::string oneNumber(const ScriptWords& args)
+std::string someSeconds(const ScriptWords& args)
 {
     std::string problem = ScriptCommands::count(args, 1, 1);
-    return problem.empty() ? ScriptCommands::numbers(args, 0, 1) : problem;
+    return problem.empty() ? ScriptCommands::seconds(args[0]) : problem;
 }
+
+constexpr int mostTaps = 1000;
+
+std::string tapsOrNone(const ScriptWords& args)
+{
+    std::string problem = ScriptCommands::count(args, 0, 1);
+    int taps = 0;
+    if (problem.empty() && !args.empty() && (!ScriptLine::isInteger(args[0], taps) || taps < 0 || taps > mostTaps))
+        problem = "wants a number of taps from 0 to " + std::to_string(mostTaps) + ", not " + args[0];
+    return problem;
+}
+
+// Design points, with room to spare around any screen.
+constexpr double farthestPoint = 10000.0;
 
 std::string point(const ScriptWords& args)
 {
     std::string problem = ScriptCommands::count(args, 2, 2);
-    return problem.empty() ? ScriptCommands::numbers(args, 0, 2) : problem;
+    if (problem.empty())
+        problem = ScriptCommands::numbers(args, 0, 2);
+    if (problem.empty() && (ScriptCommands::number(args[0]) > farthestPoint || ScriptCommands::number(args[1]) > farthestPoint))
+        problem = "points are 0 to " + std::to_string(static_cast<int>(farthestPoint));
+    return problem;
 }
 
 template <std::size_t N>
@@ -112,9 +130,9 @@ std::string checkWaitFor(const ScriptWords& args)
         return "wants an event kind";
     std::size_t end = args.size();
     if (end >= 3 && args[end - 2] == "within") {
-        double seconds = 0;
-        if (!ScriptLine::isNumber(args[end - 1], seconds) || seconds < 0)
-            return "within wants seconds";
+        const std::string problem = ScriptCommands::seconds(args[end - 1]);
+        if (!problem.empty())
+            return "within " + problem;
         end -= 2;
     }
     for (std::size_t i = 1; i < end; ++i)
@@ -315,7 +333,7 @@ Module* openOverlay(const std::string& module)
 
 ScriptResult tapThrough(ScriptRunner& runner, const ScriptWords& args)
 {
-    const int most = args.empty() ? 100 : static_cast<int>(ScriptCommands::number(args[0]));
+    const int most = args.empty() ? 100 : ScriptCommands::integer(args[0]);
     for (int taps = 0;; ++taps) {
         ScriptResult settled = runner.settle(ScriptRunner::defaultSettleSeconds);
         if (settled.outcome != Outcome::OK)
@@ -604,8 +622,8 @@ ScriptResult quit(ScriptRunner&, const ScriptWords&)
 }
 
 const ScriptCommand commands[] = {
-    {"advance", oneNumber, advance},
-    {"settle", oneNumberOrNone, settle},
+    {"advance", someSeconds, advance},
+    {"settle", secondsOrNone, settle},
     {"wait-for", checkWaitFor, waitFor},
     {"tap", point, tap},
     {"touch-down", point, touch<engine::TouchPhase::BEGAN>},
@@ -616,7 +634,7 @@ const ScriptCommand commands[] = {
     {"tap-item", wholeNumbers<1>, tapItem},
     {"tap-picture", oneWord, tapPicture},
     {"tap-text", someWords, tapText},
-    {"tap-through", oneNumberOrNone, tapThrough},
+    {"tap-through", tapsOrNone, tapThrough},
     {"tap-area", wholeNumbers<1>, tapArea},
     {"press", wholeNumbers<1>, press},
     {"press-together", wholeNumbers<2>, press},
@@ -644,6 +662,44 @@ const ScriptCommand* ScriptCommands::find(const std::string& name)
     return nullptr;
 }
 
+namespace {
+
+// Single-byte insertions, deletions and substitutions that turn one word into the other.
+std::size_t editDistance(const std::string& a, const std::string& b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+} // namespace
+
+std::string ScriptCommands::nearest(const std::string& name)
+{
+    // A third of the name may be wrong, at least one byte: near enough for a typo, too far
+    // for a different word.
+    std::size_t best = std::max<std::size_t>(1, name.size() / 3) + 1;
+    std::string found;
+    for (const ScriptCommand& command : commands) {
+        const std::size_t distance = editDistance(name, command.name);
+        if (distance < best) {
+            best = distance;
+            found = command.name;
+        }
+    }
+    return found;
+}
+
 std::string ScriptCommands::count(const ScriptWords& args, std::size_t least, std::size_t most)
 {
     if (args.size() >= least && args.size() <= most)
@@ -668,6 +724,14 @@ std::string ScriptCommands::integers(const ScriptWords& args, std::size_t from, 
     for (std::size_t i = from; i < to && i < args.size(); ++i)
         if (!ScriptLine::isInteger(args[i], value))
             return "not a whole number: " + args[i];
+    return std::string();
+}
+
+std::string ScriptCommands::seconds(const std::string& word)
+{
+    double value = 0;
+    if (!ScriptLine::isNumber(word, value) || value < 0 || value > maxSeconds)
+        return "wants seconds from 0 to " + std::to_string(static_cast<int>(maxSeconds)) + ", not " + word;
     return std::string();
 }
 

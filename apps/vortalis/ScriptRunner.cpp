@@ -3,6 +3,7 @@
 #include "RunnerProbe.h"
 #include "ScriptCommands.h"
 #include "ScriptLine.h"
+#include "ScriptReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,10 @@ std::string ScriptRunner::check(const std::string& text)
     if (words.empty())
         return std::string();
     const ScriptCommand* command = ScriptCommands::find(words.front());
-    if (!command)
-        return "unknown command " + words.front();
+    if (!command) {
+        const std::string meant = ScriptCommands::nearest(words.front());
+        return "unknown command " + words.front() + (meant.empty() ? "" : ", did you mean " + meant + "?");
+    }
     const std::string problem = command->check(ScriptWords(words.begin() + 1, words.end()));
     return problem.empty() ? problem : words.front() + ": " + problem;
 }
@@ -57,14 +60,6 @@ int ScriptRunner::firstMalformed(const std::vector<std::string>& lines, std::str
     return 0;
 }
 
-std::vector<std::string> ScriptRunner::readLines(std::istream& in)
-{
-    std::vector<std::string> lines;
-    for (std::string text; std::getline(in, text);)
-        lines.push_back(text);
-    return lines;
-}
-
 int ScriptRunner::runLines(const std::vector<std::string>& lines)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -78,12 +73,21 @@ int ScriptRunner::runLines(const std::vector<std::string>& lines)
 int ScriptRunner::runInteractive(std::istream& in)
 {
     int lineNumber = 0;
-    for (std::string text; std::getline(in, text);) {
-        const ScriptResult::Outcome outcome = runLine(++lineNumber, text);
+    std::string text;
+    std::string problem;
+    for (;;) {
+        const ScriptReader::Read read = ScriptReader::nextLine(in, text, problem);
+        if (read == ScriptReader::Read::END)
+            return 0;
+        ++lineNumber;
+        if (read == ScriptReader::Read::FAILED) {
+            report(lineNumber, ScriptResult::malformed(problem));
+            return statusOf(ScriptResult::Outcome::MALFORMED);
+        }
+        const ScriptResult::Outcome outcome = runLine(lineNumber, text);
         if (outcome != ScriptResult::Outcome::OK)
             return statusOf(outcome);
     }
-    return 0;
 }
 
 ScriptResult::Outcome ScriptRunner::runLine(int lineNumber, const std::string& text)

@@ -39,10 +39,9 @@ public:
     static std::string check(const std::string& text);    // "" when the line is well-formed
     // The first malformed line of a script (from 1) with what is wrong; 0 when there is none.
     static int firstMalformed(const std::vector<std::string>& lines, std::string& problem);
-    static std::vector<std::string> readLines(std::istream& in);
 
     int runLines(const std::vector<std::string>& lines);  // a checked script, command by command
-    int runInteractive(std::istream& in);                 // reads and runs one line at a time
+    int runInteractive(std::istream& in);                 // reads and runs one line at a time; 2 for an unreadable one
     ScriptResult::Outcome runLine(int lineNumber, const std::string& text); // one line; prints its ok or fail
     void report(int lineNumber, const ScriptResult& result); // prints ok or fail for a line
 

@@ -102,3 +102,56 @@ TEST(RunnerExitStatus, RemovesItsTemporarySaveFolderAndKeepsAGivenOne)
     }
     EXPECT_EQ(rmdir(parent), 0) << "the runner left its save folder behind";
 }
+
+TEST(RunnerExitStatus, RefusesAScriptItCannotReadWhole)
+{
+    char folder[] = "/tmp/vortalis-folder-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string huge;
+    while (huge.size() <= 4 * 1024 * 1024)
+        huge += "advance 0\n";
+    const RunnerScriptFile tooBig(huge);
+    const struct {
+        std::string script;
+        const char* why;
+    } cases[] = {
+        {folder, "it is a folder"},
+        {"/dev/zero", "a line is longer than 65536 bytes"},
+        {tooBig.path(), "it is longer than 4194304 bytes"},
+    };
+    for (const auto& c : cases) {
+        std::string output;
+        std::string errors;
+        EXPECT_EQ(RunnerProcess::run({"--script", c.script}, output, errors), 2) << c.script;
+        EXPECT_EQ(output, "") << c.script;
+        EXPECT_EQ(errors, "vortalis: running headless\nvortalis: cannot read the script " + c.script + ": " + c.why + "\n");
+    }
+    rmdir(folder);
+}
+
+TEST(RunnerExitStatus, StopsAtAnEndlessLineOnStandardInput)
+{
+    RunnerProcess runner({"--script", "-"});
+    ASSERT_TRUE(runner.started());
+    runner.send("settle");
+    runner.send(std::string(100000, 'x'));
+    runner.closeInput();
+    const std::string output = runner.readAll();
+    EXPECT_EQ(runner.wait(), 2);
+    EXPECT_EQ(lastLine(output).substr(lastLine(output).find(",\"ev\"") + 1),
+              "\"ev\":\"fail\",\"line\":2,\"what\":\"malformed: a line is longer than 65536 bytes\",\"got\":null}");
+}
+
+TEST(RunnerExitStatus, EscapesControlBytesInItsMessages)
+{
+    const RunnerScriptFile script("settle\ntap\x1b[2J 1 2\n");
+    std::string output;
+    std::string errors;
+    EXPECT_EQ(RunnerProcess::run({"--script", script.path()}, output, errors), 2);
+    EXPECT_EQ(errors, "vortalis: running headless\nvortalis: " + script.path() + ":2: unknown command tap\\x1B[2J\n");
+    EXPECT_NE(output.find("unknown command tap\\u001b[2J"), std::string::npos) << output;
+
+    EXPECT_EQ(RunnerProcess::run({"--bell\a", "1"}, output, errors), 2);
+    EXPECT_EQ(errors.find('\a'), std::string::npos) << errors;
+    EXPECT_NE(errors.find("--bell\\x07"), std::string::npos) << errors;
+}

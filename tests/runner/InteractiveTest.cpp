@@ -87,7 +87,7 @@ TEST(RunnerInteractive, EndsWithStatusTwoOnAMalformedLineAndZeroAtTheEndOfInput)
         runner.send("advance soon");
         const std::vector<std::string> lines = runner.readUntilDone();
         ASSERT_FALSE(lines.empty());
-        EXPECT_NE(lines.back().find("\"ev\":\"fail\",\"line\":2,\"what\":\"malformed: advance: not a number >= 0: soon\""),
+        EXPECT_NE(lines.back().find("\"ev\":\"fail\",\"line\":2,\"what\":\"malformed: advance: wants seconds from 0 to 3600, not soon\""),
                   std::string::npos)
             << lines.back();
         EXPECT_EQ(runner.wait(), 2);

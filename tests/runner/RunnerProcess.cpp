@@ -1,6 +1,9 @@
 #include "RunnerProcess.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -10,7 +13,7 @@
 
 extern char** environ;
 
-RunnerProcess::RunnerProcess(const std::vector<std::string>& options)
+RunnerProcess::RunnerProcess(const std::vector<std::string>& options, const std::string& errorFile)
 {
     int in[2];
     int out[2];
@@ -27,6 +30,8 @@ RunnerProcess::RunnerProcess(const std::vector<std::string>& options)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     for (int fd : {in[0], in[1], out[0], out[1]})
         posix_spawn_file_actions_addclose(&actions, fd);
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0)
@@ -127,4 +132,27 @@ int RunnerProcess::run(const std::vector<std::string>& options, std::string& out
     runner.closeInput();
     output = runner.readAll();
     return runner.wait();
+}
+
+int RunnerProcess::run(const std::vector<std::string>& options, std::string& output, std::string& errors)
+{
+    char pattern[] = "/tmp/vortalis-stderr-XXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd < 0)
+        return -1;
+    close(fd);
+    int status = -1;
+    {
+        RunnerProcess runner(options, pattern);
+        if (runner.started()) {
+            runner.closeInput();
+            output = runner.readAll();
+            status = runner.wait();
+        }
+    }
+    std::ostringstream text;
+    text << std::ifstream(pattern).rdbuf();
+    errors = text.str();
+    std::remove(pattern);
+    return status;
 }

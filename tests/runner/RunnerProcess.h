@@ -8,7 +8,9 @@
 
 class RunnerProcess {
 public:
-    explicit RunnerProcess(const std::vector<std::string>& options);  // starts the runner with these options after --headless
+    // Starts the runner with these options after --headless; its standard error goes to
+    // errorFile when one is given.
+    explicit RunnerProcess(const std::vector<std::string>& options, const std::string& errorFile = "");
     ~RunnerProcess();
     RunnerProcess(const RunnerProcess&) = delete;
     RunnerProcess& operator=(const RunnerProcess&) = delete;
@@ -23,6 +25,8 @@ public:
 
     // Runs the runner to its end on a script file; its output and exit status.
     static int run(const std::vector<std::string>& options, std::string& output);
+    // The same, also with what it wrote to its standard error.
+    static int run(const std::vector<std::string>& options, std::string& output, std::string& errors);
 
 private:
     pid_t pid_ = -1;

@@ -54,7 +54,7 @@ TEST(ScriptRunner, AcceptsEveryCommandAsWritten)
              "advance 2", "settle", "settle 30", "wait-for scene", "wait-for scene name=Title floor=0 within 5",
              "wait-for save player.currentStage=2", "tap 160 240", "touch-down 1 2", "touch-move 1 2", "touch-up 1 2",
              "tap-cell 0 0", "tap-cell 9 10", "tap-object 2", "tap-item 3", "tap-picture title_button_start_off.png",
-             "tap-text はい", "tap-text two words", "tap-through", "tap-through 3", "tap-area 1", "press 4",
+             "tap-text はい", "tap-text two words", "tap-through", "tap-through 3", "tap-through 1000", "advance 3600", "tap-area 1", "press 4",
              "press-together 1 2", "slide 1 3", "key back", "background", "foreground", "callback onRemoteAdExists a b c",
              "callback onReviewOpened", "callback onPostedTwitter", "callback onPostedFacebook", "start-floor 1",
              "start-floor 31", "set-player currentStage 7", "set-player gold -5", "dump player", "dump stage",
@@ -80,7 +80,10 @@ TEST(ScriptRunner, RejectsMalformedLinesBeforeTheyRun)
              "expect nothing", "expect scene", "expect scene Stage one", "expect flag 32", "expect flag -1",
              "expect player level 3", "expect hero 4", "expect overlay Wait", "expect overlay Message x",
              "expect plugin AdsIcon", "screenshot", "screenshot ../escape", "screenshot a/b", "screenshot .hidden",
-             "screenshot two words", "quit now", "tap-text \"open"})
+             "screenshot two words", "quit now", "tap-text \"open",
+             // Times, counts and points beyond what a frame count, an int or a float can hold.
+             "advance 71582789", "advance 1e308", "advance 3600.5", "settle 1e308", "wait-for scene within 1e308",
+             "tap-through 1e300", "tap-through 2.5", "tap-through -1", "tap-through 1001", "tap 1e300 5", "touch-down 5 1e39"})
         EXPECT_NE(ScriptRunner::check(line), "") << line;
 }
 
@@ -166,4 +169,22 @@ TEST(RunnerOptions, RejectsMalformedOptions)
             << args.front() << (args.size() > 1 ? std::string(" ") + args[1] : "");
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(ScriptRunner, NamesTheCommandAMistypedOneMeant)
+{
+    const struct {
+        const char* line;
+        const char* problem;
+    } cases[] = {
+        {"tap-objekt 3", "unknown command tap-objekt, did you mean tap-object?"},
+        {"setle", "unknown command setle, did you mean settle?"},
+        {"waitfor scene", "unknown command waitfor, did you mean wait-for?"},
+        {"Expect scene Title", "unknown command Expect, did you mean expect?"},
+        {"jump", "unknown command jump, did you mean dump?"},
+        {"fly", "unknown command fly"},
+        {"teleport 3 4", "unknown command teleport"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScriptRunner::check(c.line), c.problem) << c.line;
 }
