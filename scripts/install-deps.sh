@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   libplist-dev
   libcurl4-openssl-dev
+  libzip-dev zip
   libgtest-dev libgmock-dev
   fonts-misaki
   python3 python3-pil

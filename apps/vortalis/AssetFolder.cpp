@@ -1,6 +1,7 @@
 #include "AssetFolder.h"
 
 #include "engine/FileUtils.h"
+#include "engine/ZipArchive.h"
 
 #include <SDL.h>
 
@@ -37,6 +38,9 @@ bool AssetFolder::use(const std::string& folder, std::string& problem)
         problem = "no asset folder " + folder;
         return false;
     }
+    // A pack may also be one zip archive; one that cannot be read says why.
+    if (std::filesystem::is_regular_file(folder, failed) && !engine::ZipArchive::open(folder, "", problem))
+        return false;
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setSearchPaths({folder});
     for (const char* needed : {"scheme.plist", "fonts/MisakiGothic.ttf"}) {

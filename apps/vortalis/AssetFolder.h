@@ -7,7 +7,8 @@ struct AssetFolder {
     // The pack that belongs to this executable: an installed tree's ../share/vortalis/assets,
     // else the build tree's pack; the installed place when neither exists (for the message).
     static std::string besideExecutable();
-    // Makes folder the asset search path; false with a one-line problem when the folder is
-    // missing or lacks the files the game cannot start without (the save scheme, the font).
+    // Makes folder (or a zip archive of the pack) the asset search path; false with a one-line
+    // problem when it is missing, unreadable or lacks the files the game cannot start without
+    // (the save scheme, the font).
     static bool use(const std::string& folder, std::string& problem);
 };

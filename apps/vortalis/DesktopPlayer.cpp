@@ -107,7 +107,7 @@ const char* DesktopPlayer::usage()
            "       (without a display, vortalis runs headless)\n"
            "\n"
            "window options:\n"
-           "  --assets DIR             the content pack (default: the one installed with vortalis)\n"
+           "  --assets DIR|ZIP         the content pack, a folder or its zip (default: the one installed with vortalis)\n"
            "  --data-dir DIR           the save folder (default: $XDG_DATA_HOME/vortalis)\n"
            "  --log-host HOST[:PORT]   the install and access log server (\"\" sends nothing)\n"
            "  --size WIDTHxHEIGHT      the phone screen the game sees, in pixels (default 640x1136)\n"

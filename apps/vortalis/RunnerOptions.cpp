@@ -34,7 +34,7 @@ bool takesValue(const std::string& option)
 
 const char* RunnerOptions::usage()
 {
-    return "usage: vortalis --headless [--script FILE|-] [--assets DIR] [--data-dir DIR] [--frame WxH]\n"
+    return "usage: vortalis --headless [--script FILE|-] [--assets DIR|ZIP] [--data-dir DIR] [--frame WxH]\n"
            "                [--platform android|iphone|ipad] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS]\n"
            "                [--tz ZONE] [--log-host HOST[:PORT]] [--screenshots DIR] [--events]\n";
 }

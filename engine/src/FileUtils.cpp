@@ -1,12 +1,14 @@
 #include "engine/FileUtils.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 #include <system_error>
 #include <filesystem>
 
 #include "engine/PlistReader.h"
+#include "engine/ZipArchive.h"
 
 namespace engine {
 
@@ -17,6 +19,13 @@ std::string withSlash(std::string path)
     if (!path.empty() && path.back() != '/')
         path += '/';
     return path;
+}
+
+std::string absoluteOf(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
 }
 
 bool isRegularFile(const std::string& path)
@@ -42,6 +51,7 @@ FileUtils::FileUtils()
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
 {
     searchPaths_.clear();
+    sources_.clear();
     for (const auto& path : paths)
         addSearchPath(path);
 }
@@ -50,16 +60,62 @@ void FileUtils::addSearchPath(const std::string& path, bool front)
 {
     // Kept absolute, so that a full path found through it is final: looking it up again (as
     // the readers do) must not prefix the search path a second time.
-    std::error_code error;
-    const std::filesystem::path absolute = path.empty() ? std::filesystem::path() : std::filesystem::absolute(path, error);
-    std::string normalised = withSlash(error ? path : absolute.lexically_normal().string());
-    if (front)
-        searchPaths_.insert(searchPaths_.begin(), normalised);
-    else
-        searchPaths_.push_back(normalised);
+    const std::size_t inside = path.find("!/");
+    const std::string archivePath = absoluteOf(path.substr(0, inside));
+    std::string shown;
+    Source source;
+    if (!path.empty() && isRegularFile(archivePath)) {
+        const std::string folder = inside == std::string::npos ? std::string() : path.substr(inside + 2);
+        std::string problem;
+        source.archive = ZipArchive::open(archivePath, folder, problem);
+        shown = folder.empty() ? archivePath : archivePath + "!/" + folder;
+    } else {
+        source.folder = withSlash(path.empty() ? path : absoluteOf(path));
+        shown = source.folder;
+    }
+    searchPaths_.insert(front ? searchPaths_.begin() : searchPaths_.end(), shown);
+    sources_.insert(front ? sources_.begin() : sources_.end(), std::move(source));
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+const FileUtils::Source* FileUtils::sourceOf(const std::string& filename) const
+{
+    for (const Source& source : sources_) {
+        if (source.archive ? source.archive->contains(filename) : isRegularFile(source.folder + filename))
+            return &source;
+    }
+    return nullptr;
+}
+
+std::string FileUtils::extracted(const ZipArchive& archive, const std::string& filename) const
+{
+    // Only names that stay inside the cache are extracted.
+    const std::filesystem::path name = std::filesystem::path(filename).lexically_normal();
+    if (name.is_absolute() || name.empty() || *name.begin() == "..")
+        return std::string();
+    const std::filesystem::path cache = writablePath_.empty() ? std::filesystem::temp_directory_path() / "vortalis"
+                                                              : std::filesystem::path(writablePath_);
+    const std::filesystem::path target = cache / "asset-cache" / std::to_string(std::hash<std::string>()(archive.path())) / name;
+    if (extractedThisRun_.count(target.string()))
+        return target.string();
+    auto bytes = archive.read(filename);
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    const std::filesystem::path part = target.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (bytes && out)
+            out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+        if (!bytes || !out)
+            return std::string();
+    }
+    std::filesystem::rename(part, target, error);
+    if (error)
+        return std::string();
+    extractedThisRun_.insert(target.string());
+    return target.string();
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const
 {
@@ -67,20 +123,21 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
         return std::string();
     if (isAbsolutePath(filename))
         return filename;
-    for (const auto& folder : searchPaths_) {
-        std::string candidate = folder + filename;
-        if (isRegularFile(candidate))
-            return candidate;
-    }
+    if (const Source* source = sourceOf(filename))
+        return source->archive ? extracted(*source->archive, filename) : source->folder + filename;
     // Without search paths a relative name is looked up from the working folder.
-    if (searchPaths_.empty() && isRegularFile(filename))
+    if (sources_.empty() && isRegularFile(filename))
         return filename;
     return std::string();
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const
 {
-    return isRegularFile(fullPathForFilename(filename));
+    if (filename.empty())
+        return false;
+    if (isAbsolutePath(filename) || sources_.empty())
+        return isRegularFile(filename);
+    return sourceOf(filename) != nullptr;
 }
 
 std::string FileUtils::getWritablePath() const { return writablePath_; }
@@ -89,16 +146,20 @@ void FileUtils::setWritablePath(const std::string& path)
 {
     // Kept absolute: a relative name would be looked up among the asset folders by the
     // readers (a save never found) and would move with the working folder.
-    std::error_code error;
-    const std::filesystem::path absolute = path.empty() ? std::filesystem::path() : std::filesystem::absolute(path, error);
-    writablePath_ = withSlash(error ? path : absolute.lexically_normal().string());
+    writablePath_ = withSlash(path.empty() ? path : absoluteOf(path));
     // Savers open files inside it straight away, so make sure it is there.
+    std::error_code error;
     if (!writablePath_.empty())
         std::filesystem::create_directories(writablePath_, error);
 }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const
 {
+    if (!filename.empty() && !isAbsolutePath(filename)) {
+        const Source* source = sourceOf(filename);
+        if (source && source->archive)
+            return source->archive->read(filename).value_or(std::vector<unsigned char>());
+    }
     std::string path = fullPathForFilename(filename);
     if (!isRegularFile(path))
         return {};

@@ -52,6 +52,16 @@ TEST(AssetFolder, SaysWhatKeepsAPackFromStartingTheGame)
     EXPECT_TRUE(AssetFolder::use(VORTALIS_ASSET_DIR, problem)) << problem;
 }
 
+TEST(AssetFolder, TakesThePackAsOneZipAndSaysWhyAnArchiveCannotBeRead)
+{
+    ScratchPack pack;
+    pack.add("broken.zip");
+    std::string problem;
+    EXPECT_FALSE(AssetFolder::use(pack.path() + "/broken.zip", problem));
+    EXPECT_EQ(problem.rfind("cannot read the archive " + pack.path() + "/broken.zip: ", 0), 0u) << problem;
+    EXPECT_TRUE(AssetFolder::use(VORTALIS_ASSET_ZIP, problem)) << problem;
+}
+
 TEST(AssetFolder, WindowModeStopsWithStatusTwoBeforeOpeningAWindow)
 {
     DesktopOptions options;

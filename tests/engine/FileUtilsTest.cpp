@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 #include "engine/PlistReader.h"
+#include "engine/ZipArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -270,4 +271,59 @@ TEST_F(FileUtilsTest, WritablePathEndsInASlashAndExists)
     EXPECT_TRUE(std::filesystem::is_directory(root / "save/other"));
     files().setWritablePath(saved);
     std::filesystem::remove_all(root);
+}
+
+// pack.zip holds both.txt ("archive"), the folder sub/ with sub/table.plist, stored.txt (not
+// compressed) and assets/inner.txt.
+TEST_F(FileUtilsTest, ArchivesAreSearchedLikeFolders)
+{
+    const std::string saved = files().getWritablePath();
+    const std::filesystem::path folder = makeTempFolder();
+    const std::filesystem::path writable = makeTempFolder();
+    ASSERT_FALSE(folder.empty());
+    ASSERT_FALSE(writable.empty());
+    files().setWritablePath(writable.string());
+    std::ofstream(folder / "both.txt") << "folder";
+    const std::string pack = kData + "/pack.zip";
+
+    files().setSearchPaths({pack, folder.string()});
+    EXPECT_EQ(files().getStringFromFile("both.txt"), "archive");
+    EXPECT_EQ(files().getStringFromFile("stored.txt"), "stored as is");
+    EXPECT_EQ(files().getValueMapFromFile("sub/table.plist").at("floor").asInt(), 1);
+    EXPECT_TRUE(files().isFileExist("sub/table.plist"));
+    EXPECT_FALSE(files().isFileExist("sub"));                 // a folder entry is not a file
+    EXPECT_FALSE(files().isFileExist("sub/"));
+    EXPECT_FALSE(files().isFileExist("inner.txt"));           // below a folder of the archive
+    EXPECT_TRUE(files().getDataFromFile("missing.txt").empty());
+
+    // Callers that open files themselves get an extracted copy that reads back the same.
+    const std::string extracted = files().fullPathForFilename("sub/table.plist");
+    EXPECT_EQ(extracted.rfind((writable / "asset-cache").string(), 0), 0u) << extracted;
+    EXPECT_EQ(files().getDataFromFile(extracted), files().getDataFromFile("sub/table.plist"));
+    EXPECT_EQ(files().fullPathForFilename("sub/table.plist"), extracted);
+
+    files().setSearchPaths({folder.string(), pack});
+    EXPECT_EQ(files().getStringFromFile("both.txt"), "folder");
+    EXPECT_EQ(files().getStringFromFile("stored.txt"), "stored as is");
+
+    files().setSearchPaths({pack + "!/assets"});
+    EXPECT_EQ(files().getStringFromFile("inner.txt"), "inside a folder of the archive");
+    EXPECT_FALSE(files().isFileExist("both.txt"));
+    EXPECT_EQ(files().getSearchPaths(), std::vector<std::string>{pack + "!/assets"});
+
+    files().setWritablePath(saved);
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(writable);
+}
+
+TEST_F(FileUtilsTest, AFileThatIsNoArchiveFindsNothing)
+{
+    const std::string notAnArchive = kData + "/ordered.plist";
+    std::string problem;
+    EXPECT_EQ(engine::ZipArchive::open(notAnArchive, "", problem), nullptr);
+    EXPECT_NE(problem.find(notAnArchive), std::string::npos) << problem;
+
+    files().setSearchPaths({notAnArchive, kData});
+    EXPECT_FALSE(files().isFileExist("both.txt"));
+    EXPECT_TRUE(files().isFileExist("ordered.plist"));       // the next search path still answers
 }

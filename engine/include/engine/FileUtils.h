@@ -1,6 +1,12 @@
 #pragma once
 // Finding and reading the app's files: assets through ordered search paths, and the writable folder.
+// A search path is a folder or a zip archive ("pack.zip", or "app.apk!/assets" for a folder
+// inside one); both are searched alike. Archived files are read straight from the archive; a
+// caller that needs a real file (images, fonts, sounds) gets a copy extracted once per run
+// into the writable folder's "asset-cache/".
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,17 +14,19 @@
 
 namespace engine {
 
+class ZipArchive;
+
 class FileUtils {
 public:
     static FileUtils& getInstance();                                  // the process-wide instance
 
     void setSearchPaths(const std::vector<std::string>& paths);       // replaces the asset search paths (first wins)
-    void addSearchPath(const std::string& path, bool front = false);  // adds one search path at the end (or front), made absolute
+    void addSearchPath(const std::string& path, bool front = false);  // adds one folder or archive at the end (or front), made absolute
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     static bool isAbsolutePath(const std::string& path);              // true for paths starting with '/'
-    std::string fullPathForFilename(const std::string& filename) const; // first search path holding it; absolute as is; "" when none
-    bool isFileExist(const std::string& filename) const;             // true when a regular file is found for the name
+    std::string fullPathForFilename(const std::string& filename) const; // a real file for the first search path holding it; absolute as is; "" when none
+    bool isFileExist(const std::string& filename) const;             // true when a regular file (or archived file) is found for the name
 
     std::string getWritablePath() const;                              // the writable folder, ending in '/'
     void setWritablePath(const std::string& path);                    // points the writable folder elsewhere, made absolute ('/' appended)
@@ -29,10 +37,19 @@ public:
     ValueVector getValueVectorFromFile(const std::string& filename) const; // a plist's top array; empty when missing or malformed
 
 private:
+    struct Source {
+        std::string folder;                                           // ending in '/'; "" for an archive
+        std::shared_ptr<ZipArchive> archive;                          // null for a folder (or an unreadable archive)
+    };
+
     FileUtils();
+    const Source* sourceOf(const std::string& filename) const;        // the first search path holding a relative name
+    std::string extracted(const ZipArchive& archive, const std::string& filename) const; // the extracted copy's path; "" on failure
 
     std::vector<std::string> searchPaths_;
+    std::vector<Source> sources_;                                     // one per search path, in the same order
     std::string writablePath_;
+    mutable std::set<std::string> extractedThisRun_;
 };
 
 } // namespace engine
