@@ -209,8 +209,16 @@ def thing_frame(look, frame, where):
     frames = look.get("frame_looks", [])
     params = {**look, **(frames[frame - 1] if frame - 1 < len(frames) else {})}
     c = Canvas(TILE, TILE)
-    recipe(c, frame, params)
+    _draw(recipe, where, c, frame, params)
     return c
+
+
+def _draw(recipe, where, *args):
+    """Runs a recipe; a parameter it cannot draw (an unknown mark, colour or choice) names the entry."""
+    try:
+        recipe(*args)
+    except KeyError as e:
+        raise SourceError(f"{where}: {e.args[0]}") from None
 
 
 # --- items -------------------------------------------------------------------
@@ -221,7 +229,7 @@ def item_frame(look, where):
         raise SourceError(f"{where}: look '{look.get('look')}' is unknown "
                           f"(looks: {', '.join(sorted(item_sprites.RECIPES))})")
     c = Canvas(TILE, TILE)
-    recipe(c, look)
+    _draw(recipe, where, c, look)
     return c
 
 

@@ -5,7 +5,7 @@ Each recipe is `recipe(canvas, frame, params)` on a 32-point cell; `state` in
 the params (from the frame's `frame_looks` entry) says which way a script set it.
 """
 from pixels import shade
-from sprite_parts import flame, knob, lit_box, planks, shadow
+from sprite_parts import choice, flame, knob, lit_box, planks, shadow
 import symbols
 
 
@@ -17,18 +17,20 @@ def _wall_plate(c, x, y, w, h, metal="grey"):
 
 def lever(c, frame, p):
     """A lever in a wall plate. `state`: up, middle or down; `empty` has only its socket."""
-    _wall_plate(c, 8, 8, 16, 18, p.get("fill", "grey"))
-    c.rect(14, 12, 4, 10, fill="ink")
-    state = p.get("state", "up")
+    _wall_plate(c, 6, 6, 20, 22, p.get("fill", "grey"))
+    c.rect(14, 10, 4, 14, fill="ink")
+    state = choice(p, "state", ("empty", "up", "middle", "down"), "up")
     if state == "empty":
-        c.rect(15, 15, 2, 4, fill="slate")
+        # Only the pivot with its square socket: the handle that belongs in it is missing.
+        c.ellipse(11, 12, 10, 10, fill="silver", line="ink")
+        c.rect(14, 15, 4, 4, fill="ink")
         return
     tip = {"up": (16, 1), "middle": (27, 9), "down": (16, 30)}[state]
     c.line([(16, 17), tip], "ink", 4)
     c.line([(16, 17), tip], p.get("handle", "brown"), 2)
     c.ellipse(tip[0] - 3, tip[1] - 3, 7, 7, fill="red", line="ink")
     c.pixel(tip[0] - 1, tip[1] - 1, shade("red", 0.5))
-    c.ellipse(13, 14, 7, 7, fill="silver", line="ink")
+    c.ellipse(12, 13, 8, 8, fill="silver", line="ink")
 
 
 def floor_switch(c, frame, p):
@@ -138,7 +140,7 @@ def door(c, frame, p):
     """A wooden door in a stone frame. `state = "open"` leaves a dark doorway with the door
     swung aside; `variant = "panel"` gives it carved panels, `secret` makes it part of the wall."""
     wood = p.get("fill", "brown")
-    variant = p.get("variant", "plain")
+    variant = choice(p, "variant", ("plain", "panel", "grand", "secret"), "plain")
     c.rect(3, 1, 26, 30, fill="slate" if variant != "secret" else "grey", line="ink")
     if variant == "secret":
         for y in range(1, 30, 6):
@@ -242,7 +244,7 @@ def furnace(c, frame, p):
         c.rect(4, y, 24, 1, fill=shade(stone, -0.35))
     c.rect(8, 12, 16, 14, fill="ink")
     c.ellipse(8, 8, 16, 10, fill="ink")
-    fire = p.get("fire", "none")
+    fire = choice(p, "fire", ("none", "low", "high"), "none")
     if fire == "none":
         c.rect(10, 22, 12, 3, fill="umber")
         c.rect(12, 21, 3, 2, fill="brown")

@@ -5,7 +5,7 @@ the catalogue entry with the frame's own `frame_looks` entry laid over it
 (`fill` the main colour, `state` what a script switched the thing to).
 """
 from pixels import shade
-from sprite_parts import engraved_lines, glass, knob, legs, lit_box, planks, shadow
+from sprite_parts import choice, engraved_lines, glass, knob, legs, lit_box, planks, shadow
 import symbols
 
 BOOK_COLOURS = ["red", "blue", "green", "yellow", "plum", "teal", "orange", "sky"]
@@ -71,7 +71,7 @@ def shelf(c, frame, p):
     c.dither(5, 5, 22, 22, shade(wood, -0.4), step=4)
     c.rect(3, 2, 2, 27, fill=wood, line="ink")
     c.rect(27, 2, 2, 27, fill=wood, line="ink")
-    holds = p.get("holds", "jars")
+    holds = choice(p, "holds", ("weapons", "tools", "jars"), "jars")
     for y in ((2, 27) if holds != "jars" else (2, 16, 27)):
         lit_box(c, 3, y, 26, 3, wood)
     {"weapons": _rack_weapons, "tools": _rack_tools, "jars": _rack_jars}[holds](c, wood)

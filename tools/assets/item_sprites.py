@@ -6,7 +6,7 @@ Each recipe is `recipe(canvas, params)`; params are the catalogue entry
 import math
 
 from pixels import shade
-from sprite_parts import engraved_lines, flame
+from sprite_parts import choice, engraved_lines, flame
 import symbols
 
 
@@ -91,7 +91,7 @@ def key(c, p):
 def key_part(c, p):
     """One piece of a key to be put together: `part` = head, shaft, tip or half (head and shaft)."""
     metal = p.get("fill", "umber")
-    part = p.get("part", "head")
+    part = choice(p, "part", ("head", "shaft", "tip", "half"), "head")
     if part in ("head", "half"):
         c.ellipse(3, 9, 13, 13, fill=metal, line="ink")
         c.ellipse(7, 13, 5, 5, fill="ink")
@@ -376,7 +376,7 @@ def glove(c, p):
 
 def map_paper(c, p):
     """A map: `state` = torn (a ragged piece), joined (two halves, a seam) or marked (a red cross)."""
-    state = p.get("state", "joined")
+    state = choice(p, "state", ("torn", "joined", "marked"), "joined")
     paper = p.get("fill", "paper")
     if state == "torn":
         c.polygon([(4, 5), (20, 5), (17, 12), (22, 18), (17, 27), (4, 27)], fill=paper, line="ink")

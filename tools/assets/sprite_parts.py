@@ -6,6 +6,14 @@ from the top left (light top edge, dark right and bottom edges).
 from pixels import shade
 
 
+def choice(p, key, options, default):
+    """The parameter `key`, which must be one of `options` (a KeyError names the choices)."""
+    value = p.get(key, default)
+    if value not in options:
+        raise KeyError(f"{key} = '{value}' is not one of: {', '.join(options)}")
+    return value
+
+
 def shadow(c, x=5, w=22, y=27):
     """The soft ground shadow under a thing standing on the floor."""
     c.ellipse(x, y, w, 5, fill=(0, 0, 0, 70))

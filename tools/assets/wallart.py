@@ -5,7 +5,7 @@ Each recipe is `recipe(canvas, frame, params)` on a 32-point cell standing on
 the wall's face; the frame's `frame_looks` entry is laid over the params.
 """
 from pixels import shade
-from sprite_parts import engraved_lines, glass, lit_box
+from sprite_parts import choice, engraved_lines, glass, lit_box
 import symbols
 
 
@@ -101,8 +101,25 @@ def painting(c, frame, p):
     c.rect(x + 2, y + 2, w - 4, h - 4, line=shade(rim, -0.45))
 
 
+def _side_poster(c, p):
+    """A sheet on the left-hand wall, seen edge-on from the room: narrow, its lines slanting."""
+    paper = p.get("fill", "paper")
+    c.rect(0, 0, 3, 32, fill="slate")
+    c.polygon([(2, 3), (13, 7), (13, 29), (2, 27)], fill=(0, 0, 0, 70))
+    c.polygon([(1, 1), (12, 5), (12, 27), (1, 25)], fill=paper, line="ink")
+    c.polygon([(2, 3), (11, 6), (11, 9), (2, 6)], fill=p.get("heading", "red"))
+    for k in range(4):
+        c.line([(3, 10 + k * 4), (10, 12 + k * 4)], "grey")
+    c.rect(1, 1, 2, 2, fill="red")
+    c.rect(10, 4, 2, 2, fill="red")
+
+
 def poster(c, frame, p):
-    """A paper sheet pinned to the wall, with a heading, lines of text and perhaps a picture."""
+    """A paper sheet pinned to the wall, with a heading, lines of text and perhaps a picture;
+    `wall = "left"` pins it to the wall on the cell's left."""
+    if p.get("wall") == "left":
+        _side_poster(c, p)
+        return
     paper = p.get("fill", "paper")
     c.polygon([(6, 3), (26, 3), (27, 27), (5, 28)], fill=paper, line="ink")
     c.polygon([(22, 28), (27, 27), (27, 22)], fill=shade(paper, -0.25), line="ink")
@@ -136,7 +153,7 @@ def plate(c, frame, p):
 def window(c, frame, p):
     """A window with its sill; `view` = sky, night or garden is what shows through it."""
     wood = p.get("fill", "brown")
-    view = p.get("view", "sky")
+    view = choice(p, "view", ("sky", "night", "garden"), "sky")
     c.rect(4, 3, 24, 22, fill=wood, line="ink")
     pane = {"sky": "sky", "night": "night", "garden": "sky"}[view]
     for x, y in ((6, 5), (17, 5), (6, 15), (17, 15)):
