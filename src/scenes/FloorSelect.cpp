@@ -106,7 +106,7 @@ void FloorSelect::initDisplay()
         engine::AssetReport::missing("floor_select_bg.png");
     }
 
-    engine::Sprite* roof = StagePicture::fromFile("floor_select_bg_top.png", engine::Size(256.0f, 96.0f));
+    engine::Sprite* roof = StagePicture::fromFile("floor_select_bg_top.png", engine::Size(320.0f, 160.0f));
     roof->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
     roof->setPosition(W / 2, y);
     scroll->addChild(roof, 300);

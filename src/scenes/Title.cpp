@@ -35,7 +35,7 @@ namespace {
 const engine::Size wideButton(192.0f, 40.0f);
 const engine::Size squareButton(48.0f, 48.0f);
 const engine::Size wallButton(128.0f, 36.0f);
-const engine::Size promotionButton(56.0f, 56.0f);
+const engine::Size promotionButton(36.0f, 36.0f);
 
 void fadeTo(engine::Scene* scene, float seconds)
 {

@@ -47,16 +47,20 @@ def draw_steps(c, steps, content, where):
         op = s.get("op")
         if op == "text":
             x, y = s["at"]
-            size = s.get("size", 8)
+            size = _text_size(s, w)
             if s.get("align") == "center":
+                _inside(c, c.text_center_box(x, y + size // 2, s["text"], size), s["text"], w)
                 c.text_center(x, y + size // 2, s["text"], size, s.get("color", "ink"))
             else:
+                _inside(c, c.text_box(x, y, s["text"], size), s["text"], w)
                 c.text(x, y, s["text"], size, s.get("color", "ink"))
         elif op == "lines":
             x, y = s["at"]
-            size = s.get("size", 8)
+            size = _text_size(s, w)
             for i, line in enumerate(s["text"]):
-                c.text(x, y + i * (size + s.get("gap", 4)), line, size, s.get("color", "ink"))
+                ly = y + i * (size + s.get("gap", 4))
+                _inside(c, c.text_box(x, ly, line, size), line, w)
+                c.text(x, ly, line, size, s.get("color", "ink"))
         elif op in ("rect", "box", "ellipse"):
             x, y, ww, hh = _xywh(s, w)
             if op == "box":
@@ -76,6 +80,21 @@ def draw_steps(c, steps, content, where):
         else:
             raise SourceError(f"{w}: unknown op '{op}' (ops: text, lines, rect, box, ellipse, line, "
                               "polygon, object, item, tile)")
+
+
+def _text_size(step, where):
+    size = step.get("size", 8)
+    if size not in (8, 16, 24, 32):
+        raise SourceError(f"{where}: text size {size}: the font draws cleanly at 8, 16, 24 or 32 only")
+    return size
+
+
+def _inside(c, box, text, where):
+    """Text must stay on its picture: a line that runs off the edge loses characters unseen."""
+    left, top, right, bottom = box
+    if left < 0 or top < 0 or right > c.w or bottom > c.h:
+        raise SourceError(f"{where}: '{text}' runs off the {c.w}x{c.h} picture "
+                          f"(it spans x {left}..{right}, y {top}..{bottom})")
 
 
 def _sprite(op, s, content, where):

@@ -5,8 +5,11 @@ and NAME_on.png, [picture.NAME] makes NAME.png with one of the recipes
 below. Texts come from the entries, so wording changes need no code.
 """
 from content import SourceError
+import math
+
 from pixels import Canvas, shade, rng
 import art_sprites
+import symbols
 
 
 def button(spec, pressed):
@@ -34,10 +37,16 @@ def _window(spec, c):
 
 
 def _lines(spec, c, ink):
+    """The entry's lines from text_at; with text_align = "center" each line is centred on the picture."""
     size = spec.get("text_size", 8)
     x0, y0 = spec.get("text_at", [12, 12])
+    centred = spec.get("text_align") == "center"
     for i, line in enumerate(spec.get("lines", [])):
-        c.text(x0, y0 + i * (size + spec.get("gap", 6)), line, size, spec.get("ink", ink))
+        y = y0 + i * (size + spec.get("gap", 6))
+        if centred:
+            c.text_center(c.w // 2, y + size // 2, line, size, spec.get("ink", ink), shadow="ink")
+        else:
+            c.text(x0, y, line, size, spec.get("ink", ink))
 
 
 def _strip(spec, c):
@@ -88,10 +97,34 @@ def _hero():
 
 
 def _icon(spec, c):
+    """A promoted app's icon: its mark on a coloured tile with a short label under it."""
     c.box(0, 0, c.w, c.h, spec.get("fill", "teal"))
-    c.text_center(c.w // 2, c.h // 2 - 6, spec.get("glyph", "？"), 24, "white", shadow="ink")
-    if spec.get("label"):
-        c.text_center(c.w // 2, c.h - 9, spec["label"], 8, "white")
+    c.rect(2, 2, c.w - 4, c.h - 4, line=shade(spec.get("fill", "teal"), 0.35))
+    label = 10 if spec.get("label") else 0
+    mark = min(c.w - 12, c.h - label - 6)
+    symbols.draw(c, spec.get("mark", "star"), (c.w - mark) // 2, 4, mark)
+    if label:
+        c.text_center(c.w // 2, c.h - 7, spec["label"], 8, "white", shadow="ink")
+
+
+def _splash(spec, c):
+    """The maker's card: a frog's face over the maker's name, centred on a plain ground."""
+    c.rect(0, 0, c.w, c.h, fill=spec.get("fill", "white"))
+    cx, cy = c.w // 2, c.h // 2 - 40
+    c.ellipse(cx - 60, cy - 20, 120, 80, fill="green", line="ink")
+    for side in (-1, 1):
+        ex = cx + side * 34 - 20
+        c.ellipse(ex, cy - 44, 40, 40, fill="green", line="ink")
+        c.ellipse(ex + 8, cy - 36, 24, 24, fill="white", line="ink")
+        c.rect(ex + 16, cy - 28, 8, 10, fill="ink")
+        c.rect(ex + 16, cy - 28, 3, 3, fill="white")
+    c.ellipse(cx - 50, cy + 30, 100, 22, fill="lime")
+    c.line([(cx - 36, cy + 22), (cx, cy + 32), (cx + 36, cy + 22)], "ink", 2)
+    for side in (-1, 1):
+        c.ellipse(cx + side * 44 - 8, cy + 12, 16, 10, fill="pink")
+    c.text_center(cx, cy + 96, spec.get("title", ""), 24, "green")
+    if spec.get("subtitle"):
+        c.text_center(cx, cy + 126, spec["subtitle"], 8, "grey")
 
 
 def _page(spec, c):
@@ -161,20 +194,49 @@ def _monster(spec, c):
     art_sprites.draw_person(m, 1, spec.get("frame", 1), {"cloth": body, "body": "dragon", "skin": body})
     c.paste(m.img.resize((c.w, c.h), 0), 0, 0)
     if spec.get("hurt"):
-        c.text_center(c.w // 2, 8, "×　×", 8, "white")
+        k = c.w / 32  # the eyes of the 32-point figure, crossed out
+        for ex in (11, 18):
+            x0, y0, x1, y1 = int(ex * k), int(8 * k), int((ex + 3) * k), int(11 * k)
+            c.rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1, fill=body)
+            c.line([(x0, y0), (x1, y1)], "ink")
+            c.line([(x0, y1), (x1, y0)], "ink")
 
 
 def _fake(spec, c):
-    frame = spec.get("frame", 1)
-    c.ellipse(4, 8 + frame, c.w - 8, c.h - 12, fill="plum", line="ink")
-    c.polygon([(12, 14), (4, 0), (22, 10)], fill="yellow", line="ink")
-    c.polygon([(c.w - 12, 14), (c.w - 4, 0), (c.w - 22, 10)], fill="yellow", line="ink")
+    """The boss costume: a horned head over a round body, tall and wide enough to hide the small
+    monster standing inside it while it hops and while the costume shakes under the blows.
+    'back' is the costume lying split open on the floor after the reveal."""
+    skin, dark = "plum", shade("plum", -0.35)
     if spec.get("back"):
-        c.rect(c.w // 2 - 2, 14, 4, c.h - 24, fill="white")  # the zip of a costume
-    else:
-        c.rect(18, 24, 8, 6, fill="red", line="ink")
-        c.rect(c.w - 26, 24, 8, 6, fill="red", line="ink")
-        c.rect(16, 42, c.w - 32, 4, fill="white")
+        c.ellipse(2, c.h - 30, c.w - 4, 26, fill=skin, line="ink")
+        c.ellipse(12, c.h - 26, c.w - 24, 14, fill="ink")
+        for x in range(16, c.w - 16, 6):
+            c.rect(x, c.h - 20, 3, 2, fill="silver")  # the teeth of the opened zip
+        c.ellipse(c.w - 30, c.h - 44, 26, 22, fill=skin, line="ink")
+        c.polygon([(c.w - 26, c.h - 40), (c.w - 34, c.h - 52), (c.w - 20, c.h - 44)], fill="yellow", line="ink")
+        c.rect(c.w - 20, c.h - 36, 5, 3, fill="ink")
+        return
+    frame = spec.get("frame", 1)
+    arm = 2 if frame == 2 else 0
+    c.polygon([(4, 24 + arm), (0, 40 + arm), (12, 38)], fill=skin, line="ink")
+    c.polygon([(c.w - 4, 24 + arm), (c.w - 1, 40 + arm), (c.w - 12, 38)], fill=skin, line="ink")
+    c.ellipse(2, 20, c.w - 4, c.h - 22, fill=skin, line="ink")
+    c.ellipse(14, 38, c.w - 28, c.h - 44, fill="pink")
+    c.dither(14, 38, c.w - 28, c.h - 44, shade("pink", -0.2), step=4)
+    c.box(10, 0, c.w - 20, 38, skin)
+    c.polygon([(12, 4), (2, 0), (8, 14)], fill="yellow", line="ink")
+    c.polygon([(c.w - 12, 4), (c.w - 2, 0), (c.w - 8, 14)], fill="yellow", line="ink")
+    c.rect(16, 10, 10, 8, fill="white", line="ink")
+    c.rect(c.w - 26, 10, 10, 8, fill="white", line="ink")
+    c.rect(20 - frame, 13, 3, 4, fill="red")
+    c.rect(c.w - 22 - frame, 13, 3, 4, fill="red")
+    mouth = 26 if frame == 1 else 25
+    c.rect(16, mouth, c.w - 32, 8, fill="ink")
+    for x in range(18, c.w - 18, 6):
+        c.polygon([(x, mouth), (x + 4, mouth), (x + 2, mouth + 3)], fill="white")
+    c.rect(10, 36, c.w - 20, 2, fill=dark)
+    c.rect(8, c.h - 10, 18, 10, fill=dark, line="ink")
+    c.rect(c.w - 26, c.h - 10, 18, 10, fill=dark, line="ink")
 
 
 def _hole(spec, c):
@@ -211,25 +273,85 @@ def _sky(spec, c):
         c.polygon(pts, fill=shade(spec.get("hill_fill", "teal"), -0.15 * k))
 
 
+def ridge(x, width, band, offset):
+    """Height of a hill line at x: a sum of waves whose periods divide the width, so copies of
+    the band laid side by side join without a step."""
+    phase = 2 * math.pi * (x + offset) / width
+    wave = 0.5 * math.sin(2 * phase) + 0.3 * math.sin(5 * phase + 1.3) + 0.2 * math.sin(11 * phase + 0.4)
+    return band - 12 + wave * 12
+
+
 def _layer(spec, c):
-    """A see-through band of ground or hills for the layered epilogue backdrop."""
+    """A band of hills for the scrolling and layered backdrops: filled to the bottom edge, its
+    outline on the ridge only, the same height at both side edges."""
     band, fill = spec.get("band", 120), spec.get("fill", "green")
     off = spec.get("offset", 0)
-    pts = [(0, c.h)] + [(x, c.h - band + ((x + off) * 13) % 23) for x in range(0, c.w + 8, 8)] + [(c.w, c.h)]
-    c.polygon(pts, fill=fill, line="ink")
+    ridge_pts = [(x, c.h - ridge(x, c.w, band, off)) for x in range(0, c.w + 1, 4)]
+    c.polygon([(0, c.h)] + ridge_pts + [(c.w, c.h)], fill=fill)
+    c.dither(0, c.h - band // 2, c.w, band // 2, shade(fill, -0.15), step=4)
+    c.line(ridge_pts, shade(fill, 0.3))
+    c.line([(x, y - 1) for x, y in ridge_pts], "ink")
+
+
+def _ground(spec, c):
+    """Flat ground seen from the side: grass along its top edge, earth below, no gaps."""
+    fill = spec.get("fill", "green")
+    c.rect(0, 0, c.w, c.h, fill="brown")
+    c.dither(0, 6, c.w, c.h - 6, "umber", step=3)
+    c.rect(0, 0, c.w, 6, fill=fill)
+    c.rect(0, 0, c.w, 1, fill=shade(fill, 0.35))
+    for x in range(0, c.w, 8):
+        c.rect(x + 3, 6, 2, 2, fill=fill)
 
 
 def _dragon(spec, c):
+    """The father dragon facing the viewer, as if leaning in from above: the head, the jaw and
+    the front claws fill the lower half, which is all that shows while the picture sits centred
+    on the top of the scene; the horns, neck and wings fill the upper half."""
     frame = spec.get("frame", 1)
-    wing = {1: 0, 2: -6, 3: 6, 5: -10}.get(frame, 0)
     body = spec.get("fill", "red")
-    c.ellipse(c.w // 4, c.h // 3, c.w // 2, c.h // 2, fill=body, line="ink")
-    c.polygon([(c.w // 2, c.h // 2), (4, c.h // 4 + wing), (c.w // 3, c.h // 2 + 4)], fill=shade(body, -0.2), line="ink")
-    c.polygon([(c.w // 2, c.h // 2), (c.w - 4, c.h // 4 + wing), (c.w * 2 // 3, c.h // 2 + 4)],
-              fill=shade(body, -0.2), line="ink")
-    c.ellipse(c.w // 2 - c.w // 8, 2, c.w // 4, c.h // 3, fill=body, line="ink")
-    c.rect(c.w // 2 - 4, c.h // 8, 3, 3, fill="yellow")
-    c.rect(c.w // 2 + 2, c.h // 8, 3, 3, fill="yellow")
+    dark, light = shade(body, -0.3), shade(body, 0.3)
+    w, h = c.w, c.h
+    cx = w // 2
+    u = w / 160  # the drawing is laid out on a 160-point width
+    lift = {1: 0, 2: -8, 3: 6, 5: -14}.get(frame, 0)
+
+    def px(v):
+        return int(round(v * u))
+
+    for side in (-1, 1):  # wings: a fan of bones with skin between, beating with the frame
+        root = (cx + side * px(18), px(40))
+        tips = [(cx + side * px(78), px(4) + px(lift)), (cx + side * px(76), px(34) + px(lift // 2)),
+                (cx + side * px(62), px(56))]
+        c.polygon([root] + tips + [(cx + side * px(24), px(60))], fill=dark, line="ink")
+        for tip in tips[:2]:
+            c.line([root, tip], "ink")
+    c.ellipse(cx - px(26), px(14), px(52), px(56), fill=body, line="ink")  # neck and chest
+    c.dither(cx - px(14), px(24), px(28), px(40), "yellow", step=3)
+    for side in (-1, 1):  # horns
+        c.polygon([(cx + side * px(14), px(62)), (cx + side * px(34), px(42)), (cx + side * px(22), px(66))],
+                  fill="yellow", line="ink")
+    c.ellipse(cx - px(30), px(58), px(60), px(44), fill=body, line="ink")  # the head
+    c.ellipse(cx - px(22), px(86), px(44), px(26), fill=light, line="ink")  # the snout
+    for side in (-1, 1):
+        ex = cx + side * px(14) - (px(10) if side < 0 else 0)
+        c.rect(ex, px(70), px(10), px(8), fill="yellow", line="ink")  # eyes
+        c.rect(ex + px(4) - (1 if side < 0 else 0), px(71), px(3), px(7), fill="ink")
+        c.line([(cx + side * px(6), px(68)), (cx + side * px(26), px(64))], "ink", 2)  # frowning brows
+        c.rect(cx + side * px(8) - (px(4) if side < 0 else 0), px(92), px(4), px(3), fill="ink")  # nostrils
+        c.polygon([(cx + side * px(40), h - px(20)), (cx + side * px(58), h - px(14)),
+                   (cx + side * px(50), h - 1), (cx + side * px(34), h - px(6))], fill=body, line="ink")
+        for k in range(3):  # claws on the front feet
+            x = cx + side * px(38 + k * 7)
+            c.polygon([(x, h - px(5)), (x + side * px(4), h - 1), (x + side * px(6), h - px(6))], fill="white", line="ink")
+    mouth = px(102)
+    c.rect(cx - px(16), mouth, px(32), px(6), fill="ink")
+    for k in range(4):
+        x = cx - px(14) + k * px(8)
+        c.polygon([(x, mouth), (x + px(5), mouth), (x + px(2), mouth + px(4))], fill="white")
+    if frame == 5:  # wings drawn back for the dive: smoke from the nostrils
+        for k in range(3):
+            c.ellipse(cx - px(30) + k * px(22), h - px(12), px(14), px(10), fill="silver", line="grey")
 
 
 def _effect(spec, c):
@@ -279,9 +401,31 @@ def _floor_plate(spec, c):
 
 
 def _roof(spec, c):
-    c.polygon([(0, c.h - 1), (c.w // 2, 0), (c.w - 1, c.h - 1)], fill="red", line="ink")
-    for y in range(12, c.h, 12):
-        c.rect(c.w // 2 - y * c.w // (2 * c.h), y, y * c.w // c.h, 1, fill=shade("red", -0.3))
+    """The tower's top over the night sky, as wide as the screen so no bare edge shows beside it:
+    a pointed roof over the top storey. The storey is as tall as the boss floor's plate that
+    stands in it, and the roof above it at least as tall as the icon strip, so that at full
+    scroll the plate is never under the strip."""
+    storey = spec.get("storey", 72)
+    top = c.h - storey
+    _night(c, 12)
+    left, right = 40, c.w - 40  # the tower's walls, as in the tiled background
+    c.box(left, top, right - left, storey, "slate")
+    for x in range(left + 16, right - 16, 40):
+        c.rect(x, top + 16, 16, 24, fill="ink", line="grey")
+        c.rect(x + 7, top + 16, 2, 24, fill="grey")
+    c.polygon([(left - 16, top + 4), (c.w // 2, 0), (right + 15, top + 4)], fill="red", line="ink")
+    for y in range(10, top, 10):
+        half = y * (c.w // 2 - left + 16) // (top + 4)
+        c.rect(c.w // 2 - half + 2, y, 2 * half - 4, 1, fill=shade("red", -0.3))
+    c.rect(c.w // 2 - 1, 0, 2, 6, fill="yellow")
+    c.polygon([(c.w // 2 + 1, 0), (c.w // 2 + 12, 3), (c.w // 2 + 1, 6)], fill="yellow", line="ink")
+
+
+def _night(c, seed):
+    c.rect(0, 0, c.w, c.h, fill="night")
+    r = rng(seed)
+    for _ in range(c.w * c.h // 1200):
+        c.pixel(r(c.w), r(c.h), "white")
 
 
 def _tower_bg(spec, c):
@@ -299,7 +443,8 @@ RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "du
            "logo": _logo, "icon": _icon, "page": _page, "text_page": _text_page, "stairs": _stairs_frame,
            "field": _field, "statue": _statue, "monster": _monster, "fake": _fake, "hole": _hole,
            "eyes": _eyes, "whac_floor": _whac_floor, "sky": _sky, "layer": _layer, "dragon": _dragon,
-           "effect": _effect, "bba": _bba, "floor_plate": _floor_plate, "roof": _roof, "tower_bg": _tower_bg}
+           "effect": _effect, "bba": _bba, "floor_plate": _floor_plate, "roof": _roof, "tower_bg": _tower_bg,
+           "ground": _ground, "splash": _splash}
 
 
 def picture(name, spec):

@@ -111,6 +111,13 @@ class Canvas:
         l, t, r, b = self.d.textbbox((0, 0), text, font=font(size))
         return r - l, b - t
 
+    def text_box(self, x, y, text, size=8):
+        """(left, top, right, bottom) of the ink text() would draw at (x, y)."""
+        return self.d.textbbox((x, y), text, font=font(size), anchor="la")
+
+    def text_center_box(self, cx, cy, text, size=8):
+        return self.d.textbbox((cx, cy), text, font=font(size), anchor="mm")
+
     def text(self, x, y, text, size=8, fill="ink", anchor="la"):
         self.d.text((x, y), text, font=font(size), fill=color(fill), anchor=anchor)
 

@@ -404,6 +404,23 @@ def check_overlays(pack, floor, report):
             report.add(name, f"shop {e['shopId']}", "two options share an optionId")
         for o in e["options"]:
             _branch(floor, o["eventId"], f"{name} shop {e['shopId']} option {o['optionId']}")
+            _check_shop_line(pack, name, e["shopId"], o, report)
+
+
+SHOP_BOX = "event_shop_bg.png"
+SHOP_INSET = 8  # points the shop keeps between its box's edges and the goods and prices
+
+
+def _check_shop_line(pack, name, shop, option, report):
+    """Goods on the left and price on the right of one line must keep a character's gap."""
+    if not pack.exists(SHOP_BOX):
+        return
+    width = pack.picture_size(SHOP_BOX)[0] - 2 * SHOP_INSET
+    needed = (len(option["label"]) + len(option["price"]) + 1) * option["size"]
+    if needed > width:
+        report.add(name, f"shop {shop} option {option['optionId']}",
+                   f"'{option['label']}' and '{option['price']}' at size {option['size']} need {needed} points "
+                   f"with a gap; the shop box holds {width:g}")
 
 
 GIMMICKS = {
