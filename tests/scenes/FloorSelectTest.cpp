@@ -8,12 +8,12 @@
 
 namespace {
 
-// Plates are 40 points high with 9 between them, the first 8 points up the tower; the roof is 96.
+// Plates are 40 points high with 9 between them, the first 8 points up the tower; the roof is 160 (the top storey and the roof over it).
 float floorBase(int floor)
 {
     return 8.0f + static_cast<float>(floor - 1) * 49.0f;
 }
-constexpr float towerHeight = 8.0f + 30 * 49.0f + 96.0f;
+constexpr float towerHeight = 8.0f + 30 * 49.0f + 160.0f;
 
 } // namespace
 
