@@ -102,6 +102,11 @@ Command commandOf(int type)
 
 // ---- running the queue ------------------------------------------------------------
 
+bool GameEventStageAbstract::isIdle()
+{
+    return eventSequence.empty() && branchEventSequence.empty();
+}
+
 void GameEventStageAbstract::executeSequence()
 {
     const bool inBranch = currentBranchSequence < branchEventSequence.size();
@@ -167,9 +172,12 @@ int GameEventStageAbstract::getNextEventType()
 
 // ---- defaults of every floor -------------------------------------------------------
 
+// A load whose queue still waits on a command finishes the event itself; moving the queue on
+// here would skip that command.
 void GameEventStageAbstract::launchOpeningEvent()
 {
-    launchNextEventOrFinish();
+    if (isIdle())
+        launchNextEventOrFinish();
 }
 
 void GameEventStageAbstract::launchSave()

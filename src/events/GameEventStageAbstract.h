@@ -25,13 +25,14 @@ public:
     static std::vector<GameEventSequence> branchEventSequence;   // the branch sequence, non-empty while a branch runs
     static uint32_t currentSequence;                             // index of the running main command, 0 when idle
     static uint32_t currentBranchSequence;                       // index of the running branch command, 0 when idle
+    static bool isIdle();                                        // true when neither sequence holds a command
 
     int floorNumber = 0;                       // the floor this script belongs to
     GameEventDelegate* delegate = nullptr;     // the current stage; not owned
 
     void launch(int eventId) override = 0;                 // the hero has reached a tapped object
     void launchBranchEvent(int branchId) override = 0;     // an overlay reports a choice
-    virtual void launchOpeningEvent();                     // the floor's enter transition has finished
+    virtual void launchOpeningEvent();                     // the floor's enter transition has finished; waits for a load still running
     virtual void launchItemDetail(int itemId) = 0;         // an item of the item strip was tapped
     virtual void launchHint() = 0;                         // the hint button
     virtual void load() = 0;                               // rebuild the floor from the progress flags

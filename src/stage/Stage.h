@@ -198,9 +198,11 @@ private:
     void runFrames(engine::Node* node, const std::vector<std::string>& frameNames, float delay, int loops, int tag = -1);
     void runFountain(int objectId, const std::vector<int>& frames);
     engine::Sprite* createBBA();
+    void leaveForFloor(unsigned int floor);                    // builds that floor once the queue has finished
 
     Kelo::GameEventStageAbstract* script_ = nullptr;          // this floor's script, retained for the stage's life
     int pendingEventId_ = 0;
     bool active_ = false;
+    bool leaving_ = false;                                     // another floor is on its way in: stay inactive
     bool touchInItemList_ = false;
 };

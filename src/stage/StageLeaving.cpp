@@ -9,6 +9,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Transition.h"
 #include "events/GameEventHandler.h"
+#include "events/GameEventStageAbstract.h"
 #include "platform/OSHandler.h"
 #include "stage/StageExits.h"
 #include "stage/StageLayout.h"
@@ -24,6 +25,8 @@ void fadeTo(engine::Scene* scene, float seconds)
         engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(seconds, scene));
 }
 
+const char* const leaveForFloorKey = "leaveForFloor";
+
 void clearFlags()
 {
     Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
@@ -35,15 +38,30 @@ void clearFlags()
 
 void Stage::retryCurrentStage()
 {
-    clearFlags();
-    fadeTo(Stage::createScene(stage), 1.0f);
+    leaveForFloor(stage);
 }
 
 // The new floor's initialisation records it as the current one.
 void Stage::txToStage(unsigned int floor)
 {
-    clearFlags();
-    fadeTo(Stage::createScene(floor), 1.0f);
+    leaveForFloor(floor);
+}
+
+// A command asks for the floor while this floor's queue is still walking the shared
+// sequences, and building the floor empties and refills them with its load. So the floor is
+// built at the start of the first frame after that queue has finished; until then this
+// stage takes no input.
+void Stage::leaveForFloor(unsigned int floor)
+{
+    leaving_ = true;
+    enterWaitState();
+    schedule([this, floor](float) {
+        if (!Kelo::GameEventStageAbstract::isIdle())
+            return;
+        unschedule(leaveForFloorKey);
+        clearFlags();
+        fadeTo(Stage::createScene(floor), 1.0f);
+    }, leaveForFloorKey);
 }
 
 void Stage::enterNextStage()

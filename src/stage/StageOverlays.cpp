@@ -219,6 +219,8 @@ bool Stage::hasActiveResponder()
 
 void Stage::enterActiveState()
 {
+    if (leaving_)
+        return;
     active_ = true;
     getHeader()->setMenuEnabled(true);
 }

@@ -288,3 +288,20 @@ TEST_F(QueueTest, ScriptForwardsItemQuestionsToTheStage)
     EXPECT_EQ(script->getSelectedItemId(), 68);
     EXPECT_EQ(script->getItemIds(), (std::vector<int>{68, 1}));
 }
+
+TEST_F(QueueTest, OpeningEventLeavesALoadThatStillWaits)
+{
+    // A load whose second command waits: the opening must not move past it.
+    Queue::pushAddItem(5, false);
+    Queue::pushWait(1, false);
+    Queue::pushAddItem(6, false);
+    script->executeSequence();
+    EXPECT_EQ(takeCommands(), (Strings{"addItem 5", "wait 1"}));
+    script->launchOpeningEvent();
+    EXPECT_TRUE(takeCommands().empty());
+    script->launchNextEventOrFinish();   // the wait ends
+    EXPECT_EQ(takeCommands(), (Strings{"addItem 6", "enterActiveState"}));
+
+    script->launchOpeningEvent();        // with nothing left the opening hands control back
+    EXPECT_EQ(takeCommands(), Strings{"enterActiveState"});
+}

@@ -3,6 +3,7 @@
 #include "StageFixture.h"
 
 #include "engine/ActionInterval.h"
+#include "events/GameEventStageAbstract.h"
 #include "modules/GameEventModuleAbstract.h"
 #include "stage/StageHeader.h"
 #include "stage/StageItemList.h"
@@ -248,3 +249,36 @@ TEST_F(StageTouch, LastDirectionOfAWalk)
 }
 
 } // namespace
+
+class StageLeaving : public StageFixture {};
+
+// A retry or a jump asked for in the middle of an event: the rest of the event still plays on
+// this floor, and the next floor is built only after the queue has finished, so its load
+// starts on sequences nobody else moves on.
+TEST_F(StageLeaving, RetryWaitsForTheRunningEventToFinish)
+{
+    using Queue = Kelo::GameEventStageAbstract;
+    open();
+    auto played = [&](const std::string& file) {
+        for (const engine::AudioCall& call : audio->calls())
+            if (call.file == file)
+                return true;
+        return false;
+    };
+    stage->enterWaitState();
+    Queue::pushRetry(false);
+    Queue::pushWait(0.5f, false);
+    Queue::pushSE("se_after_retry.mp3", false);
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Scene* floorScene = director->getRunningScene();
+    Kelo::GameEventHandler::getEventInstance(1)->executeSequence();
+    step(2);
+    EXPECT_EQ(director->getRunningScene(), floorScene);
+    EXPECT_FALSE(played("se_after_retry.mp3"));
+
+    step(40);
+    EXPECT_TRUE(played("se_after_retry.mp3"));
+    EXPECT_FALSE(stage->isActive()) << "the floor being left takes no more taps";
+    step(2);
+    EXPECT_NE(director->getRunningScene(), floorScene) << "the retried floor fades in";
+}
