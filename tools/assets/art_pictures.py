@@ -5,8 +5,9 @@ of drawing steps; coordinates are points from the top-left corner, the same
 units the tables use for tappable areas and gimmick positions.
 """
 from content import SourceError
-from pixels import Canvas, shade
+from pixels import Canvas, font, shade
 import art_sprites
+import symbols
 
 
 def paper(c, style, fill=None):
@@ -47,26 +48,28 @@ def draw_steps(c, steps, content, where):
         op = s.get("op")
         if op == "text":
             x, y = s["at"]
-            size = _text_size(s, w)
-            if s.get("align") == "center":
-                _inside(c, c.text_center_box(x, y + size // 2, s["text"], size), s["text"], w)
-                c.text_center(x, y + size // 2, s["text"], size, s.get("color", "ink"))
-            else:
-                _inside(c, c.text_box(x, y, s["text"], size), s["text"], w)
-                c.text(x, y, s["text"], size, s.get("color", "ink"))
+            write(c, x, y, s["text"], _text_size(s, w), s.get("color", "ink"), w, s.get("align") == "center")
         elif op == "lines":
             x, y = s["at"]
             size = _text_size(s, w)
             for i, line in enumerate(s["text"]):
-                ly = y + i * (size + s.get("gap", 4))
-                _inside(c, c.text_box(x, ly, line, size), line, w)
-                c.text(x, ly, line, size, s.get("color", "ink"))
+                write(c, x, y + i * (size + s.get("gap", 4)), line, size, s.get("color", "ink"), w)
         elif op in ("rect", "box", "ellipse"):
             x, y, ww, hh = _xywh(s, w)
             if op == "box":
                 c.box(x, y, ww, hh, s.get("fill", "grey"))
             else:
                 getattr(c, op)(x, y, ww, hh, fill=s.get("fill"), line=s.get("line"))
+        elif op == "fold":
+            _fold(c, *_xywh(s, w), s.get("fill", "paper"))
+        elif op == "crack":
+            _crack(c, *_xywh(s, w), s.get("fill", "grey"))
+        elif op == "mark":
+            x, y = s["at"]
+            symbols.draw(c, s["mark"], x, y, int(s.get("size", 16)), s.get("fill"))
+        elif op == "weapon":
+            x, y = s["at"]
+            _weapon(c, s.get("kind", "sword"), x, y, w)
         elif op == "line":
             c.line(s["points"], s.get("color", "ink"), s.get("width", 1))
         elif op == "polygon":
@@ -79,7 +82,84 @@ def draw_steps(c, steps, content, where):
             c.paste(img, x, y)
         else:
             raise SourceError(f"{w}: unknown op '{op}' (ops: text, lines, rect, box, ellipse, line, "
-                              "polygon, object, item, tile)")
+                              "polygon, object, item, tile, mark, fold, crack, weapon)")
+
+
+# Signs that stand for a mark wherever they appear in a text; a mark kanji only when it stands
+# alone, since inside a word it is just writing.
+SIGNS = "★☆●○■▲♪♥"
+MARK_KANJI = "日月星花鳥雲紋鐘"
+TEXT_COLOURS = ("ink", "white", "black", "grey", "slate", "paper")
+
+
+def write(c, x, y, text, size, colour, where, centred=False):
+    """Text from its top-left corner (or centred on x), with the marks in it drawn as pictures."""
+    marks = [ch in SIGNS or (ch in MARK_KANJI and text.strip() == ch) for ch in text]
+    runs, start = [], 0
+    for i in range(1, len(text) + 1):
+        if i == len(text) or marks[i] != marks[start] or marks[i]:
+            runs.append((marks[start], text[start:i]))
+            start = i
+    widths = [size if mark else int(c.d.textlength(piece, font=font(size))) for mark, piece in runs]
+    left = x - sum(widths) // 2 if centred else x
+    _inside(c, (left, y, left + sum(widths), y + size), text, where)
+    fill = None if colour in TEXT_COLOURS else colour
+    for (mark, piece), width in zip(runs, widths):
+        if mark:
+            symbols.draw(c, piece, left + 1, y, size - 2, fill)
+        else:
+            c.text(left, y, piece, size, colour)
+        left += width
+
+
+def _weapon(c, kind, x, y, where):
+    """A weapon lying on its side, point to the right, from the left end of its grip at (x, y):
+    sword, spear, axe, or the legendary sword with its gold guard and jewel."""
+    if kind in ("sword", "legend"):
+        gold = kind == "legend"
+        blade = 18 if gold else 14
+        c.rect(x, y - 4, 36, 8, fill="brown", line="ink")
+        c.ellipse(x - 10, y - 7, 14, 14, fill="yellow" if gold else "silver", line="ink")
+        c.polygon([(x + 48, y - blade // 2), (x + 170, y - blade // 2), (x + 190, y), (x + 170, y + blade // 2),
+                   (x + 48, y + blade // 2)], fill="silver", line="ink")
+        c.line([(x + 50, y - blade // 2 + 2), (x + 170, y - blade // 2 + 2)], "white")
+        c.line([(x + 50, y), (x + 176, y)], "grey")
+        c.box(x + 36, y - 22, 12, 44, "yellow" if gold else "grey")
+        if gold:
+            c.ellipse(x + 36, y - 5, 12, 10, fill="red", line="ink")
+            for k in range(3):
+                c.line([(x + 90 + k * 30, y - 22), (x + 96 + k * 30, y - 14)], "yellow", 2)
+    elif kind == "spear":
+        c.rect(x, y - 3, 150, 7, fill="brown", line="ink")
+        c.rect(x + 140, y - 6, 10, 13, fill="grey", line="ink")
+        c.polygon([(x + 150, y - 12), (x + 176, y - 10), (x + 200, y), (x + 176, y + 10), (x + 150, y + 12)],
+                  fill="silver", line="ink")
+        c.line([(x + 154, y), (x + 192, y)], "grey")
+    elif kind == "axe":
+        c.rect(x, y - 4, 170, 9, fill="brown", line="ink")
+        c.polygon([(x + 120, y - 6), (x + 112, y - 40), (x + 160, y - 48), (x + 150, y - 6)], fill="silver", line="ink")
+        c.polygon([(x + 120, y + 6), (x + 112, y + 40), (x + 160, y + 48), (x + 150, y + 6)], fill="silver", line="ink")
+        c.line([(x + 114, y - 38), (x + 158, y - 46)], "white")
+        c.rect(x + 116, y - 8, 38, 17, fill="grey", line="ink")
+    else:
+        raise SourceError(f"{where}: weapon kind '{kind}' is unknown (sword, spear, axe, legend)")
+
+
+def _fold(c, x, y, w, h, fill):
+    """A dog-eared corner: the paper's corner turned over along the diagonal of the box, its
+    back showing, with the shadow of the missing corner under it. It invites a tap to turn it."""
+    c.polygon([(x + w, y), (x + w, y + h), (x, y + h)], fill="ink")
+    c.polygon([(x, y), (x + w, y), (x, y + h)], fill=shade(fill, -0.18), line="ink")
+    c.line([(x + 2, y + h - 4), (x + w - 4, y + 2)], shade(fill, 0.3))
+
+
+def _crack(c, x, y, w, h, fill):
+    """A loose chip of stone: a crack around a piece that looks as if it would come away."""
+    c.polygon([(x + 2, y + h // 3), (x + w // 2, y + 1), (x + w - 2, y + h // 2), (x + w * 2 // 3, y + h - 2),
+               (x + w // 4, y + h - 3)], fill=shade(fill, 0.15), line="ink")
+    c.line([(x + w // 4, y + h - 3), (x, y + h)], "ink")
+    c.line([(x + w - 2, y + h // 2), (x + w, y + h // 2 + 3)], "ink")
+    c.line([(x + w // 2, y + 4), (x + w // 2 - 3, y + h // 2)], shade(fill, -0.4))
 
 
 def _text_size(step, where):
@@ -126,13 +206,26 @@ def picture(entry, content, where):
 # --- gimmick boards and their parts ---------------------------------------------
 
 def _part(size, fill, label, lit=False, label_size=16):
+    """A button, dial face or panel: a cap of its colour in a dark bezel, brighter and sunk a
+    point when lit. A mark label is drawn as the mark; other labels are the writing on the cap;
+    a cap without a label is a lamp's glass."""
     w, h = size
     c = Canvas(w, h)
-    c.box(0, 0, w, h, shade(fill, 0.45) if lit else fill)
+    cap = shade(fill, 0.45) if lit else fill
+    c.box(0, 0, w, h, "slate")
+    sunk = 1 if lit else 0
+    c.box(3, 3 + sunk, w - 6, h - 6 - sunk, cap)
+    c.rect(5, 5 + sunk, 3, 2, fill=shade(cap, 0.6))
     if lit:
-        c.rect(2, 2, w - 4, h - 4, line="white")
-    if label:
-        c.text_center(w // 2, h // 2, label, label_size, "white", shadow="ink")
+        c.rect(4, 4 + sunk, w - 8, h - 8 - sunk, line="white")
+    mark = symbols.name_of(label) if label and len(label) == 1 else None
+    if mark:
+        side = min(w, h) * 3 // 5
+        symbols.draw(c, mark, (w - side) // 2, (h - side) // 2 + sunk, side, "white")
+    elif label:
+        c.text_center(w // 2, h // 2 + sunk, label, label_size, "white", shadow="ink")
+    else:
+        c.ellipse(w // 4, h // 5 + sunk, w // 3, h // 4, fill=shade(cap, 0.35))
     return c
 
 
