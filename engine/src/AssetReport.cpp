@@ -25,6 +25,15 @@ void AssetReport::missing(const std::string& name)
         Trace::emit("missing-asset", ValueMap{{"name", Value(name)}});
 }
 
+void AssetReport::broken(const std::string& name, const std::string& reason)
+{
+    if (!reported().insert(name).second)
+        return;
+    std::fprintf(stderr, "vortalis: broken asset %s: %s\n", name.c_str(), reason.c_str());
+    if (Trace::enabled())
+        Trace::emit("broken-asset", ValueMap{{"name", Value(name)}, {"reason", Value(reason)}});
+}
+
 bool AssetReport::wasReported(const std::string& name) { return reported().count(name) != 0; }
 
 void AssetReport::reset() { reported().clear(); }

@@ -4,6 +4,7 @@
 #include "engine/FileUtils.h"
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -27,14 +28,31 @@ Texture2D* TextureCache::addImage(const std::string& fileName)
         textures_[fileName] = cached;
         return cached;
     }
-    Texture2D* texture = Texture2D::createWithFile(fullPath);
-    if (!texture) {
-        AssetReport::missing(fileName);
+    Texture2D* texture = loadable(fileName, fullPath);
+    if (!texture)
         return nullptr;
-    }
     textures_[fileName] = texture;
     textures_[fullPath] = texture;
     return texture;
+}
+
+// The header's size decides before any pixel is decoded: a tiny file may declare a picture
+// of gigabytes, which no renderer could take anyway.
+Texture2D* TextureCache::loadable(const std::string& fileName, const std::string& fullPath)
+{
+    int width = 0;
+    int height = 0;
+    if (!Texture2D::readImageSize(fullPath, width, height)) {
+        AssetReport::broken(fileName, "not a readable picture");
+        return nullptr;
+    }
+    if (width > Texture2D::maxPixelSide || height > Texture2D::maxPixelSide) {
+        AssetReport::broken(fileName, std::to_string(width) + " x " + std::to_string(height) +
+                                          " pixels, larger than a texture may be (" +
+                                          std::to_string(Texture2D::maxPixelSide) + " a side)");
+        return nullptr;
+    }
+    return Texture2D::createWithSize(fullPath, width, height);
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& fileName) const

@@ -14,6 +14,7 @@ namespace engine {
 
 class Texture2D : public Ref {
 public:
+    static constexpr int maxPixelSide = 4096;                       // the widest and tallest texture every renderer takes
     static Texture2D* createWithFile(const std::string& fullPath); // nullptr when the file is missing or unreadable
     static Texture2D* createWithSize(const std::string& name, int pixelsWide, int pixelsHigh); // a picture known only by size
     bool initWithFile(const std::string& fullPath);
