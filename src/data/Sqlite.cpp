@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/TableFile.h"
+#include "engine/AssetReport.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 
@@ -108,7 +109,10 @@ sqlite3* Sqlite::db()
 bool Sqlite::initDbIfNeeded()
 {
     auto& files = engine::FileUtils::getInstance();
-    const engine::ValueVector tables = files.getValueMapFromFile(schemeFile)["scheme"].asValueVector();
+    const engine::ValueVector tables = TableFile::list(TableFile::contentMap(schemeFile), "scheme");
+    // Without tables nothing could ever be saved.
+    if (tables.empty() && files.isFileExist(schemeFile))
+        engine::AssetReport::broken(schemeFile, "it defines no tables");
     if (files.isFileExist(dbPath()) && hasEveryTable(tables))
         return false;
 

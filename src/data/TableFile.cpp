@@ -1,6 +1,11 @@
 #include "data/TableFile.h"
 
+#include <utility>
+#include <vector>
+
+#include "engine/AssetReport.h"
 #include "engine/FileUtils.h"
+#include "engine/PlistReader.h"
 
 namespace Kelo {
 
@@ -12,6 +17,24 @@ const engine::Value& valueAt(const engine::ValueMap& entry, const char* key)
     return found == entry.end() ? engine::Value::Null : found->second;
 }
 
+// The file's whole document; null, and reported, when it is missing or not a property list.
+engine::Value readTable(const std::string& file)
+{
+    auto& files = engine::FileUtils::getInstance();
+    const std::vector<unsigned char> bytes = files.getDataFromFile(file);
+    if (bytes.empty()) {
+        if (files.isFileExist(file))
+            engine::AssetReport::broken(file, "the file is empty");
+        else
+            engine::AssetReport::missing(file);
+        return engine::Value();
+    }
+    engine::Value document = engine::PlistReader::read(bytes.data(), bytes.size());
+    if (document.isNull())
+        engine::AssetReport::broken(file, "not a readable property list");
+    return document;
+}
+
 } // namespace
 
 std::string TableFile::fileName(const std::string& table, int stage)
@@ -21,7 +44,23 @@ std::string TableFile::fileName(const std::string& table, int stage)
 
 engine::ValueVector TableFile::contentArray(const std::string& table, int stage)
 {
-    return engine::FileUtils::getInstance().getValueVectorFromFile(fileName(table, stage));
+    const std::string file = fileName(table, stage);
+    engine::Value document = readTable(file);
+    if (document.isVector())
+        return std::move(document.asValueVector());
+    if (!document.isNull())
+        engine::AssetReport::broken(file, "its root is not an array");
+    return engine::ValueVector();
+}
+
+engine::ValueMap TableFile::contentMap(const std::string& file)
+{
+    engine::Value document = readTable(file);
+    if (document.isMap())
+        return std::move(document.asValueMap());
+    if (!document.isNull())
+        engine::AssetReport::broken(file, "its root is not a dictionary");
+    return engine::ValueMap();
 }
 
 int TableFile::integer(const engine::ValueMap& entry, const char* key)

@@ -4,7 +4,8 @@
 //
 // Tables are trusted assets, yet a damaged one must not crash the game: a missing file
 // reads as no entries, a missing key as 0, empty text or an empty list, and an element
-// that is not a dictionary as an entry without keys.
+// that is not a dictionary as an entry without keys. A file that is missing, is not a
+// property list or has the wrong kind of root is reported once by name, as pictures are.
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class TableFile {
 public:
     static std::string fileName(const std::string& table, int stage);            // "object_7.plist" for ("object", 7)
     static engine::ValueVector contentArray(const std::string& table, int stage);  // the file's root array; empty when missing
+    static engine::ValueMap contentMap(const std::string& file);                   // a table file's root dictionary; empty when missing
 
     static int integer(const engine::ValueMap& entry, const char* key);           // value as integer; 0 when absent
     static float real(const engine::ValueMap& entry, const char* key);            // value as a fraction; 0 when absent

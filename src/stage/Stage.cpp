@@ -5,7 +5,7 @@
 #include "data/TableFile.h"
 #include "engine/AssetReport.h"
 #include "engine/AudioEngine.h"
-#include "engine/FileUtils.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
@@ -36,6 +36,18 @@ int Stage::heroId = 0;
 namespace {
 
 const engine::Size cellSize(32.0f, 32.0f);
+
+// A floor without a usable map has no walkable cell and could never be left by its stairs;
+// saying so beats an empty field. The header's home button still leads back to the title.
+void showMissingMap(Stage* stage)
+{
+    const engine::Size visible = Kelo::StageLayout::visibleSize();
+    engine::Label* notice = engine::Label::createWithTTF(
+        "この　かいの　ちずが　よめません。\nタイトルに　もどって　ください。", Kelo::StageLayout::fontFile, 16.0f);
+    notice->setAlignment(engine::TextHAlignment::CENTER);
+    notice->setPosition(visible.width / 2, visible.height / 2);
+    stage->addChild(notice, 900, Stage::tagNoMap);
+}
 
 } // namespace
 
@@ -166,11 +178,16 @@ void Stage::loadStage()
     Kelo::GameEventModuleShop::bgPosition = overlayPicturePosition();
     Kelo::GameEventModuleConfirm::bgPosition = overlayConfirmPosition();
 
-    const engine::ValueMap map = engine::FileUtils::getInstance().getValueMapFromFile(
-        Kelo::StagePicture::format("stage_%d.plist", static_cast<int>(stage)));
+    const std::string mapFile = Kelo::StagePicture::format("stage_%d.plist", static_cast<int>(stage));
+    const engine::ValueMap map = Kelo::TableFile::contentMap(mapFile);
     for (const engine::Value& row : Kelo::TableFile::list(map, "terrain"))
         for (const engine::Value& cell : row.asValueVector())
             terrain.push_back(cell.asInt());
+    if (terrain.size() != static_cast<std::size_t>(Kelo::Atlas::columns * Kelo::Atlas::rows)) {
+        if (!map.empty())
+            engine::AssetReport::broken(mapFile, "its terrain is not 10 x 11 cells");
+        showMissingMap(this);
+    }
 
     engine::Node* field = getFieldLayer();
     Kelo::SpriteCacheCenter* cache = Kelo::SpriteCacheCenter::getInstance();
@@ -214,7 +231,7 @@ void Stage::onEnterTransitionDidFinish()
     active_ = true;
     setTouchMode(TouchMode::ALL_AT_ONCE);
     setTouchEnabled(true);
-    if (script_)
+    if (script_ && !getChildByTag(tagNoMap))
         script_->launchOpeningEvent();
     if (stage == 1 && Kelo::ModelPlayer::find().currentFlags == 0)
         showInstruction();

@@ -6,8 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "ScratchFolder.h"
+#include "data/ModelConfirm.h"
 #include "data/ModelGameObject.h"
+#include "data/ModelGimicCodeBreak.h"
 #include "data/ModelShop.h"
+#include "engine/AssetReport.h"
+#include "engine/FileUtils.h"
+#include "engine/Trace.h"
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,6 +47,37 @@ TEST_F(TableFileTest, RootThatIsNotAnArrayHasNoEntries)
 {
     EXPECT_TRUE(ModelGameObject::initialObjectByStage(4).empty());
     EXPECT_EQ(ModelGameObject::find(4, 0).objectId, -1);
+}
+
+// A table the game cannot read is a fault of the content pack: each is named once, the way a
+// missing picture is, and reading it again says nothing more.
+TEST_F(TableFileTest, UnreadableTablesAreReportedOnceByName)
+{
+    engine::FileUtils::getInstance().addSearchPath(folder.path());
+    std::ofstream(folder.path() + "confirm_7.plist") << "<?xml version=\"1.0\"?><plist><array><dict>";
+    std::ofstream(folder.path() + "gimic_code_break_7.plist");
+    engine::AssetReport::reset();
+    std::vector<std::pair<std::string, std::string>> reports;
+    engine::Trace::setSink([&reports](const std::string& kind, const engine::ValueMap& fields) {
+        reports.emplace_back(kind, fields.at("name").asString());
+    });
+
+    for (int pass = 0; pass < 2; ++pass) {
+        ModelGameObject::initialObjectByStage(4);      // root is a dictionary
+        ModelShop::find(9, 1);                          // no such file
+        ModelConfirm::find(7, 1);                       // cut off in the middle
+        ModelGimicCodeBreak::find(7, 1);                // empty file
+        ModelShop::find(1, 1);                          // a good table
+    }
+    engine::Trace::setSink(nullptr);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"broken-asset", "object_4.plist"},
+        {"missing-asset", "shop_9.plist"},
+        {"broken-asset", "confirm_7.plist"},
+        {"broken-asset", "gimic_code_break_7.plist"},
+    };
+    EXPECT_EQ(reports, expected);
+    engine::AssetReport::reset();
 }
 
 } // namespace

@@ -3,10 +3,14 @@
 #include "StageFixture.h"
 
 #include "engine/ActionInterval.h"
+#include "engine/FileUtils.h"
 #include "events/GameEventStageAbstract.h"
 #include "modules/GameEventModuleAbstract.h"
 #include "stage/StageHeader.h"
 #include "stage/StageItemList.h"
+
+#include <fstream>
+#include <string>
 
 using engine::Vec2;
 using Kelo::GameObjectStruct;
@@ -27,6 +31,27 @@ TEST_F(StageLoading, ChildrenSitAtTheirTagsAndDepths)
         engine::Node* node = stage->getChildByTag(child.tag);
         ASSERT_NE(node, nullptr) << child.tag;
         EXPECT_EQ(node->getLocalZOrder(), child.z) << child.tag;
+    }
+}
+
+// A floor whose map is missing, or has the wrong size, would be an empty field with no way
+// on: the stage says so and the map file is reported.
+TEST_F(StageLoading, AFloorWithoutAUsableMapSaysSo)
+{
+    engine::FileUtils::getInstance().addSearchPath(folder);
+    std::ofstream(folder + "stage_8.plist")
+        << "<?xml version=\"1.0\"?><plist><dict><key>terrain</key><array><array><integer>1</integer></array>"
+           "</array></dict></plist>";
+    const struct {
+        unsigned int floor;
+        bool notice;
+    } cases[] = {{1, false}, {7, true}, {8, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        open(c.floor);
+        EXPECT_EQ(stage->getChildByTag(Stage::tagNoMap) != nullptr, c.notice);
+        EXPECT_EQ(engine::AssetReport::wasReported("stage_" + std::to_string(c.floor) + ".plist"), c.notice);
+        engine::Director::getInstance()->reset();
     }
 }
 
