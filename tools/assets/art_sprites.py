@@ -155,12 +155,26 @@ def _stairs(c, frame, p):
 
 
 def _pot(c, frame, p):
+    """A clay pot (frame 2 smashed); `shape` = vase (tall, slim neck, flowers) or small."""
     clay = p.get("fill", "orange")
-    if frame == 1:
-        c.ellipse(5, 10, 22, 19, fill=clay, line="ink")
-        c.rect(10, 6, 12, 6, fill=clay, line="ink")
-        c.rect(9, 5, 14, 2, fill=shade(clay, -0.3))
-        c.rect(9, 14, 3, 6, fill=shade(clay, 0.4))
+    shape = p.get("shape")
+    if frame == 1 and shape == "vase":
+        c.ellipse(8, 14, 16, 16, fill=clay, line="ink")
+        c.rect(13, 7, 6, 9, fill=clay, line="ink")
+        c.rect(11, 6, 10, 2, fill=clay, line="ink")
+        c.rect(11, 17, 2, 8, fill=shade(clay, 0.4))
+        for x, y, col in ((10, 0, "red"), (17, 1, "yellow"), (14, -1, "pink")):
+            c.line([(x + 3, y + 5), (16, 7)], "green")
+            c.ellipse(x, y, 6, 6, fill=col, line="ink")
+    elif frame == 1:
+        k = 0.7 if shape == "small" else 1.0
+        top = 32 - round(27 * k)
+        w = round(22 * k)
+        x = 16 - w // 2
+        c.ellipse(x, top + round(5 * k), w, round(19 * k), fill=clay, line="ink")
+        c.rect(16 - round(6 * k), top + 1, round(12 * k), round(6 * k), fill=clay, line="ink")
+        c.rect(16 - round(7 * k), top, round(14 * k), 2, fill=shade(clay, -0.3))
+        c.rect(x + 4, top + round(9 * k), 3, round(6 * k), fill=shade(clay, 0.4))
     else:
         c.polygon([(5, 29), (8, 20), (12, 24), (15, 17), (19, 23), (23, 18), (27, 29)], fill=clay, line="ink")
         c.rect(3, 27, 4, 3, fill=clay, line="ink")

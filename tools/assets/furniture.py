@@ -5,7 +5,7 @@ the catalogue entry with the frame's own `frame_looks` entry laid over it
 (`fill` the main colour, `state` what a script switched the thing to).
 """
 from pixels import shade
-from sprite_parts import choice, engraved_lines, glass, knob, legs, lit_box, planks, shadow
+from sprite_parts import choice, engraved_lines, flame, glass, knob, legs, lit_box, planks, shadow
 import symbols
 
 BOOK_COLOURS = ["red", "blue", "green", "yellow", "plum", "teal", "orange", "sky"]
@@ -348,7 +348,22 @@ def stand(c, frame, p):
             c.line([(x0, y0), (x1, y1)], "yellow")
 
 
-RECIPES = {"bookshelf": bookshelf, "shelf": shelf, "cupboard": cupboard, "desk": desk,
+def lantern(c, frame, p):
+    """A lantern hanging from a post: a metal frame round a glass box with a flame inside."""
+    metal = p.get("fill", "slate")
+    shadow(c, 9, 14)
+    c.rect(22, 3, 3, 27, fill="brown", line="ink")
+    c.rect(10, 3, 14, 2, fill="brown", line="ink")
+    c.rect(12, 5, 1, 3, fill="ink")
+    c.polygon([(7, 12), (12, 7), (13, 7), (18, 12)], fill=metal, line="ink")
+    c.rect(8, 12, 10, 11, fill="yellow", line="ink")
+    flame(c, 13, 21, 7, 4)
+    c.rect(8, 12, 1, 11, fill=metal)
+    c.rect(17, 12, 1, 11, fill=metal)
+    c.rect(7, 22, 12, 3, fill=metal, line="ink")
+
+
+RECIPES = {"lantern": lantern, "bookshelf": bookshelf, "shelf": shelf, "cupboard": cupboard, "desk": desk,
            "workbench": workbench, "drawer": drawer, "bed": bed, "dresser": dresser,
            "coat_rack": coat_rack, "crate": crate, "barrel": barrel, "showcase": showcase,
            "safe": safe, "armor": armor, "clock": clock, "yarn": yarn, "lectern": lectern, "stand": stand}
