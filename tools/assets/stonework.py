@@ -63,23 +63,24 @@ def stele(c, frame, p):
 
 
 def altar(c, frame, p):
-    """A stone altar with a cloth; `state = "lit"` kindles the flames on its candles."""
+    """A stone altar under a cloth bearing its mark; `state = "lit"` kindles its two candles."""
     stone = p.get("fill", "silver")
+    cloth = p.get("cloth", "plum")
     shadow(c, 2, 28)
-    lit_box(c, 3, 14, 26, 15, stone)
-    c.rect(4, 14, 24, 5, fill=p.get("cloth", "plum"), line="ink")
-    c.polygon([(13, 19), (19, 19), (16, 24)], fill=p.get("cloth", "plum"), line="ink")
-    symbols.draw(c, p.get("mark", "star"), 12, 21, 8, "yellow")
+    lit_box(c, 3, 12, 26, 17, stone)
+    lit_box(c, 1, 9, 30, 4, shade(stone, 0.15))
+    c.rect(9, 12, 14, 13, fill=cloth, line="ink")
+    c.rect(9, 23, 14, 2, fill="yellow", line="ink")
+    symbols.draw(c, p.get("mark", "star"), 11, 13, 10, "yellow")
     lit = p.get("state") == "lit"
-    for x in (6, 23):
+    for x in (3, 26):
         if lit:
-            c.ellipse(x - 4, -1, 11, 11, fill=shade("yellow", 0.5))
-        c.rect(x, 7, 3, 7, fill="white", line="ink")
+            c.ellipse(x - 3, -1, 9, 9, fill=shade("yellow", 0.55))
+        c.rect(x, 3, 3, 7, fill="white", line="ink")
         if lit:
-            flame(c, x + 1, 7, 7, 4)
+            flame(c, x + 1, 4, 6, 4)
         else:
-            c.pixel(x + 1, 6, "ink")
-    c.rect(12, 10, 8, 4, fill="yellow", line="ink")
+            c.rect(x + 1, 1, 1, 2, fill="ink")
 
 
 def fountain(c, frame, p):

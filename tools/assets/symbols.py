@@ -59,7 +59,15 @@ class _Frame:
         return (self.x + round(u * (self.s - 1)), self.y + round(v * (self.s - 1)))
 
     def poly(self, pts, fill, line=OUTLINE):
-        self.c.polygon([self.p(u, v) for u, v in pts], fill=fill, line=line)
+        if line is None or self.s >= 20:
+            self.c.polygon([self.p(u, v) for u, v in pts], fill=fill, line=line)
+            return
+        # Small shapes: an outline drawn round thin points would cover their fill, so the whole
+        # shape goes down in ink and the fill over it, pulled in by one pixel towards its middle.
+        self.c.polygon([self.p(u, v) for u, v in pts], fill=line)
+        cu, cv = sum(u for u, _ in pts) / len(pts), sum(v for _, v in pts) / len(pts)
+        k = 1 - 2.2 / max(2, self.s - 1)
+        self.c.polygon([self.p(cu + (u - cu) * k, cv + (v - cv) * k) for u, v in pts], fill=fill)
 
     def oval(self, u, v, w, h, fill, line=OUTLINE):
         x0, y0 = self.p(u, v)
