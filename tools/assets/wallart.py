@@ -20,19 +20,35 @@ def _face(c, x, y, skin="skin", hair="brown", cloth="red"):
 
 
 def _season(c, x, y, w, h, season):
-    """A small landscape of one season: blossom, full sun, red leaves, or snow."""
-    sky, ground, tree, mark = {
-        "spring": ("sky", "lime", "pink", None), "summer": ("sky", "green", "green", "sun"),
-        "autumn": ("yellow", "tan", "orange", None), "winter": ("silver", "white", "white", None),
-    }[season]
+    """A small scene of one season, with as many things in it as its close-up counts:
+    three blossoms of spring, five sunflowers of summer, eight autumn leaves, one snowman."""
+    sky, ground = {"spring": ("sky", "lime"), "summer": ("sky", "green"),
+                   "autumn": ("yellow", "tan"), "winter": ("silver", "white")}[season]
     c.rect(x, y, w, h, fill=sky)
-    c.rect(x, y + h - 5, w, 5, fill=ground)
-    c.rect(x + w // 2 - 1, y + h - 9, 2, 5, fill="umber")
-    c.ellipse(x + w // 2 - 6, y + h - 17, 12, 10, fill=tree, line="ink")
-    if mark:
-        symbols.draw(c, mark, x + 1, y + 1, 7)
-    if season == "winter":
-        c.dither(x + 1, y + 1, w - 2, h - 7, "white", step=5)
+    c.rect(x, y + h - 4, w, 4, fill=ground)
+    if season == "spring":
+        for k in range(3):
+            symbols.draw(c, "flower", x + k * (w - 7) // 2, y + h - 10, 7)
+    elif season == "summer":
+        symbols.draw(c, "sun", x + w - 6, y, 6)
+        for k in range(5):
+            fx = x + 1 + k * (w - 3) // 4
+            c.rect(fx + 1, y + h - 7, 1, 4, fill="green")
+            c.rect(fx, y + h - 9, 3, 3, fill="yellow", line="orange")
+    elif season == "autumn":
+        c.rect(x + w // 2 - 1, y + 4, 2, h - 7, fill="umber")
+        c.line([(x + w // 2, y + 5), (x + w // 2 - 4, y + 2)], "umber")
+        c.line([(x + w // 2, y + 6), (x + w // 2 + 4, y + 3)], "umber")
+        for k, (lx, ly) in enumerate(((1, 1), (4, 6), (2, 10), (6, 3), (w - 4, 1), (w - 7, 6), (w - 3, 8),
+                                      (w - 6, 11))):
+            c.rect(x + lx, y + ly, 2, 2, fill="red" if k % 2 else "orange")
+    else:
+        for fx, fy in ((2, 2), (6, 5), (3, 8), (w - 4, 2), (w - 7, 7), (w - 3, 6)):
+            c.pixel(x + fx, y + fy, "white")
+        cx = x + w // 2
+        c.ellipse(cx - 4, y + h - 10, 8, 7, fill="white", line="ink")
+        c.ellipse(cx - 3, y + h - 14, 6, 5, fill="white", line="ink")
+        c.pixel(cx + 1, y + h - 12, "orange")
 
 
 def _doors(c, x, y, w, h):
