@@ -140,7 +140,9 @@ int HeadlessRunner::main(int argc, char** argv)
 
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    RunnerEvents events(stdout);
+    // The demo speaks to people unless its events are asked for; scripts always print events.
+    const bool readableDemo = options.script.empty() && !options.events;
+    RunnerEvents events(readableDemo ? nullptr : stdout);
     events.install();
 
     int status = 0;
@@ -152,7 +154,7 @@ int HeadlessRunner::main(int argc, char** argv)
         }
         ScriptRunner runner(events, options);
         if (options.script.empty())
-            status = RunnerDemo::play(runner, RunnerDemo::defaultFolder());
+            status = RunnerDemo::play(runner, RunnerDemo::defaultFolder(), readableDemo ? stdout : nullptr);
         else if (options.script == "-")
             status = runner.runInteractive(std::cin);
         else

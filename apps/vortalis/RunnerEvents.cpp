@@ -68,14 +68,19 @@ std::string RunnerEvents::line(double seconds, const std::string& kind, const en
 void RunnerEvents::print(const std::string& kind, engine::ValueMap fields)
 {
     fields = normalised(kind, std::move(fields));
-    const std::string text = line(seconds_, kind, fields);
-    std::fwrite(text.data(), 1, text.size(), out_);
+    if (out_) {
+        const std::string text = line(seconds_, kind, fields);
+        std::fwrite(text.data(), 1, text.size(), out_);
+    }
 
     if (kind == "overlay")
         overlayIds_[fields["module"].asString()] = fields["id"].asInt();
     RunnerEvent event{kind, std::move(fields)};
     if (watch_ && !seen_ && watch_(event))
         seen_ = true;
+    if (listener_)
+        listener_(event);
+    thisCommand_.push_back(event);
     sinceMark_.push_back(std::move(event));
 }
 
@@ -89,4 +94,10 @@ void RunnerEvents::watch(Watch watch)
 {
     watch_ = std::move(watch);
     seen_ = false;
+}
+
+void RunnerEvents::beginCommand()
+{
+    lastCommand_.swap(thisCommand_);
+    thisCommand_.clear();
 }

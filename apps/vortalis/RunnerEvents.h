@@ -21,7 +21,7 @@ class RunnerEvents {
 public:
     using Watch = std::function<bool(const RunnerEvent&)>;
 
-    explicit RunnerEvents(std::FILE* out) : out_(out) {}
+    explicit RunnerEvents(std::FILE* out) : out_(out) {}  // out nullptr: events are kept but not printed
     ~RunnerEvents();
     RunnerEvents(const RunnerEvents&) = delete;
     RunnerEvents& operator=(const RunnerEvents&) = delete;
@@ -31,11 +31,19 @@ public:
     void setTime(double seconds) { seconds_ = seconds; }  // the `t` of the lines that follow
     double time() const { return seconds_; }
     void print(const std::string& kind, engine::ValueMap fields); // prints one line and remembers it
-    void flush() { std::fflush(out_); }
+    void flush()
+    {
+        if (out_)
+            std::fflush(out_);
+    }
 
     void mark() { sinceMark_.clear(); }                   // starts a new window for expectations
     const std::vector<RunnerEvent>& sinceMark() const { return sinceMark_; }
     int lastOverlayId(const std::string& module) const;   // id of the module's last opening; -1 if none
+
+    void beginCommand();                                  // a new command starts; the last one's events are kept
+    const std::vector<RunnerEvent>& lastCommand() const { return lastCommand_; } // what the command before printed
+    void listen(Watch listener) { listener_ = std::move(listener); } // sees every event printed from now on
 
     void watch(Watch watch);                              // looks out for one event from now on
     bool watchedSeen() const { return seen_; }
@@ -48,6 +56,9 @@ private:
     std::FILE* out_;
     double seconds_ = 0.0;
     std::vector<RunnerEvent> sinceMark_;
+    std::vector<RunnerEvent> thisCommand_;
+    std::vector<RunnerEvent> lastCommand_;
+    Watch listener_;
     std::map<std::string, int> overlayIds_;
     Watch watch_;
     bool seen_ = false;

@@ -202,6 +202,18 @@ ScriptResult waitFor(ScriptRunner& runner, const ScriptWords& args)
 }
 
 // --- touches
+constexpr double transitionWaitSeconds = 10.0;
+
+// The game takes no touch while one scene gives way to the next, so a finger aimed at what
+// the screen shows waits, as a person would, until the new scene is in.
+bool waitOutTransition(ScriptRunner& runner, ScriptResult& failed)
+{
+    if (runner.waitOutTransition(transitionWaitSeconds))
+        return true;
+    failed = ScriptResult::fail("the running transition to end", "still in transition");
+    return false;
+}
+
 ScriptResult tap(ScriptRunner& runner, const ScriptWords& args)
 {
     runner.tap(pointOf(args));
@@ -231,6 +243,8 @@ std::string checkCell(const ScriptWords& args)
 
 ScriptResult tapCell(ScriptRunner& runner, const ScriptWords& args)
 {
+    if (ScriptResult failed; !waitOutTransition(runner, failed))
+        return failed;
     if (!RunnerProbe::stage())
         return notOnStage();
     runner.tap(cellCentre(ScriptCommands::integer(args[0]), ScriptCommands::integer(args[1])));
@@ -239,6 +253,8 @@ ScriptResult tapCell(ScriptRunner& runner, const ScriptWords& args)
 
 ScriptResult tapObject(ScriptRunner& runner, const ScriptWords& args)
 {
+    if (ScriptResult failed; !waitOutTransition(runner, failed))
+        return failed;
     if (!RunnerProbe::stage())
         return notOnStage();
     const Kelo::GameObjectStruct* record = RunnerProbe::object(ScriptCommands::integer(args[0]));
@@ -306,6 +322,8 @@ ScriptResult tapItem(ScriptRunner& runner, const ScriptWords& args)
 
 ScriptResult tapPicture(ScriptRunner& runner, const ScriptWords& args)
 {
+    if (ScriptResult failed; !waitOutTransition(runner, failed))
+        return failed;
     engine::Node* node = RunnerFinder::picture(args[0]);
     if (!node)
         return ScriptResult::fail("a shown picture " + args[0], "none");
@@ -315,6 +333,8 @@ ScriptResult tapPicture(ScriptRunner& runner, const ScriptWords& args)
 
 ScriptResult tapText(ScriptRunner& runner, const ScriptWords& args)
 {
+    if (ScriptResult failed; !waitOutTransition(runner, failed))
+        return failed;
     const std::string text = joinedWords(args);
     engine::Node* node = RunnerFinder::text(text);
     if (!node)
@@ -507,7 +527,6 @@ std::string checkFloor(const ScriptWords& args)
     return problem;
 }
 
-constexpr double transitionWaitSeconds = 10.0;
 constexpr int bossFloor = 31;
 
 // The title makes the save database and the player record before any floor can be chosen;
@@ -525,9 +544,7 @@ ScriptResult startFloor(ScriptRunner& runner, const ScriptWords& args)
     const int floor = ScriptCommands::integer(args[0]);
     // A player can only choose a floor on a scene that is fully in; a scene change asked for
     // during a transition would be overtaken by the transition's own.
-    for (unsigned frame = runner.framesFor(transitionWaitSeconds); RunnerProbe::inTransition() && frame > 0; --frame)
-        runner.step();
-    if (RunnerProbe::inTransition())
+    if (!runner.waitOutTransition(transitionWaitSeconds))
         return ScriptResult::fail("start-floor after the running transition", "still in transition");
     ensureSaveData();
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();

@@ -62,6 +62,7 @@ int ScriptRunner::firstMalformed(const std::vector<std::string>& lines, std::str
 
 int ScriptRunner::runLines(const std::vector<std::string>& lines)
 {
+    line_ = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const ScriptResult::Outcome outcome = runLine(static_cast<int>(i + 1), lines[i]);
         if (outcome != ScriptResult::Outcome::OK)
@@ -98,6 +99,9 @@ ScriptResult::Outcome ScriptRunner::runLine(int lineNumber, const std::string& t
     ScriptLine::split(text, words, error);
     if (problem.empty() && words.empty())
         return ScriptResult::Outcome::OK;
+    lastLine_ = line_ ? line_ : lineNumber;
+    line_ = lineNumber;
+    events_.beginCommand();
     ScriptResult result = problem.empty() ? ScriptCommands::find(words.front())->run(*this, ScriptWords(words.begin() + 1, words.end()))
                                           : ScriptResult::malformed(problem);
     report(lineNumber, result);
@@ -155,13 +159,23 @@ ScriptResult ScriptRunner::settle(double maxSeconds)
 
 ScriptResult ScriptRunner::waitFor(const RunnerEvents::Watch& watch, double withinSeconds, const std::string& what)
 {
+    for (const RunnerEvent& event : events_.lastCommand())
+        if (watch(event))
+            return ScriptResult::ok();
     const unsigned limit = framesFor(withinSeconds);
     events_.watch(watch);
     for (unsigned frame = 0; frame < limit && !events_.watchedSeen(); ++frame)
         step();
     const bool seen = events_.watchedSeen();
     events_.unwatch();
-    return seen ? ScriptResult::ok() : ScriptResult::fail(what, "no such event");
+    return seen ? ScriptResult::ok() : ScriptResult::fail(what, "no such event since line " + std::to_string(lastLine_));
+}
+
+bool ScriptRunner::waitOutTransition(double maxSeconds)
+{
+    for (unsigned frame = framesFor(maxSeconds); RunnerProbe::inTransition() && frame > 0; --frame)
+        step();
+    return !RunnerProbe::inTransition();
 }
 
 void ScriptRunner::touch(engine::TouchPhase phase, const std::vector<engine::Vec2>& points)

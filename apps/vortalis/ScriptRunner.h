@@ -51,7 +51,11 @@ public:
     void step(unsigned frames = 1);                       // runs frames of 1/60 s
     unsigned framesFor(double seconds) const;             // whole frames in that many seconds
     ScriptResult settle(double maxSeconds);               // runs until the game waits for the player
+    // Waits for an event, counting those the command before printed: a tap's own scene change
+    // is what the next line usually waits for.
     ScriptResult waitFor(const RunnerEvents::Watch& watch, double withinSeconds, const std::string& what);
+    // Runs frames until no scene transition is running; false when one still runs after maxSeconds.
+    bool waitOutTransition(double maxSeconds);
     void touch(engine::TouchPhase phase, const std::vector<engine::Vec2>& points); // queues one touch event and runs a frame
     void tap(engine::Vec2 point);                         // a finger down and up at a design point
 
@@ -59,4 +63,6 @@ private:
     RunnerEvents& events_;
     const RunnerOptions& options_;
     unsigned long frames_ = 0;
+    int line_ = 0;                                        // the line of the command running
+    int lastLine_ = 0;                                    // the line of the command before it
 };

@@ -10,9 +10,11 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
+#include "engine/Trace.h"
 #include "engine/Transition.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -202,12 +204,26 @@ void Director::dispatchInput()
     queued.swap(input_);                                    // handlers may queue more for the next step
     for (const QueuedInput& input : queued) {
         if (input.kind == QueuedInput::Kind::TOUCHES) {
+            if (input.phase == TouchPhase::BEGAN && !eventDispatcher_->isEnabled())
+                traceDroppedTouch(input.points.front());
             dispatchTouches(input.phase, input.points);
         } else {
             EventKeyboard event(input.key, input.kind == QueuedInput::Kind::KEY_PRESSED);
             eventDispatcher_->dispatchEvent(&event);
         }
     }
+}
+
+// A finger that comes down while input is off reaches nothing; the trace says so, so that a
+// tap lost to a scene change is not taken for one the game ignored.
+void Director::traceDroppedTouch(const TouchPoint& point) const
+{
+    if (!Trace::enabled())
+        return;
+    const Vec2 at = convertToGL(Vec2(point.x, point.y));
+    const bool inTransition = dynamic_cast<TransitionScene*>(runningScene_.get()) != nullptr;
+    Trace::emit("dropped", {{"why", inTransition ? "transition" : "input off"}, {"x", static_cast<int>(std::lround(at.x))},
+                             {"y", static_cast<int>(std::lround(at.y))}});
 }
 
 Touch* Director::findTouch(int id) const

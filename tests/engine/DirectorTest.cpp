@@ -1,4 +1,5 @@
 #include "EngineScene.h"
+#include "TraceCapture.h"
 
 #include "engine/Clock.h"
 #include "engine/MainThread.h"
@@ -250,3 +251,26 @@ TEST_F(DirectorTest, SizesFollowTheViewAndTheContentScale)
 }
 
 } // namespace
+
+TEST_F(DirectorTest, TracesATouchThatComesDownDuringATransition)
+{
+    TraceCapture trace;
+    director()->replaceScene(TransitionFade::create(1.0f, Scene::create()));
+    step();
+    const Vec2 pixel = director()->convertToUI(Vec2(100, 200));
+    director()->queueTouches(TouchPhase::BEGAN, {{0, pixel.x, pixel.y}});
+    director()->queueTouches(TouchPhase::ENDED, {{0, pixel.x, pixel.y}});
+    step();
+    ASSERT_EQ(trace.events.size(), 1u);
+    EXPECT_EQ(trace.events[0].first, "dropped");
+    EXPECT_EQ(trace.events[0].second.at("why").asString(), "transition");
+    EXPECT_EQ(trace.events[0].second.at("x").asInt(), 100);
+    EXPECT_EQ(trace.events[0].second.at("y").asInt(), 200);
+
+    // Once the new scene is in, a touch reaches it and nothing is dropped.
+    step(61);
+    trace.events.clear();
+    director()->queueTouches(TouchPhase::BEGAN, {{0, pixel.x, pixel.y}});
+    step();
+    EXPECT_TRUE(trace.events.empty());
+}

@@ -103,6 +103,7 @@ private:
     void dispatchInput();
     void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
     void setNextScene();
+    void traceDroppedTouch(const TouchPoint& point) const;  // the "dropped" trace of a finger that reaches nothing
     Touch* findTouch(int id) const;                         // the finger with this id that is down, or nullptr
 
     RefPtr<Scene> runningScene_;
