@@ -34,15 +34,12 @@ def lever(c, frame, p):
 
 
 def floor_switch(c, frame, p):
-    """A round plate set in the floor; `state = "pressed"` sinks it and lights its rim."""
-    pressed = p.get("state") == "pressed"
+    """A round plate set in the floor, raised a little, waiting to be stepped on."""
     c.ellipse(3, 10, 26, 18, fill=shade(p.get("fill", "slate"), -0.3), line="ink")
-    top = 15 if pressed else 12
-    c.ellipse(7, top, 18, 11, fill="yellow" if pressed else "silver", line="ink")
-    if not pressed:
-        c.rect(7, 17, 18, 3, fill="grey")
-        c.ellipse(7, 12, 18, 9, fill="silver", line="ink")
-        c.ellipse(10, 13, 6, 3, fill="white")
+    c.ellipse(7, 12, 18, 11, fill="silver", line="ink")
+    c.rect(7, 17, 18, 3, fill="grey")
+    c.ellipse(7, 12, 18, 9, fill="silver", line="ink")
+    c.ellipse(10, 13, 6, 3, fill="white")
 
 
 def _button_stand(c, wood="grey"):

@@ -78,22 +78,16 @@ def shelf(c, frame, p):
 
 
 def cupboard(c, frame, p):
-    """A tall cupboard with two doors; `state = "open"` shows its empty inside."""
+    """A tall cupboard with two panelled doors."""
     wood = p.get("fill", "brown")
     shadow(c, 3, 26)
     lit_box(c, 4, 1, 24, 29, wood)
-    if p.get("state") == "open":
-        c.rect(6, 3, 20, 25, fill=shade(wood, -0.6))
-        c.rect(6, 15, 20, 1, fill=shade(wood, -0.2))
-        c.rect(1, 3, 5, 25, fill=shade(wood, 0.1), line="ink")
-        c.rect(26, 3, 5, 25, fill=shade(wood, 0.1), line="ink")
-    else:
-        for x in (6, 16):
-            c.rect(x, 3, 10, 25, fill=wood, line=shade(wood, -0.45))
-            c.rect(x + 2, 5, 6, 9, line=shade(wood, -0.3))
-            c.rect(x + 2, 17, 6, 9, line=shade(wood, -0.3))
-        knob(c, 13, 15)
-        knob(c, 17, 15)
+    for x in (6, 16):
+        c.rect(x, 3, 10, 25, fill=wood, line=shade(wood, -0.45))
+        c.rect(x + 2, 5, 6, 9, line=shade(wood, -0.3))
+        c.rect(x + 2, 17, 6, 9, line=shade(wood, -0.3))
+    knob(c, 13, 15)
+    knob(c, 17, 15)
 
 
 def _table_top(c, wood, y=12, h=5):
@@ -101,7 +95,7 @@ def _table_top(c, wood, y=12, h=5):
 
 
 def desk(c, frame, p):
-    """A desk with a drawer; `top` = papers, book, tools or puzzle says what lies on it."""
+    """A desk with a drawer; `top` = papers, book or puzzle says what lies on it."""
     wood = p.get("fill", "tan")
     shadow(c, 2, 28)
     legs(c, 2, 16, 28, 13, wood)
@@ -117,11 +111,6 @@ def desk(c, frame, p):
         c.polygon([(7, 12), (15, 9), (16, 12)], fill="paper", line="ink")
         c.polygon([(16, 12), (17, 9), (25, 12)], fill="paper", line="ink")
         c.rect(14, 12, 4, 1, fill="red")
-    elif top == "tools":
-        c.rect(5, 9, 8, 3, fill="silver", line="ink")
-        c.rect(12, 10, 9, 2, fill="brown", line="ink")
-        c.rect(22, 7, 5, 5, fill="grey", line="ink")
-        c.rect(23, 5, 3, 2, fill="slate", line="ink")
     elif top == "puzzle":
         c.rect(9, 6, 14, 7, fill="plum", line="ink")
         for x, col in ((10, "yellow"), (14, "cyan"), (18, "pink")):

@@ -131,7 +131,7 @@ def _side_poster(c, p):
 
 
 def poster(c, frame, p):
-    """A paper sheet pinned to the wall, with a heading, lines of text and perhaps a picture;
+    """A paper sheet pinned to the wall, with a heading and lines of text, or a chart of `stars`;
     `wall = "left"` pins it to the wall on the cell's left."""
     if p.get("wall") == "left":
         _side_poster(c, p)
@@ -140,10 +140,7 @@ def poster(c, frame, p):
     c.polygon([(6, 3), (26, 3), (27, 27), (5, 28)], fill=paper, line="ink")
     c.polygon([(22, 28), (27, 27), (27, 22)], fill=shade(paper, -0.25), line="ink")
     ink = "ink" if paper not in ("night", "slate", "plum", "blue") else "white"
-    if p.get("mark"):
-        symbols.draw(c, p["mark"], 10, 6, 12, p.get("mark_fill"))
-        engraved_lines(c, 9, 20, 14, 2, ink)
-    elif p.get("stars"):
+    if p.get("stars"):
         for sx, sy in ((9, 7), (20, 6), (15, 12), (10, 18), (22, 17), (17, 23)):
             symbols.draw(c, "star", sx - 2, sy - 2, 5)
         c.line([(9, 7), (15, 12), (20, 6)], "silver")
@@ -167,19 +164,16 @@ def plate(c, frame, p):
 
 
 def window(c, frame, p):
-    """A window with its sill; `view` = sky, night or garden is what shows through it."""
+    """A window with its sill; `view` = sky or garden is what shows through it."""
     wood = p.get("fill", "brown")
-    view = choice(p, "view", ("sky", "night", "garden"), "sky")
+    view = choice(p, "view", ("sky", "garden"), "sky")
     c.rect(4, 3, 24, 22, fill=wood, line="ink")
-    pane = {"sky": "sky", "night": "night", "garden": "sky"}[view]
     for x, y in ((6, 5), (17, 5), (6, 15), (17, 15)):
-        glass(c, x, y, 9, 8, pane)
+        glass(c, x, y, 9, 8, "sky")
     if view == "garden":
         c.rect(6, 19, 20, 4, fill="green")
         c.ellipse(7, 16, 6, 5, fill="lime", line="ink")
         symbols.draw(c, "flower", 19, 17, 6)
-    elif view == "night":
-        symbols.draw(c, "moon", 18, 6, 6)
     c.rect(2, 24, 28, 3, fill=shade(wood, 0.2), line="ink")
 
 
