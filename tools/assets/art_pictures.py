@@ -67,6 +67,8 @@ def draw_steps(c, steps, content, where):
         elif op == "mark":
             x, y = s["at"]
             symbols.draw(c, s["mark"], x, y, int(s.get("size", 16)), s.get("fill"))
+        elif op == "hearth":
+            _hearth(c, *_xywh(s, w), s.get("lit", False))
         elif op == "weapon":
             x, y = s["at"]
             _weapon(c, s.get("kind", "sword"), x, y, w)
@@ -110,6 +112,29 @@ def write(c, x, y, text, size, colour, where, centred=False):
         else:
             c.text(left, y, piece, size, colour)
         left += width
+
+
+def _hearth(c, x, y, w, h, lit):
+    """A stone fireplace: an arch of blocks round a firebox with logs, cold (ash) or burning."""
+    c.box(x, y, w, h, "grey")
+    for row in range(0, h, 10):
+        off = 0 if (row // 10) % 2 == 0 else 8
+        for col in range(-off, w, 16):
+            c.rect(x + max(0, col), y + row, min(16, w - max(0, col)), 10, line=shade("grey", -0.35))
+    ix, iw, top = x + w // 5, w * 3 // 5, y + h // 3
+    c.rect(ix, top, iw, h - (top - y), fill="ink")
+    c.ellipse(ix, top - iw // 4, iw, iw // 2, fill="ink")
+    floor = y + h - 8
+    c.rect(ix + 4, floor - 2, iw - 8, 4, fill="slate" if not lit else "umber")
+    c.rect(ix + 6, floor - 8, iw - 12, 6, fill="brown", line="ink")
+    c.rect(ix + 10, floor - 14, iw - 20, 6, fill="umber", line="ink")
+    if lit:
+        c.polygon([(ix + iw // 4, floor - 12), (ix + iw // 2, top - iw // 8), (ix + iw * 3 // 4, floor - 12)],
+                  fill="orange", line="red")
+        c.polygon([(ix + iw * 3 // 8, floor - 12), (ix + iw // 2, top + 4), (ix + iw * 5 // 8, floor - 12)], fill="yellow")
+    else:
+        c.dither(ix + 6, floor - 16, iw - 12, 6, "silver", step=3)
+    c.box(x - 4, y, w + 8, 6, "silver")
 
 
 def _weapon(c, kind, x, y, where):
