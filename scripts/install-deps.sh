@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the asset tools and the tests need.
+# Installs the Debian packages Vortalis needs:
+#   install-deps.sh play   what building the game and its content pack and playing it need
+#   install-deps.sh        that and everything the tests, the sanitizer builds and the fuzzers need
 # Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config git
+play_packages=(
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev sqlite3
+  libsqlite3-dev
   libplist-dev
   libcurl4-openssl-dev
-  libzip-dev zip
-  libgtest-dev libgmock-dev
+  libzip-dev
   fonts-misaki
   python3 python3-pil
-  lame mpg123
+  lame
+)
+test_packages=(
+  git
+  sqlite3
+  zip
+  libgtest-dev libgmock-dev
+  mpg123
   xvfb xauth
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
 )
+
+case "${1:-all}" in
+  play) packages=("${play_packages[@]}") ;;
+  all) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [play]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

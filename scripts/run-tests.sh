@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything (the content pack included) and runs every test.
+# Installs everything (what playing needs and what the tests need), builds everything (the
+# content pack, the tests and the benchmarks) and runs every test.
 # Under CI it also runs the whole suite in the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

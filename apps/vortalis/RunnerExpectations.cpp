@@ -282,3 +282,11 @@ ScriptResult RunnerExpectations::evaluate(const ScriptWords& args, const RunnerE
 {
     return formNamed(args[0])->evaluate(args, events);
 }
+
+std::vector<std::string> RunnerExpectations::names()
+{
+    std::vector<std::string> all;
+    for (const Form& form : forms)
+        all.push_back(form.name);
+    return all;
+}

@@ -701,6 +701,14 @@ std::size_t editDistance(const std::string& a, const std::string& b)
 
 } // namespace
 
+std::vector<std::string> ScriptCommands::names()
+{
+    std::vector<std::string> all;
+    for (const ScriptCommand& command : commands)
+        all.push_back(command.name);
+    return all;
+}
+
 std::string ScriptCommands::nearest(const std::string& name)
 {
     // A third of the name may be wrong, at least one byte: near enough for a typo, too far

@@ -5,6 +5,7 @@
 #include "ScriptRunner.h"
 
 #include <string>
+#include <vector>
 
 struct ScriptCommand {
     const char* name;
@@ -15,6 +16,7 @@ struct ScriptCommand {
 class ScriptCommands {
 public:
     static const ScriptCommand* find(const std::string& name);     // nullptr for an unknown command
+    static std::vector<std::string> names();                       // every command, in table order
     // The command a mistyped name most likely meant ("tap-objekt": "tap-object"); "" when none is close.
     static std::string nearest(const std::string& name);
 
