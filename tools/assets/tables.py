@@ -257,3 +257,54 @@ def floor_tables(floor_number, floor, content):
         f"gimic_pazzle_tile_{n}.plist": build_pazzle_tiles(floor, content),
         f"animation_image_{n}.plist": build_animations(n, floor),
     }
+
+
+STEP_KINDS = ("message", "picture", "animation", "item", "branch", "achievement")
+
+
+def _steps(value, where):
+    """A step list of the floor plan: "kind id" texts, one text or a list of them."""
+    steps = [value] if isinstance(value, str) else value
+    if not isinstance(steps, list):
+        raise SourceError(f"{where}: expected a step such as \"picture 106\" or a list of steps")
+    for step in steps:
+        parts = str(step).split()
+        if len(parts) != 2 or parts[0] not in STEP_KINDS or (parts[0] != "achievement" and not parts[1].isdigit()):
+            raise SourceError(f"{where}: \"{step}\" is not a step (one of {', '.join(STEP_KINDS)}, then an id)")
+    return [str(s) for s in steps]
+
+
+def _clue(entry, table, overlay_id, event, where):
+    """The plan's record of one choice; "needs" only when the content names a clue."""
+    clue = {"table": table, "id": overlay_id, "event": event}
+    if "clue" in entry:
+        clue["needs"] = _steps(entry["clue"], f"{where} clue")
+    return clue
+
+
+def solver_plan(floor):
+    """What the floor solver reads besides the tables: the chain, the secret rewards and the
+    clue each gimmick solution or marked answer needs."""
+    path = floor["_path"]
+    clues = []
+    for n, e in enumerate(floor.get("accessible_image", []), 1):
+        for k, a in enumerate(e.get("areas", []), 1):
+            if "clue" in a:
+                clues.append(_clue(a, "accessible_image", int(e["image"]), int(a.get("event", 0)),
+                                   f"{path} accessible_image #{n} area #{k}"))
+    for n, e in enumerate(floor.get("confirm", []), 1):
+        for side in ("yes", "no"):
+            o = e.get(side, {})
+            if "clue" in o:
+                clues.append(_clue(o, "confirm", int(e["id"]), int(o.get("event", 0)), f"{path} confirm #{n} {side}"))
+    for n, e in enumerate(floor.get("shop", []), 1):
+        for k, o in enumerate(e.get("options", []), 1):
+            if "clue" in o:
+                clues.append(_clue(o, "shop", int(e["id"]), int(o.get("event", 0)), f"{path} shop #{n} option #{k}"))
+    for table in ("gimic_button_order", "gimic_code_break", "gimic_interactive_buttons", "gimic_pazzle_tile"):
+        for n, e in enumerate(floor.get(table, []), 1):
+            for k, s in enumerate(e.get("solutions", []), 1):
+                clues.append(_clue(s, table, int(e["gimic"]), int(s.get("event", 0)), f"{path} {table} #{n} solution #{k}"))
+    return {"chain": _steps(floor.get("chain", []), f"{path} chain"),
+            "secret": _steps(floor.get("secret", []), f"{path} secret"),
+            "clues": clues}

@@ -1,0 +1,29 @@
+#pragma once
+// One moment of a floor as the player can reach it: the saved flags and gold, the scripts'
+// statics, the field, the clues seen so far and the queue's place in a running event.
+// Two states with the same key behave alike for every move.
+
+#include "SolverStage.h"
+
+#include "events/GameEventSequence.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FloorState {
+    int flags = 0;
+    int gold = 0;
+    std::vector<int> statics;
+    Field field;
+    std::vector<int> knowledge;                      // clue steps seen, sorted
+    std::vector<Kelo::GameEventSequence> mainSequence;
+    std::vector<Kelo::GameEventSequence> branchSequence;
+    std::uint32_t currentSequence = 0;
+    std::uint32_t currentBranchSequence = 0;
+
+    bool idle() const { return field.overlay == OverlayKind::none && mainSequence.empty() && branchSequence.empty(); }
+    bool knows(const std::vector<int>& clues) const;
+    void learn(const std::vector<int>& steps, const std::set<int>& clueSteps);
+    std::string key() const;
+};
