@@ -35,22 +35,18 @@ protected:
     {
         char pattern[] = "/tmp/vortalis-solver-test-XXXXXX";
         folder_ = mkdtemp(pattern);
-        home_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
         engine::FileUtils::getInstance().setSearchPaths({VORTALIS_TEST_DATA_DIR, VORTALIS_SOURCE_DIR "/content/data"});
-        database_ = std::make_unique<MemoryDatabase>("solver-test-" + std::to_string(GetParam().floor));
+        database_ = std::make_unique<MemoryDatabase>(folder_);
     }
     void TearDown() override
     {
         Kelo::GameEventHandler::clearEventSequence();
         database_.reset();
-        std::filesystem::current_path(home_);
         std::filesystem::remove_all(folder_);
     }
 
 private:
     std::string folder_;
-    std::filesystem::path home_;
     std::unique_ptr<MemoryDatabase> database_;
 };
 

@@ -61,8 +61,9 @@ FloorSolver::FloorSolver(GameEventStageAbstract* script, const FloorTables& tabl
 
 void FloorSolver::solve()
 {
+    readSavedPlayer();
     FloorState blank;
-    blank.statics = ScriptStatics::save(tables_.floor());
+    blank.statics = ScriptStatics::save(tables_.floor(), false);
     intern(freshStart(blank));
     for (std::size_t at = 0; at < states_.size(); ++at) {
         if (states_.size() >= stateLimit) {
@@ -288,9 +289,7 @@ void FloorSolver::play(const FloorState& from, const Move& move)
         break;
     }
     drain();
-    const Kelo::PlayerStruct player = ModelPlayer::find();
-    savedFlags_ = player.currentFlags;
-    savedGold_ = player.gold;
+    readSavedPlayer();
 }
 
 void FloorSolver::chooseBranch(OverlayKind kind, int overlayId, int eventId)
@@ -317,12 +316,19 @@ void FloorSolver::drain()
     }
 }
 
+void FloorSolver::readSavedPlayer()
+{
+    saved_ = ModelPlayer::find();
+    savedFlags_ = saved_.currentFlags;
+    savedGold_ = saved_.gold;
+}
+
 FloorState FloorSolver::capture(const FloorState& from) const
 {
     FloorState state;
     state.flags = savedFlags_;
     state.gold = savedGold_;
-    state.statics = ScriptStatics::save(tables_.floor());
+    state.statics = ScriptStatics::save(tables_.floor(), stage_.field.overlay != OverlayKind::none);
     state.field = stage_.field;
     // The strip's order is only how it is drawn; no script decides by it.
     std::sort(state.field.items.begin(), state.field.items.end());
@@ -332,10 +338,16 @@ FloorState FloorSolver::capture(const FloorState& from) const
     state.knowledge = from.knowledge;
     state.learn(stage_.runSteps, plan_.clueSteps());
     if (stage_.outcome == Outcome::stays) {
-        state.mainSequence = GameEventStageAbstract::eventSequence;
-        state.branchSequence = GameEventStageAbstract::branchEventSequence;
-        state.currentSequence = GameEventStageAbstract::currentSequence;
-        state.currentBranchSequence = GameEventStageAbstract::currentBranchSequence;
+        // Commands already played are never looked at again; dropping them keeps a floor whose
+        // choices append to a running event from growing its queue into ever new states.
+        const auto remaining = [](const std::vector<Kelo::GameEventSequence>& commands, std::uint32_t current) {
+            return current < commands.size()
+                       ? std::vector<Kelo::GameEventSequence>(commands.begin() + current, commands.end())
+                       : std::vector<Kelo::GameEventSequence>();
+        };
+        state.mainSequence = remaining(GameEventStageAbstract::eventSequence, GameEventStageAbstract::currentSequence);
+        state.branchSequence =
+            remaining(GameEventStageAbstract::branchEventSequence, GameEventStageAbstract::currentBranchSequence);
     }
     return state;
 }
@@ -343,11 +355,10 @@ FloorState FloorSolver::capture(const FloorState& from) const
 void FloorSolver::restore(const FloorState& state)
 {
     if (savedFlags_ != state.flags || savedGold_ != state.gold) {
-        Kelo::PlayerStruct player = ModelPlayer::find();
-        player.currentStage = tables_.floor();
-        player.currentFlags = state.flags;
-        player.gold = state.gold;
-        ModelPlayer::save(player);
+        saved_.currentStage = tables_.floor();
+        saved_.currentFlags = state.flags;
+        saved_.gold = state.gold;
+        ModelPlayer::save(saved_);
         savedFlags_ = state.flags;
         savedGold_ = state.gold;
     }
@@ -355,8 +366,8 @@ void FloorSolver::restore(const FloorState& state)
     stage_.field = state.field;
     GameEventStageAbstract::eventSequence = state.mainSequence;
     GameEventStageAbstract::branchEventSequence = state.branchSequence;
-    GameEventStageAbstract::currentSequence = state.currentSequence;
-    GameEventStageAbstract::currentBranchSequence = state.currentBranchSequence;
+    GameEventStageAbstract::currentSequence = 0;
+    GameEventStageAbstract::currentBranchSequence = 0;
 }
 
 // The floor as it loads after a retry or a return from elsewhere: the flags are cleared, the
@@ -376,9 +387,7 @@ FloorState FloorSolver::freshStart(const FloorState& from)
     drain();
     script_->launchOpeningEvent();
     drain();
-    const Kelo::PlayerStruct player = ModelPlayer::find();
-    savedFlags_ = player.currentFlags;
-    savedGold_ = player.gold;
+    readSavedPlayer();
     return capture(cleared);
 }
 

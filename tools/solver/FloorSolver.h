@@ -11,6 +11,7 @@
 #include "FloorTables.h"
 #include "SolverStage.h"
 
+#include "data/PlayerStruct.h"
 #include "engine/Ref.h"
 #include "events/GameEventStageAbstract.h"
 
@@ -40,7 +41,7 @@ struct Edge {
 
 class FloorSolver {
 public:
-    static constexpr std::size_t stateLimit = 400000;   // a floor past this is reported, not searched on
+    static constexpr std::size_t stateLimit = 12000;    // a floor past this is reported as not searched through
     static constexpr int queueStepLimit = 5000;          // queue steps of one run at most
     static constexpr int hintDraws = 4;                  // hint runs per idle state, each with its own seed
 
@@ -84,6 +85,8 @@ private:
     std::set<std::pair<int, std::vector<int>>> hinted_;   // (flags, statics) whose hint draws were tried
     std::vector<std::string> errors_;
     bool truncated_ = false;
-    int savedFlags_ = -1;      // what the save database holds now, -1 unknown
+    void readSavedPlayer();
+    Kelo::PlayerStruct saved_;   // the save database's player row as last read or written
+    int savedFlags_ = -1;        // its flags and gold, -1 when a probe may have changed them
     int savedGold_ = -1;
 };

@@ -83,8 +83,6 @@ std::string FloorState::key() const
     out.add(field.overlayId);
     out.add(field.pieces);
     out.add(knowledge);
-    out.add(static_cast<int>(currentSequence));
-    out.add(static_cast<int>(currentBranchSequence));
     out.add(mainSequence);
     out.add(branchSequence);
     return out.take();

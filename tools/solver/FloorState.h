@@ -1,13 +1,12 @@
 #pragma once
 // One moment of a floor as the player can reach it: the saved flags and gold, the scripts'
-// statics, the field, the clues seen so far and the queue's place in a running event.
+// statics, the field, the clues seen so far and what is left of a running event.
 // Two states with the same key behave alike for every move.
 
 #include "SolverStage.h"
 
 #include "events/GameEventSequence.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,8 @@ struct FloorState {
     std::vector<int> statics;
     Field field;
     std::vector<int> knowledge;                      // clue steps seen, sorted
-    std::vector<Kelo::GameEventSequence> mainSequence;
-    std::vector<Kelo::GameEventSequence> branchSequence;
-    std::uint32_t currentSequence = 0;
-    std::uint32_t currentBranchSequence = 0;
+    std::vector<Kelo::GameEventSequence> mainSequence;     // from the running command on
+    std::vector<Kelo::GameEventSequence> branchSequence;   // from the running branch command on
 
     bool idle() const { return field.overlay == OverlayKind::none && mainSequence.empty() && branchSequence.empty(); }
     bool knows(const std::vector<int>& clues) const;

@@ -5,12 +5,14 @@
 
 #include <sqlite3.h>
 
-MemoryDatabase::MemoryDatabase(const std::string& name)
+MemoryDatabase::MemoryDatabase(const std::string& folder)
 {
-    // URIs must be allowed before SQLite starts; once it has, this does nothing, and a
-    // process that already opened a plain file keeps URIs as it found them.
-    sqlite3_config(SQLITE_CONFIG_URI, 1);
-    engine::FileUtils::getInstance().setWritablePath("file:" + name + "?mode=memory&cache=shared&folder=");
+    if (sqlite3_vfs* memory = sqlite3_vfs_find("memdb")) {
+        inMemory_ = sqlite3_vfs_register(memory, 1) == SQLITE_OK;
+    }
+    // Connections to one file then share its pages and its parsed schema, so an open costs little.
+    sqlite3_enable_shared_cache(1);
+    engine::FileUtils::getInstance().setWritablePath(folder);
     sqlite3_open(Kelo::Sqlite::getInstance()->dbPath().c_str(), &held_);
     Kelo::Sqlite::getInstance()->initDbIfNeeded();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The save database of one search, in memory. The scripts open and close the database for
-// nearly every move; a shared in-memory database, held open here, spares each of those
-// opens the file system, its locks and the schema. The game appends its file name to the
-// writable folder, so the folder is set to the database's URI up to a last query parameter
-// that SQLite ignores. The file utilities make a folder of that name in the current one.
+// nearly every move, and every write is synced to disk; SQLite's in-memory file system, made
+// the default here, keeps the game's database file in memory instead (a name starting with
+// '/' is shared by every connection of the process), shared-cache mode lets each new
+// connection reuse the parsed schema, and a connection held open here keeps the contents
+// alive between the game's own connections.
 
 #include <string>
 
@@ -11,11 +12,15 @@ struct sqlite3;
 
 class MemoryDatabase {
 public:
-    explicit MemoryDatabase(const std::string& name);   // points the game's database at it, with its tables
+    // Points the game's database, at `folder` like a file's, at memory and makes its tables.
+    explicit MemoryDatabase(const std::string& folder);
     ~MemoryDatabase();
     MemoryDatabase(const MemoryDatabase&) = delete;
     MemoryDatabase& operator=(const MemoryDatabase&) = delete;
 
+    bool inMemory() const { return inMemory_; }   // false when this SQLite lacks the memory file system
+
 private:
     sqlite3* held_ = nullptr;
+    bool inMemory_ = false;
 };

@@ -14,17 +14,28 @@
 namespace {
 
 // One static as an integer. A counter the script only compares with a bound is saved no
-// higher than `cap`, so counting on past the bound makes no new state.
+// higher than `cap`, so counting on past the bound makes no new state. What an overlay was
+// opened for (the pedestal or holder tapped last) is set before every use, so it is saved
+// only while an overlay is open.
 struct Static {
     std::function<int()> get;
     std::function<void(int)> set;
+    bool onlyWhileChoosing;
 };
 
 template <class T>
 Static of(T& value, int cap = INT_MAX)
 {
     return {[&value, cap] { return std::min(static_cast<int>(value), cap); },
-            [&value](int saved) { value = static_cast<T>(saved); }};
+            [&value](int saved) { value = static_cast<T>(saved); }, false};
+}
+
+template <class T>
+Static lastOpened(T& value)
+{
+    Static opened = of(value);
+    opened.onlyWhileChoosing = true;
+    return opened;
 }
 
 const std::map<int, std::vector<Static>>& staticsByFloor()
@@ -34,15 +45,15 @@ const std::map<int, std::vector<Static>>& staticsByFloor()
     constexpr int adViewsThatCount = 5;
     static const std::map<int, std::vector<Static>> floors = {
         {7, {of(GameEventStage7::pedestralLeftStatue), of(GameEventStage7::pedestralCenterStatue),
-             of(GameEventStage7::pedestralRightStatue), of(GameEventStage7::lastAccessObjectEventId),
+             of(GameEventStage7::pedestralRightStatue), lastOpened(GameEventStage7::lastAccessObjectEventId),
              of(GameEventStage7::adCount, adViewsThatCount)}},
         {11, {of(GameEventStage11::usedDoor)}},
         {19, {of(GameEventStage19::goldMedalHolder), of(GameEventStage19::silverMedalHolder),
-              of(GameEventStage19::lastAccessHolder)}},
+              lastOpened(GameEventStage19::lastAccessHolder)}},
         {24, {of(GameEventStage24::selectedPersons)}},
         {25, {of(GameEventStage25::drawingMark[0]), of(GameEventStage25::drawingMark[1]),
               of(GameEventStage25::drawingMark[2]), of(GameEventStage25::drawingMark[3]),
-              of(GameEventStage25::lastAccessDrawing)}},
+              lastOpened(GameEventStage25::lastAccessDrawing)}},
     };
     return floors;
 }
@@ -51,13 +62,13 @@ const std::map<int, std::vector<Static>>& staticsByFloor()
 
 namespace ScriptStatics {
 
-std::vector<int> save(int floor)
+std::vector<int> save(int floor, bool choosing)
 {
     std::vector<int> values;
     const auto found = staticsByFloor().find(floor);
     if (found != staticsByFloor().end()) {
         for (const Static& value : found->second) {
-            values.push_back(value.get());
+            values.push_back(value.onlyWhileChoosing && !choosing ? 0 : value.get());
         }
     }
     return values;

@@ -6,7 +6,8 @@
 
 namespace ScriptStatics {
 
-std::vector<int> save(int floor);                          // empty for a floor without statics
+// Empty for a floor without statics; `choosing` while an overlay waits for a choice.
+std::vector<int> save(int floor, bool choosing);
 void restore(int floor, const std::vector<int>& values);
 
 } // namespace ScriptStatics

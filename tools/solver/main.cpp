@@ -110,9 +110,11 @@ int solveFloor(int floor, const Options& options)
         std::perror("floor_solver: scratch folder");
         return 1;
     }
-    fs::current_path(scratch);
     engine::FileUtils::getInstance().addSearchPath(options.pack.string(), true);
-    const MemoryDatabase database("vortalis-solver-" + std::to_string(floor));
+    const MemoryDatabase database(scratch);
+    if (!database.inMemory()) {
+        std::cerr << "floor_solver: this SQLite has no memory file system; the search runs on disk, slowly\n";
+    }
     engine::Random::seed(1);
 
     const FloorTables tables(floor);
@@ -122,7 +124,6 @@ int solveFloor(int floor, const Options& options)
     const FloorReport report(solver, tables, plan);
     std::ofstream(options.out / ("floor_" + std::to_string(floor) + ".json")) << report.idsJson();
     std::ofstream(reportPath(options, floor)) << report.tableRow() << "\n" << report.details();
-    fs::current_path(options.out);
     fs::remove_all(scratch);
     return report.flagged() ? exitFlagged : 0;
 }
