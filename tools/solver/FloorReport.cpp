@@ -82,7 +82,10 @@ FloorReport::FloorReport(const FloorSolver& solver, const FloorTables& tables, c
             avoidedSteps_.push_back(step);
         }
     }
-    findSoftLocks();
+    // States past the search's limit were never expanded: they would all look stuck.
+    if (!solver.truncated()) {
+        findSoftLocks();
+    }
     findUnreached();
     uncluedSolutions_ = plan.solutionsWithoutClue(tables);
 }

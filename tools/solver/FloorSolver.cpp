@@ -289,7 +289,11 @@ void FloorSolver::play(const FloorState& from, const Move& move)
         break;
     }
     drain();
-    readSavedPlayer();
+    // Flag and gold commands write the player, and a script may clear its floor's flags before
+    // leaving; any other run leaves the saved row as it was restored.
+    if (stage_.playerChanged || stage_.outcome != Outcome::stays) {
+        readSavedPlayer();
+    }
 }
 
 void FloorSolver::chooseBranch(OverlayKind kind, int overlayId, int eventId)

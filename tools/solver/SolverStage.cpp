@@ -3,6 +3,7 @@
 #include "Step.h"
 
 #include "data/ModelPlayer.h"
+#include "events/GameEventStageAbstract.h"
 #include "engine/Trace.h"
 #include "stage/Atlas.h"
 
@@ -59,6 +60,23 @@ void SolverStage::startRun(int item)
     outcome = Outcome::stays;
     runSteps.clear();
     responderCalls = 0;
+    playerChanged = false;
+}
+
+// Called after every command the queue plays, while the command is still the current one.
+void SolverStage::assignResponder()
+{
+    ++responderCalls;
+    using Queue = Kelo::GameEventStageAbstract;
+    using Command = Kelo::GameEventSequence;
+    const bool inBranch = Queue::currentBranchSequence < Queue::branchEventSequence.size();
+    const std::vector<Command>& commands = inBranch ? Queue::branchEventSequence : Queue::eventSequence;
+    const std::uint32_t current = inBranch ? Queue::currentBranchSequence : Queue::currentSequence;
+    if (current < commands.size()) {
+        const int type = commands[current].type;
+        playerChanged = playerChanged || type == Command::kindFlag || type == Command::kindDeflag ||
+                        type == Command::kindAddGoldBy || type == Command::kindAddGoldTo;
+    }
 }
 
 bool SolverStage::canWalkTo(const Field& on, int objectId) const

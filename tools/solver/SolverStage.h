@@ -51,6 +51,7 @@ public:
     void resetField();                    // the field as the floor loads, before its script runs
     void startRun(int item);              // forget the last run, select `item`
     int responderCalls = 0;               // commands run since the last startRun (each ends in assignResponder)
+    bool playerChanged = false;           // a command since the last startRun wrote flags or gold
 
     // The hero has a route on `field` to the object from where it stands.
     bool canWalkTo(const Field& on, int objectId) const;
@@ -68,7 +69,7 @@ public:
     Kelo::GameObjectStruct getHeroStruct() override;
     int getSelectedItemId() override { return selectedItem; }
     std::vector<int> getItemIds() override { return field.items; }
-    void assignResponder() override { ++responderCalls; }
+    void assignResponder() override;
     void sortResponder() override {}
     bool hasActiveResponder() override { return field.overlay != OverlayKind::none; }
     void showSaveMessage() override { advance(); }
