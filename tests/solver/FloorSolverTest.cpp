@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -29,13 +31,27 @@ struct SolverCase {
     std::size_t uncluedSolutions;
 };
 
+std::ostream& operator<<(std::ostream& out, const SolverCase& solverCase)
+{
+    return out << "floor " << solverCase.floor;
+}
+
+// The tables the fixture floors have no entries in, written empty so that none is missing.
+const char* const emptyTables[] = {"accessible_image", "confirm", "shop", "gimic_button_order",
+                                   "gimic_interactive_buttons", "gimic_pazzle_tile", "animation_image"};
+
 class FloorSolverTest : public ::testing::TestWithParam<SolverCase> {
 protected:
     void SetUp() override
     {
         char pattern[] = "/tmp/vortalis-solver-test-XXXXXX";
         folder_ = mkdtemp(pattern);
-        engine::FileUtils::getInstance().setSearchPaths({VORTALIS_TEST_DATA_DIR, VORTALIS_SOURCE_DIR "/content/data"});
+        for (const char* table : emptyTables) {
+            std::ofstream(folder_ + "/" + table + "_" + std::to_string(GetParam().floor) + ".plist")
+                << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><array/></plist>\n";
+        }
+        engine::FileUtils::getInstance().setSearchPaths(
+            {VORTALIS_TEST_DATA_DIR, folder_, VORTALIS_SOURCE_DIR "/content/data"});
         database_ = std::make_unique<MemoryDatabase>(folder_);
     }
     void TearDown() override

@@ -320,6 +320,38 @@ void FloorSolver::drain()
     }
 }
 
+namespace {
+
+bool shows(const Kelo::GameEventSequence& command)
+{
+    using Command = Kelo::GameEventSequence;
+    return command.type >= Command::kindMessage && command.type <= Command::kindShop;
+}
+
+bool same(const Kelo::GameEventSequence& a, const Kelo::GameEventSequence& b)
+{
+    return a.type == b.type && a.id == b.id && a.intValues == b.intValues;
+}
+
+} // namespace
+
+// A choice may queue a picture to show after the running one (the workbench's parts); tapping
+// it again queues it again. A second showing of the same thing, still waiting, offers nothing
+// the first does not, so it is dropped: else each further tap would make a new state.
+void FloorSolver::dropRepeatedShows(std::vector<Kelo::GameEventSequence>& commands)
+{
+    for (std::size_t at = 2; at < commands.size();) {
+        const bool repeated = shows(commands[at]) && std::any_of(commands.begin() + 1, commands.begin() + at, [&](const auto& earlier) {
+            return same(earlier, commands[at]);
+        });
+        if (repeated) {
+            commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(at));
+        } else {
+            ++at;
+        }
+    }
+}
+
 void FloorSolver::readSavedPlayer()
 {
     saved_ = ModelPlayer::find();
@@ -350,6 +382,7 @@ FloorState FloorSolver::capture(const FloorState& from) const
                        : std::vector<Kelo::GameEventSequence>();
         };
         state.mainSequence = remaining(GameEventStageAbstract::eventSequence, GameEventStageAbstract::currentSequence);
+        dropRepeatedShows(state.mainSequence);
         state.branchSequence =
             remaining(GameEventStageAbstract::branchEventSequence, GameEventStageAbstract::currentBranchSequence);
     }

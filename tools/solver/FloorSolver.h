@@ -86,6 +86,7 @@ private:
     std::vector<std::string> errors_;
     bool truncated_ = false;
     void readSavedPlayer();
+    static void dropRepeatedShows(std::vector<Kelo::GameEventSequence>& commands);
     Kelo::PlayerStruct saved_;   // the save database's player row as last read or written
     int savedFlags_ = -1;        // its flags and gold, -1 when a probe may have changed them
     int savedGold_ = -1;
