@@ -27,25 +27,9 @@ const unsigned char* skipPast(const unsigned char* at, const unsigned char* end,
     return nullptr;
 }
 
-// The byte after the '>' closing a tag, honouring quoted attribute values; null when none.
-const unsigned char* tagEnd(const unsigned char* at, const unsigned char* end)
-{
-    unsigned char quote = 0;
-    for (; at < end; ++at) {
-        if (quote) {
-            if (*at == quote)
-                quote = 0;
-        } else if (*at == '"' || *at == '\'') {
-            quote = *at;
-        } else if (*at == '>') {
-            return at + 1;
-        }
-    }
-    return nullptr;
-}
-
+// The byte after the '>' that ends a tag, honouring quoted attribute values; null when none.
 // A declaration such as a DOCTYPE may hold an internal subset in brackets, itself holding '>'.
-const unsigned char* declarationEnd(const unsigned char* at, const unsigned char* end)
+const unsigned char* tagEnd(const unsigned char* at, const unsigned char* end, bool declaration = false)
 {
     int brackets = 0;
     unsigned char quote = 0;
@@ -55,10 +39,8 @@ const unsigned char* declarationEnd(const unsigned char* at, const unsigned char
                 quote = 0;
         } else if (*at == '"' || *at == '\'') {
             quote = *at;
-        } else if (*at == '[') {
-            ++brackets;
-        } else if (*at == ']') {
-            --brackets;
+        } else if (declaration && (*at == '[' || *at == ']')) {
+            brackets += *at == '[' ? 1 : -1;
         } else if (*at == '>' && brackets <= 0) {
             return at + 1;
         }
@@ -131,7 +113,7 @@ bool PlistNesting::xmlWithin(const unsigned char* data, std::size_t size, int ma
         } else if (startsWith(at, end, "<?")) {
             at = skipPast(at + 2, end, "?>");
         } else if (startsWith(at, end, "<!")) {
-            at = declarationEnd(at + 2, end);
+            at = tagEnd(at + 2, end, true);
         } else if (startsWith(at, end, "</")) {
             at = tagEnd(at + 2, end);
             --depth;

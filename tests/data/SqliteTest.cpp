@@ -9,6 +9,7 @@
 
 #include "Command.h"
 #include "ScratchFolder.h"
+#include "engine/AssetReport.h"
 #include "engine/FileUtils.h"
 
 namespace {
@@ -98,6 +99,16 @@ TEST_F(SqliteTest, CreationIsAllOrNothing)
     engine::FileUtils::getInstance().setSearchPaths({VORTALIS_TEST_DATA_DIR "/broken_scheme"});
     EXPECT_TRUE(store.initDbIfNeeded());
     EXPECT_EQ(runSqliteTool(store.dbPath(), "SELECT count(*) FROM sqlite_master;").output, "0\n");
+}
+
+// Without the table definitions nothing could ever be saved: that is said, not swallowed.
+TEST_F(SqliteTest, AMissingSchemeIsReported)
+{
+    engine::FileUtils::getInstance().setSearchPaths({VORTALIS_TEST_DATA_DIR "/no_such_folder"});
+    engine::AssetReport::reset();
+    store.initDbIfNeeded();
+    EXPECT_TRUE(engine::AssetReport::wasReported("scheme.plist"));
+    engine::AssetReport::reset();
 }
 
 class SqliteRowsTest : public SqliteTest {
