@@ -31,6 +31,15 @@ std::string AssetFolder::besideExecutable()
     return installed.lexically_normal().string();
 }
 
+std::string AssetFolder::iconBesideExecutable()
+{
+    const std::filesystem::path here = executableFolder();
+    const std::filesystem::path installed = here / "../share/icons/hicolor/64x64/apps/vortalis.png";
+    std::error_code failed;
+    return std::filesystem::exists(installed, failed) ? installed.string()
+                                                      : (here / "icons/64x64/apps/vortalis.png").string();
+}
+
 bool AssetFolder::use(const std::string& folder, std::string& problem)
 {
     std::error_code failed;

@@ -11,4 +11,6 @@ struct AssetFolder {
     // problem when it is missing, unreadable or lacks the files the game cannot start without
     // (the save scheme, the font).
     static bool use(const std::string& folder, std::string& problem);
+    // The window icon: the installed theme's 64 x 64 picture, else the one the build drew.
+    static std::string iconBesideExecutable();
 };

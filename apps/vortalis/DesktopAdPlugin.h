@@ -1,19 +1,28 @@
 #pragma once
-// An ad plug-in for the desktop player: says on stderr what the host would show or hide.
+// The ad plug-ins of the desktop player, which has no ads to show: the back key's exit request
+// opens the player's own quit question, the ad wall and the hint's ad panel say in the game
+// that there are no ads, and every other request is noted on stderr.
 
 #include "engine/Plugin.h"
 
+#include <functional>
 #include <string>
 
 namespace Kelo {
 
 class DesktopAdPlugin : public engine::Plugin {
 public:
-    explicit DesktopAdPlugin(std::string name);
+    static constexpr const char* noAds = "こうこくは　ありません";
+    static constexpr int tagPanelNotice = 9003;                 // on the stage's ad panel
+
+    DesktopAdPlugin(std::string name, std::function<void()> quit);
 
 protected:
     void onShowAds(const engine::PluginParams& info, int position) override;
     void onHideAds(const engine::PluginParams& info) override;
+
+private:
+    std::function<void()> quit_;
 };
 
 } // namespace Kelo

@@ -1,5 +1,7 @@
 #include "DesktopPlayer.h"
+#include "DesktopControls.h"
 #include "DesktopPlugins.h"
+#include "DesktopSettings.h"
 #include "OptionText.h"
 
 #include "app/GameApplication.h"
@@ -20,6 +22,8 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,6 +34,7 @@
 namespace {
 
 constexpr const char* fontFile = "fonts/MisakiGothic.ttf";
+constexpr int framePixelsPerPoint = 2;                      // the game's content scale: its art and font grid
 
 std::string userDataFolder()
 {
@@ -74,7 +79,7 @@ engine::Scene* makeTestScene()
     engine::Menu* menu = engine::Menu::create(button);
     menu->setPosition(visible.width * 0.5f, visible.height * 0.3f);
     scene->addChild(menu);
-    if (engine::Label* hint = engine::Label::createWithTTF("Esc: おわる　F11: ぜんがめん", fontFile, 16)) {
+    if (engine::Label* hint = engine::Label::createWithTTF("Ctrl+Q: おわる　F11: ぜんがめん", fontFile, 16)) {
         hint->setPosition(visible.width * 0.5f, 24);
         scene->addChild(hint);
     }
@@ -94,8 +99,28 @@ bool preparePaths(const DesktopOptions& options)
     engine::FileUtils::getInstance().setWritablePath(data);
     if (options.logHostGiven)
         Kelo::LogSender::setHost(options.logHost);
-    Kelo::registerDesktopPlugins();
     return true;
+}
+
+// The sound libraries (ALSA above all) write their own complaints on stderr while they look for
+// a device; the player says in one line what came of it instead.
+std::shared_ptr<engine::SdlAudioBackend> openAudio()
+{
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    std::shared_ptr<engine::SdlAudioBackend> mixer = engine::SdlAudioBackend::open();
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    if (nowhere >= 0)
+        close(nowhere);
+    if (!mixer)
+        std::cerr << "vortalis: no sound device, playing silently (" << SDL_GetError() << ")\n";
+    return mixer;
 }
 
 } // namespace
@@ -181,26 +206,41 @@ int DesktopPlayer::run(const DesktopOptions& options)
     }
     if (!preparePaths(options))
         return 1;
+    const std::string settingsFile = DesktopSettings::defaultFile();
+    DesktopSettings settings = DesktopSettings::loadOrReplace(settingsFile, std::cerr);
 
     engine::SdlWindow::Options look;
     look.frameWidth = options.frameWidth;
     look.frameHeight = options.frameHeight;
     look.zoom = options.zoom;
+    look.x = settings.windowX;
+    look.y = settings.windowY;
+    look.fullscreen = settings.fullscreen;
+    if (options.zoom <= 0.0f) {                             // a zoom asked for sets the size itself
+        look.framePixelsPerPoint = framePixelsPerPoint;
+        look.width = settings.windowWidth;
+        look.height = settings.windowHeight;
+    }
     std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::open(look);
     if (!window) {
         std::cerr << "vortalis: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
     }
     window->attach();
+    window->setIcon(AssetFolder::iconBesideExecutable());
+    auto quit = std::make_shared<bool>(false);
+    Kelo::registerDesktopPlugins([quit]() { *quit = true; });
 
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
-    if (auto mixer = engine::SdlAudioBackend::open()) {
+    std::shared_ptr<engine::SdlAudioBackend> mixer = openAudio();
+    if (mixer) {
         mixer->setBackgroundMusicVolume(audio.getBackgroundMusicVolume());
         mixer->setEffectsVolume(audio.getEffectsVolume());
         audio.setBackend(mixer);
-    } else {
-        std::cerr << "vortalis: no audio device, playing silently: " << SDL_GetError() << '\n';
     }
+    DesktopControls controls(*window, settings, settingsFile, mixer);
+    controls.applySound();
+    window->setEventHook([&controls](const SDL_Event& event) { return controls.handle(event); });
 
     engine::Director* director = engine::Director::getInstance();
     Kelo::GameApplication application;
@@ -212,6 +252,7 @@ int DesktopPlayer::run(const DesktopOptions& options)
         std::cerr << "vortalis: the game did not start\n";
         return 1;
     }
+    window->fitFrameToWindow();
 
     // Fixed steps paced by the wall clock; after a stall the game catches up a few steps at most.
     const double step = director->getAnimationInterval();
@@ -220,7 +261,14 @@ int DesktopPlayer::run(const DesktopOptions& options)
     double behind = 0.0;
     const auto stepsToQuit = static_cast<unsigned long>(options.quitAfter / step + 0.5);
     unsigned long steps = 0;
-    while (window->pumpEvents() && (stepsToQuit == 0 || steps < stepsToQuit)) {
+    while (window->pumpEvents() && !*quit && (stepsToQuit == 0 || steps < stepsToQuit)) {
+        const engine::SdlWindow::Geometry place = window->getGeometry();
+        settings.windowX = place.x;
+        settings.windowY = place.y;
+        settings.windowWidth = place.width;
+        settings.windowHeight = place.height;
+        settings.fullscreen = place.fullscreen;
+        controls.saveSettings();
         const Uint64 now = SDL_GetPerformanceCounter();
         behind = std::min(behind + static_cast<double>(now - last) / ticksPerSecond, 4 * step);
         last = now;
@@ -228,7 +276,7 @@ int DesktopPlayer::run(const DesktopOptions& options)
             director->mainLoop();
         SDL_Delay(static_cast<Uint32>(std::max(0.0, (step - behind) * 1000.0)));
     }
-    // Input queued with the closing (the back key of Esc) still reaches the game.
+    // Input queued with the closing still reaches the game.
     director->mainLoop();
 
     director->end();

@@ -9,11 +9,11 @@
 
 namespace Kelo {
 
-void registerDesktopPlugins()
+void registerDesktopPlugins(const std::function<void()>& quit)
 {
     engine::PluginRegistry& registry = engine::PluginRegistry::getInstance();
     for (const char* name : {"AdsAid", "AdsAmoad", "AdsAdstir", "AdsIcon"})
-        registry.registerPlugin(name, std::make_shared<DesktopAdPlugin>(name));
+        registry.registerPlugin(name, std::make_shared<DesktopAdPlugin>(name, quit));
     registry.registerPlugin("ShareIntent", std::make_shared<DesktopSharePlugin>());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Registers the desktop player's ad and share plug-ins under the names the game loads.
 
+#include <functional>
+
 namespace Kelo {
 
-void registerDesktopPlugins();
+void registerDesktopPlugins(const std::function<void()>& quit); // quit: what the quit question's "yes" does
 
 } // namespace Kelo

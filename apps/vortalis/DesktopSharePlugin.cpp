@@ -1,5 +1,10 @@
 #include "DesktopSharePlugin.h"
 
+#include "DesktopOverlay.h"
+
+#include "engine/HttpClient.h"
+#include "engine/MainThread.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -57,21 +62,38 @@ std::string DesktopSharePlugin::territoryOfLocale(const char* locale)
     return territory;
 }
 
+std::string DesktopSharePlugin::sharePage(const std::string& service, const std::string& text, const std::string& link)
+{
+    using engine::HttpClient;
+    if (service == "twitter")
+        return "https://twitter.com/intent/tweet?text=" + HttpClient::percentEncoded(text) +
+               "&url=" + HttpClient::percentEncoded(link);
+    if (service == "facebook")
+        return "https://www.facebook.com/sharer/sharer.php?u=" + HttpClient::percentEncoded(link) +
+               "&quote=" + HttpClient::percentEncoded(text);
+    // LINE's share takes one text, which already ends with the link.
+    if (service == "line")
+        return "https://line.me/R/share?text=" + HttpClient::percentEncoded(text);
+    return std::string();
+}
+
 void DesktopSharePlugin::onShare(const engine::PluginParams& info)
 {
     const std::string type = valueOf(info, "type");
     const std::string url = valueOf(info, "url");
     if (type == "url") {
         if (isWebLink(url))
-            openInBrowser(url);
+            openInBrowser(url, url);
         else
             std::cerr << "vortalis: not opening a link that is not http or https\n";
         return;
     }
-    std::cerr << "vortalis: would share to " << type << ": " << valueOf(info, "text");
-    if (!url.empty())
-        std::cerr << ' ' << url;
-    std::cerr << '\n';
+    const std::string text = valueOf(info, "text");
+    const std::string page = sharePage(type, text, url);
+    if (page.empty())
+        std::cerr << "vortalis: no way to share to " << type << '\n';
+    else
+        openInBrowser(page, url.empty() ? text : text + "\n" + url);
 }
 
 std::string DesktopSharePlugin::onGetSDKVersion()
@@ -84,21 +106,23 @@ std::string DesktopSharePlugin::onGetSDKVersion()
     return std::string();
 }
 
-// The link goes to xdg-open as one argument, so nothing in it is read by a shell; a
-// detached waiter reaps the child so that no zombie is left behind.
-void DesktopSharePlugin::openInBrowser(const std::string& url)
+// The link goes to xdg-open as one argument, so nothing in it is read by a shell. A detached
+// waiter reaps the child, so no zombie is left behind, and when no browser opened it, the
+// notice is shown in the game instead (on the main thread, where the game's nodes live).
+void DesktopSharePlugin::openInBrowser(const std::string& url, const std::string& notice)
 {
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        std::cerr << "vortalis: could not start xdg-open\n";
+        DesktopOverlay::notice(notice);
         return;
     }
-    std::thread([child]() {
+    std::thread([child, notice]() {
         int status = 0;
-        waitpid(child, &status, 0);
+        if (waitpid(child, &status, 0) == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            engine::MainThread::post([notice]() { DesktopOverlay::notice(notice); });
     }).detach();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/OSHandler.h"
 
 #include "engine/Application.h"
+#include "engine/HttpClient.h"
 #include "engine/Trace.h"
 
 #include <cstdio>
@@ -37,29 +38,11 @@ const char* platformWord()
 
 // Device facts come from outside the game; escaping them keeps the query's shape whatever
 // they hold, and leaves ordinary ids and country codes as they are.
-std::string percentEncoded(const std::string& value)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : value) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += hex[c >> 4];
-            encoded += hex[c & 0x0F];
-        }
-    }
-    return encoded;
-}
-
 std::string logUrl(const char* format, const std::string& fourth)
 {
     const char* platform = platformWord();
-    const std::string id = percentEncoded(OSHandler::getUUID());
-    const std::string countryCode = percentEncoded(OSHandler::getCountryCodeString());
+    const std::string id = engine::HttpClient::percentEncoded(OSHandler::getUUID());
+    const std::string countryCode = engine::HttpClient::percentEncoded(OSHandler::getCountryCodeString());
     const double osVersion = OSHandler::getOSVersion();
     const double appVersion = OSHandler::getAppVersion();
 

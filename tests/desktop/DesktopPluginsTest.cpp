@@ -1,6 +1,7 @@
 #include "DesktopPlugins.h"
 #include "DesktopSharePlugin.h"
 
+#include "engine/HttpClient.h"
 #include "engine/PluginRegistry.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ using Kelo::DesktopSharePlugin;
 TEST(DesktopPlugins, RegistersEveryNameTheGameLoads)
 {
     engine::PluginRegistry::getInstance().clear();
-    Kelo::registerDesktopPlugins();
+    Kelo::registerDesktopPlugins([] {});
     for (const char* name : {"AdsAid", "AdsAmoad", "AdsAdstir", "AdsIcon", "ShareIntent"}) {
         auto plugin = engine::PluginRegistry::getInstance().loadPlugin(name);
         ASSERT_NE(plugin, nullptr) << name;
@@ -47,4 +48,21 @@ TEST(DesktopSharePlugin, CountryCodeIsTheLocalesTerritory)
     };
     for (const auto& [locale, territory] : cases)
         EXPECT_EQ(DesktopSharePlugin::territoryOfLocale(locale), territory) << (locale ? locale : "(null)");
+}
+
+TEST(DesktopSharePlugin, SharesThroughEachServicesWebPage)
+{
+    const std::string text = "脱出 #Vortalis";                 // multi-byte text, a space and a hash
+    const std::string link = "https://example.org/a?b=1&c=2";
+    const std::string encodedText = "%E8%84%B1%E5%87%BA%20%23Vortalis";
+    const std::string encodedLink = "https%3A%2F%2Fexample.org%2Fa%3Fb%3D1%26c%3D2";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"twitter", "https://twitter.com/intent/tweet?text=" + encodedText + "&url=" + encodedLink},
+        {"facebook", "https://www.facebook.com/sharer/sharer.php?u=" + encodedLink + "&quote=" + encodedText},
+        {"line", "https://line.me/R/share?text=" + encodedText},
+        {"mastodon", ""},
+    };
+    for (const auto& [service, page] : cases)
+        EXPECT_EQ(DesktopSharePlugin::sharePage(service, text, link), page) << service;
+    EXPECT_EQ(engine::HttpClient::percentEncoded("A-z.0_9~\n\"'$`;"), "A-z.0_9~%0A%22%27%24%60%3B");
 }

@@ -191,16 +191,88 @@ TEST_F(SdlWindowTest, FingersDownTogetherArriveTogether)
     EXPECT_EQ(layer_->seen[3].what, "ended 1");
 }
 
-TEST_F(SdlWindowTest, EscAndBackspaceAreTheBackKeyAndOnlyEscLeaves)
+TEST_F(SdlWindowTest, EscAndBackspaceAreOnlyTheBackKeyAndCtrlQLeaves)
 {
-    feed({key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYUP, SDLK_BACKSPACE)});
-    EXPECT_FALSE(window_->isQuitRequested());
-    feed({key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_a)});
-    feed({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)});
-    EXPECT_TRUE(window_->isQuitRequested());
-    ASSERT_EQ(layer_->seen.size(), 2u);
-    EXPECT_EQ(layer_->seen[0].what, "back");
-    EXPECT_EQ(layer_->seen[1].what, "back");
+    SDL_Event ctrlQ = key(SDL_KEYDOWN, SDLK_q);
+    ctrlQ.key.keysym.mod = KMOD_LCTRL;
+    const struct {
+        const char* what;
+        std::vector<SDL_Event> events;
+        std::size_t backKeys;
+        bool quits;
+    } cases[] = {
+        {"Esc", {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}, 1, false},
+        {"Backspace", {key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYUP, SDLK_BACKSPACE)}, 1, false},
+        {"Q alone", {key(SDL_KEYDOWN, SDLK_q), key(SDL_KEYUP, SDLK_q)}, 0, false},
+        {"Ctrl+Q", {ctrlQ}, 0, true},
+    };
+    for (const auto& c : cases) {
+        layer_->seen.clear();
+        for (const SDL_Event& e : c.events)
+            window_->handleEvent(e);
+        window_->pumpEvents();
+        director()->mainLoop();
+        EXPECT_EQ(layer_->seen.size(), c.backKeys) << c.what;
+        EXPECT_EQ(window_->isQuitRequested(), c.quits) << c.what;
+    }
+}
+
+TEST_F(SdlWindowTest, TheHookSeesKeysAndTheWheelFirst)
+{
+    std::vector<Uint32> hooked;
+    window_->setEventHook([&](const SDL_Event& e) {
+        hooked.push_back(e.type);
+        return e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE;   // takes Esc for itself
+    });
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    feed({key(SDL_KEYDOWN, SDLK_m), wheel, key(SDL_KEYDOWN, SDLK_ESCAPE), mouse(SDL_MOUSEBUTTONDOWN, 1, 1)});
+    EXPECT_EQ(hooked, (std::vector<Uint32>{SDL_KEYDOWN, SDL_MOUSEWHEEL, SDL_KEYDOWN}));
+    ASSERT_EQ(layer_->seen.size(), 1u) << "a handled key goes no further; touches never reach the hook";
+    EXPECT_EQ(layer_->seen[0].what, "began 1");
+}
+
+TEST(SdlWindowPlacement, CrispPlacementDrawsWholePointsCentredAndTouchesFollowIt)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::SdlWindow::Options options;
+    options.zoom = 0.5f;
+    options.framePixelsPerPoint = 2;
+    options.width = 576;                              // 1.8 window pixels per design point fit
+    options.height = 1022;
+    options.hidden = true;
+    std::unique_ptr<engine::SdlWindow> window;
+    {
+        LeakCheckPause pause;
+        window = engine::SdlWindow::open(options);
+    }
+    ASSERT_TRUE(window) << SDL_GetError();
+    window->attach();
+    engine::Director* director = engine::Director::getInstance();
+    director->setContentScaleFactor(2.0f);
+    director->setDesignResolutionSize(320, 568, engine::ResolutionPolicy::SHOW_ALL);
+    window->fitFrameToWindow();
+    engine::Scene* scene = engine::Scene::create();
+    RecordingLayer* layer = RecordingLayer::create();
+    scene->addChild(layer);
+    director->runWithScene(scene);
+    director->mainLoop();
+
+    const engine::Placement placement = window->getRenderer().getPlacement();
+    EXPECT_EQ(placement.scaleX, 1.0f);
+    EXPECT_EQ(placement.scaleY, 1.0f);
+    EXPECT_EQ(placement.offsetX, 128.0f);             // (576 - 320) / 2
+    EXPECT_EQ(placement.offsetY, 227.0f);             // (1022 - 568) / 2
+    // the window's middle is the design area's middle; its top-left corner is the area's
+    window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 288, 511));
+    window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 128, 227));
+    window->pumpEvents();
+    director->mainLoop();
+    ASSERT_EQ(layer->seen.size(), 2u);
+    EXPECT_TRUE(layer->seen[0].points[0].fuzzyEquals(Vec2(160, 284), 0.01f));
+    EXPECT_TRUE(layer->seen[1].points[0].fuzzyEquals(Vec2(0, 568), 0.01f));
+    director->reset();
 }
 
 TEST_F(SdlWindowTest, LosingTheWindowGoesToTheBackgroundOnceAndCancelsHeldTouches)

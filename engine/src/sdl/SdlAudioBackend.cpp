@@ -122,7 +122,15 @@ bool SdlAudioBackend::isBackgroundMusicPlaying() const
 
 void SdlAudioBackend::setBackgroundMusicVolume(float volume)
 {
-    Mix_VolumeMusic(mixerVolume(volume));
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    Mix_VolumeMusic(mixerVolume(masterVolume_ * musicVolume_));
+}
+
+void SdlAudioBackend::setMasterVolume(float volume)
+{
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    setBackgroundMusicVolume(musicVolume_);
+    setEffectsVolume(effectsVolume_);
 }
 
 void SdlAudioBackend::preloadEffect(const std::string& file)
@@ -173,7 +181,7 @@ bool SdlAudioBackend::isEffectPlaying(unsigned id) const
 
 void SdlAudioBackend::applyVolume(int channel)
 {
-    Mix_Volume(channel, mixerVolume(effectsVolume_ * voices_[channel].gain));
+    Mix_Volume(channel, mixerVolume(masterVolume_ * effectsVolume_ * voices_[channel].gain));
 }
 
 void SdlAudioBackend::pauseEffect(unsigned id)

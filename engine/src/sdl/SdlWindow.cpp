@@ -4,8 +4,10 @@
 #include "engine/GLView.h"
 #include "engine/Scene.h"
 #include "sdl/SdlHandles.h"
+#include "sdl/SdlLibraries.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,25 +61,36 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options)
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
             zoom = std::min({1.0f, static_cast<float>(usable.w - screenMargin) / options.frameWidth,
                              static_cast<float>(usable.h - screenMargin) / options.frameHeight});
+        // Crisp: the largest whole number of window pixels per design point that fits.
+        const float points = zoom * static_cast<float>(options.framePixelsPerPoint);
+        if (options.framePixelsPerPoint > 0 && points >= 1.0f)
+            zoom = std::floor(points) / static_cast<float>(options.framePixelsPerPoint);
         zoom = std::max(zoom, 0.1f);
     }
-    const int width = std::max(1, static_cast<int>(std::lround(options.frameWidth * zoom)));
-    const int height = std::max(1, static_cast<int>(std::lround(options.frameHeight * zoom)));
+    const int width = options.width > 0 ? options.width : std::max(1, static_cast<int>(std::lround(options.frameWidth * zoom)));
+    const int height = options.height > 0 ? options.height : std::max(1, static_cast<int>(std::lround(options.frameHeight * zoom)));
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    const int x = options.x >= 0 ? options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = options.y >= 0 ? options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
 
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     window->window_ = std::make_unique<Handle>();
-    window->window_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                                   SDL_WINDOWPOS_CENTERED, width, height, flags));
+    window->window_->window.reset(SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags));
     if (!window->window_->window)
         return nullptr;
     window->renderer_ = Renderer::createForWindow(window->window_->window.get());
     if (!window->renderer_)
         return nullptr;
     // On high-density screens the drawable has more pixels than the window has points.
-    window->zoom_ = static_cast<float>(window->renderer_->getOutputWidth()) / options.frameWidth;
+    int pointsWide = 0;
+    SDL_GetWindowSize(window->window_->window.get(), &pointsWide, nullptr);
+    window->zoom_ = zoom * static_cast<float>(window->renderer_->getOutputWidth()) / static_cast<float>(std::max(1, pointsWide));
+    window->crisp_ = options.framePixelsPerPoint > 0;
     window->frameWidth_ = options.frameWidth;
     window->frameHeight_ = options.frameHeight;
+    window->remember();
+    if (options.fullscreen)
+        window->toggleFullscreen();
     return window;
 }
 
@@ -115,10 +128,45 @@ void SdlWindow::drawIfChanged(Scene* scene)
 void SdlWindow::draw(Scene* scene)
 {
     redraw_ = false;
-    if (const GLView* view = Director::getInstance()->getOpenGLView())
-        renderer_->setPlacement(Placement::fromView(*view, renderer_->getOutputWidth(), renderer_->getOutputHeight()));
+    renderer_->setPlacement(placement());
     renderer_->render(scene);
     renderer_->present();
+}
+
+Placement SdlWindow::placement() const
+{
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    const int width = renderer_->getOutputWidth(), height = renderer_->getOutputHeight();
+    if (!view)
+        return Placement();
+    Placement placement = Placement::fromView(*view, width, height);
+    const float whole = std::floor(std::min(placement.scaleX, placement.scaleY) + 0.001f);
+    if (!crisp_ || whole < 1.0f || placement.designArea.width <= 0.0f)
+        return placement;
+    placement.scaleX = placement.scaleY = whole;
+    placement.offsetX = std::round((static_cast<float>(width) - placement.designArea.width * whole) * 0.5f);
+    placement.offsetY = std::round((static_cast<float>(height) - placement.designArea.height * whole) * 0.5f);
+    return placement;
+}
+
+bool SdlWindow::saveScreenshot(const std::string& pngFile)
+{
+    renderer_->setPlacement(placement());
+    renderer_->render(Director::getInstance()->getRunningScene());
+    const bool saved = renderer_->savePng(pngFile);
+    renderer_->present();
+    return saved;
+}
+
+bool SdlWindow::setIcon(const std::string& pngFile)
+{
+    if (!sdl::SdlLibraries::ensureImages())
+        return false;
+    sdl::SurfacePtr icon(IMG_Load(pngFile.c_str()));
+    if (!icon)
+        return false;
+    SDL_SetWindowIcon(window_->window.get(), icon.get());
+    return true;
 }
 
 void SdlWindow::drawNow()
@@ -146,7 +194,11 @@ void SdlWindow::handleEvent(const SDL_Event& event)
         redraw_ = true;                                     // shown, uncovered, resized or moved between screens
         switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            resized();
+            fitFrameToWindow();
+            remember();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            remember();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             // A stopped director draws nothing, so an uncovered window is repainted here.
@@ -170,19 +222,12 @@ void SdlWindow::handleEvent(const SDL_Event& event)
         }
         break;
     case SDL_KEYDOWN:
-        if (event.key.repeat)
-            break;
-        if (event.key.keysym.sym == SDLK_F11)
-            toggleFullscreen();
-        else if (isBackKey(event.key.keysym.sym))
-            director->queueKeyPressed(KeyCode::BACK);
-        break;
     case SDL_KEYUP:
-        if (isBackKey(event.key.keysym.sym))
-            director->queueKeyReleased(KeyCode::BACK);
-        // Esc is also the desktop's way out, as the back key ends the app on a phone.
-        if (event.key.keysym.sym == SDLK_ESCAPE)
-            quit_ = true;
+        handleKey(event);
+        break;
+    case SDL_MOUSEWHEEL:
+        if (hook_)
+            hook_(event);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && !held_.count(0))
@@ -203,8 +248,10 @@ void SdlWindow::handleEvent(const SDL_Event& event)
         const int id = touchIdForFinger(event.tfinger.fingerId, down);
         if (id < 0)
             break;
-        TouchPoint point{id, event.tfinger.x * static_cast<float>(frameWidth()),
-                         event.tfinger.y * static_cast<float>(frameHeight())};
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_->window.get(), &width, &height);
+        const TouchPoint point = framePointFromWindow(id, static_cast<int>(std::lround(event.tfinger.x * width)),
+                                                      static_cast<int>(std::lround(event.tfinger.y * height)));
         if (event.type == SDL_FINGERUP) {
             fingers_.erase(event.tfinger.fingerId);
             addTouch(TouchPhase::ENDED, point);
@@ -216,6 +263,27 @@ void SdlWindow::handleEvent(const SDL_Event& event)
     default:
         break;
     }
+}
+
+void SdlWindow::handleKey(const SDL_Event& event)
+{
+    if (hook_ && hook_(event))
+        return;
+    const SDL_Keycode key = event.key.keysym.sym;
+    Director* director = Director::getInstance();
+    if (event.type == SDL_KEYUP) {
+        if (isBackKey(key))
+            director->queueKeyReleased(KeyCode::BACK);
+        return;
+    }
+    if (event.key.repeat)
+        return;
+    if (key == SDLK_F11)
+        toggleFullscreen();
+    else if (isBackKey(key))
+        director->queueKeyPressed(KeyCode::BACK);
+    else if (key == SDLK_q && (event.key.keysym.mod & KMOD_CTRL))
+        quit_ = true;
 }
 
 int SdlWindow::touchIdForFinger(std::int64_t finger, bool create)
@@ -264,13 +332,21 @@ void SdlWindow::flushTouches()
     pendingPhase_ = -1;
 }
 
+// Window points to drawable pixels, through the placement to design points, then to the frame
+// pixel the director expects, so touches land where the picture is drawn.
 TouchPoint SdlWindow::framePointFromWindow(int id, int x, int y) const
 {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_->window.get(), &width, &height);
-    const float fx = width > 0 ? static_cast<float>(x) * frameWidth() / width : 0.0f;
-    const float fy = height > 0 ? static_cast<float>(y) * frameHeight() / height : 0.0f;
-    return TouchPoint{id, fx, fy};
+    const float px = width > 0 ? static_cast<float>(x) * renderer_->getOutputWidth() / width : 0.0f;
+    const float py = height > 0 ? static_cast<float>(y) * renderer_->getOutputHeight() / height : 0.0f;
+    const Placement place = placement();
+    if (place.scaleX <= 0.0f || place.scaleY <= 0.0f)
+        return TouchPoint{id, px, py};
+    const Vec2 design((px - place.offsetX) / place.scaleX,
+                      (static_cast<float>(renderer_->getOutputHeight()) - py - place.offsetY) / place.scaleY);
+    const Vec2 frame = Director::getInstance()->convertToUI(design);
+    return TouchPoint{id, frame.x, frame.y};
 }
 
 float SdlWindow::frameWidth() const
@@ -285,7 +361,7 @@ float SdlWindow::frameHeight() const
     return view ? view->getFrameSize().height : static_cast<float>(frameHeight_);
 }
 
-void SdlWindow::resized()
+void SdlWindow::fitFrameToWindow()
 {
     GLView* view = Director::getInstance()->getOpenGLView();
     if (!view || zoom_ <= 0.0f)
@@ -296,8 +372,39 @@ void SdlWindow::resized()
 void SdlWindow::toggleFullscreen()
 {
     SDL_Window* window = window_->window.get();
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    redraw_ = true;
+    if (windowed_.fullscreen) {
+        windowed_.fullscreen = false;
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+    } else {
+        remember();
+        windowed_.fullscreen = true;
+        // Without a window manager nobody moves the window onto the screen it fills, so it is
+        // placed over the whole display before it switches.
+        SDL_Rect screen{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &screen) == 0) {
+            SDL_SetWindowPosition(window, screen.x, screen.y);
+            SDL_SetWindowSize(window, screen.w, screen.h);
+        }
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    fitFrameToWindow();
+}
+
+void SdlWindow::remember()
+{
+    if (windowed_.fullscreen)
+        return;
+    SDL_Window* window = window_->window.get();
+    SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window, &windowed_.width, &windowed_.height);
+}
+
+SdlWindow::Geometry SdlWindow::getGeometry() const
+{
+    return windowed_;
 }
 
 void SdlWindow::goBackground()

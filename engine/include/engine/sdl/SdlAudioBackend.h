@@ -42,6 +42,7 @@ public:
     void setEffectsVolume(float volume) override;
     void unloadEffect(const std::string& file) override;
 
+    void setMasterVolume(float volume);                       // scales music and effects alike (the player's volume and mute)
     bool isEffectPlaying(unsigned id) const;                  // the effect still sounds (or is paused)
     const std::string& getLoadedMusic() const { return musicFile_; } // the tune last played ("" when released)
 
@@ -66,6 +67,8 @@ private:
     std::vector<Voice> voices_;                               // indexed by channel
     unsigned nextEffectId_ = 1;
     float effectsVolume_ = 1.0f;
+    float musicVolume_ = 1.0f;
+    float masterVolume_ = 1.0f;
 };
 
 } // namespace engine

@@ -3,17 +3,20 @@
 // the director's queued input.
 //
 // The GL view's frame is the device the game believes it runs on (640 x 1136 pixels by
-// default); the window shows it at a fixed zoom chosen at start so it fits the screen. Resizing
-// the window changes the frame by the same zoom, and the design resolution and policy stay.
+// default); the window shows it at a zoom chosen at start so it fits the screen. Resizing the
+// window changes the frame by the same zoom, and the design resolution and policy stay. With
+// crisp placement the design area is drawn at a whole number of window pixels per design
+// point, centred, so no row of the pixel art or the pixel font drops out.
 // Mouse and touch become touches in frame pixels; Esc, Backspace and the Android back key
-// become the back key (Esc then also closes the window); F11 toggles full screen; minimising or
-// losing focus sends the application to the background, and regaining it brings it back.
-// Main thread only.
+// become the back key and nothing else; Ctrl+Q and closing the window quit; F11 toggles full
+// screen; minimising or losing focus sends the application to the background, and regaining
+// it brings it back. Other keys and the wheel go to the event hook. Main thread only.
 
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,8 +35,17 @@ public:
         int frameWidth = 640;                               // device pixels the game sees
         int frameHeight = 1136;
         float zoom = 0.0f;                                  // window pixels per frame pixel; 0: fit the screen, at most 1
+        int framePixelsPerPoint = 0;                        // over 0: crisp placement, the zoom fitted in whole points
         bool hidden = false;                                // no window on the screen (tests)
+        int x = -1, y = -1;                                 // where the window opens; -1: centred
+        int width = 0, height = 0;                          // the window's size; 0: the frame at the zoom
+        bool fullscreen = false;
     };
+    struct Geometry {                                       // the window's place when it is not full screen
+        int x = 0, y = 0, width = 0, height = 0;
+        bool fullscreen = false;
+    };
+    using EventHook = std::function<bool(const SDL_Event&)>; // true when it has handled the event
 
     static bool displayAvailable();                         // true when SDL can open a video device
     static std::unique_ptr<SdlWindow> open(const Options& options); // nullptr when no window opens
@@ -42,9 +54,15 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     void attach();                                          // gives the director a GL view of the frame and a render hook
+    void fitFrameToWindow();                                // the frame follows the window's size at the zoom
     bool pumpEvents();                                      // queues input from waiting events; false once the window is closed
     void handleEvent(const SDL_Event& event);               // one event (pumpEvents calls it)
     void toggleFullscreen();
+    void setEventHook(const EventHook& hook) { hook_ = hook; } // sees every key and wheel event before the window does
+    void requestQuit() { quit_ = true; }
+    bool setIcon(const std::string& pngFile);               // the window's icon; false when the picture does not load
+    bool saveScreenshot(const std::string& pngFile);        // draws the running scene and writes what the window shows
+    Geometry getGeometry() const;
     float getZoom() const { return zoom_; }
     bool isInBackground() const { return background_; }
     bool isQuitRequested() const { return quit_; }
@@ -56,7 +74,9 @@ private:
     SdlWindow() = default;
     void drawIfChanged(Scene* scene);                       // the render hook: draws only after a step that changed something
     void draw(Scene* scene);
-    void resized();
+    Placement placement() const;                            // design points onto the drawable's pixels
+    void handleKey(const SDL_Event& event);
+    void remember();                                        // notes the windowed place while not full screen
     void goBackground();
     void goForeground();
     void addTouch(TouchPhase phase, const TouchPoint& point);
@@ -72,6 +92,9 @@ private:
     int frameWidth_ = 0;                                    // the frame asked for at start
     int frameHeight_ = 0;
     float zoom_ = 1.0f;
+    bool crisp_ = false;
+    Geometry windowed_;                                     // the place to come back to from full screen
+    EventHook hook_;
     bool background_ = false;
     bool quit_ = false;
     bool redraw_ = true;                                    // the window needs drawing whatever the step did
