@@ -1,19 +1,9 @@
 // Floor 1's script against a recording stage and a real save database.
 
-#include "common/AchievementTrace.h"
-#include "QueueFixture.h"
+#include "common/FloorScriptFixture.h"
 
-#include "data/ModelPlayer.h"
-#include "data/Sqlite.h"
-#include "engine/FileUtils.h"
-#include "engine/Trace.h"
-#include "events/GameEventHandler.h"
 #include "events/stages/GameEventStage1.h"
 
-#include <cstdlib>
-#include <filesystem>
-
-using Strings = std::vector<std::string>;
 using Kelo::ModelPlayer;
 
 namespace {
@@ -30,66 +20,7 @@ const Strings secretAnswer = {"showMessage 2", "showMessage 7", "showMessage 8",
 
 } // namespace
 
-class Floor1Test : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vortalis-events-XXXXXX";
-        folder = mkdtemp(pattern);
-        engine::FileUtils::getInstance().setWritablePath(folder);
-        Kelo::Sqlite::getInstance()->update(
-            "CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT, currentStage INTEGER, completedStages INTEGER, "
-            "currentFlags INTEGER, gold INTEGER, createdAt TEXT)");
-        ModelPlayer::createDefaultPlayer();
-        Kelo::GameEventHandler::clearEventSequence();
-        script = Kelo::GameEventStage1::create();
-        script->delegate = &stage;
-        stage.heroId = 7;
-        recordAchievements(achievements);
-    }
-
-    void TearDown() override
-    {
-        engine::Trace::setSink(nullptr);
-        Kelo::GameEventHandler::clearEventSequence();
-        script.reset();
-        engine::AutoreleasePool::current().drain();
-        std::filesystem::remove_all(folder);
-    }
-
-    static void setFlags(const std::vector<int>& flags)
-    {
-        for (int flag : flags) {
-            ModelPlayer::flag(ModelPlayer::find(), flag);
-        }
-    }
-
-    // Plays the queue to its end, standing in for every module and the wait timer.
-    Strings play(const std::function<void()>& start)
-    {
-        stage.calls.clear();
-        start();
-        for (int step = 0; step < 100 && !ended(); ++step) {
-            script->launchNextEventOrFinish();
-        }
-        Strings seen = stage.commands();
-        if (!seen.empty() && seen.front() == "enterWaitState") {
-            seen.erase(seen.begin());
-        }
-        return seen;
-    }
-
-    bool ended() const
-    {
-        const auto seen = stage.commands();
-        return seen.empty() || seen.back() == "enterActiveState" || seen.back() == "enterNextStage";
-    }
-
-    std::string folder;
-    RecordingStage stage;
-    engine::RefPtr<Kelo::GameEventStage1> script;
-    Strings achievements;
-};
+class Floor1Test : public FloorScriptFixture<Kelo::GameEventStage1> {};
 
 TEST_F(Floor1Test, LoadRestoresTheFloorFromItsFlags)
 {

@@ -1,6 +1,6 @@
 // Floor 4: the hammer, the four pots, the switch under the last one.
 
-#include "FloorFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include <algorithm>
 #include <array>
@@ -12,11 +12,11 @@ const std::array<int, 4> podEvents = {1, 2, 3, 4};
 
 } // namespace
 
-class Floor4Test : public FloorFixture {
+class Floor4Test : public FloorScriptFixture<> {
 protected:
     void SetUp() override
     {
-        FloorFixture::SetUp();
+        FloorScriptFixture::SetUp();
         enterFloor(4);
         setFlags({1, 2});   // the box is open and the hammer taken
     }

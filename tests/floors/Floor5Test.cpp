@@ -1,16 +1,16 @@
 // Floor 5: the three cards, the sign buttons, the exit with or without cards, and the hints.
 
-#include "FloorFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "engine/Random.h"
 
 #include <set>
 
-class Floor5Test : public FloorFixture {
+class Floor5Test : public FloorScriptFixture<> {
 protected:
     void SetUp() override
     {
-        FloorFixture::SetUp();
+        FloorScriptFixture::SetUp();
         enterFloor(5);
     }
 

@@ -1,6 +1,6 @@
 // What floors 2 to 5 rebuild from the saved flags when they load.
 
-#include "FloorFixture.h"
+#include "common/FloorScriptFixture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ Strings after(const Strings& head, const Strings& tail)
 
 } // namespace
 
-class FloorLoadTest : public FloorFixture {};
+class FloorLoadTest : public FloorScriptFixture<> {};
 
 TEST_F(FloorLoadTest, EveryFlagStateIsRestored)
 {

@@ -1,9 +1,9 @@
 // Floors 2 and 3: the switch and its question, the potion and the rock, and the taps that
 // give control straight back.
 
-#include "FloorFixture.h"
+#include "common/FloorScriptFixture.h"
 
-class FloorTapsTest : public FloorFixture {};
+class FloorTapsTest : public FloorScriptFixture<> {};
 
 TEST_F(FloorTapsTest, TheSwitchAsksUntilTheStairsAreOut)
 {

@@ -1,7 +1,7 @@
 // Floors 6 to 8 against a recording stage: what each load restores, the hint lists, the
 // exits that earn achievements, and the statue pedestals of floor 7.
 
-#include "floors/FloorFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "engine/Random.h"
 #include "events/stages/GameEventStage7.h"
@@ -31,11 +31,11 @@ std::set<int> hintChoices(const std::function<Strings()>& hint, std::size_t at)
 
 } // namespace
 
-class Floor6Test : public FloorFixture {
+class Floor6Test : public FloorScriptFixture<> {
 protected:
     void SetUp() override
     {
-        FloorFixture::SetUp();
+        FloorScriptFixture::SetUp();
         enterFloor(6);
     }
 };
@@ -98,11 +98,11 @@ TEST_F(Floor6Test, TheHintDrawsFromWhatIsStillOpen)
                        "showMessage 43", "showMessage 44", "hideBBA", "enterActiveState"}));
 }
 
-class Floor7Test : public FloorFixture {
+class Floor7Test : public FloorScriptFixture<> {
 protected:
     void SetUp() override
     {
-        FloorFixture::SetUp();
+        FloorScriptFixture::SetUp();
         enterFloor(7);
     }
 
@@ -205,11 +205,11 @@ TEST_F(Floor7Test, TheHintDependsOnWhatWasBought)
     EXPECT_EQ(hintChoices([&] { return play([&] { script->launchHint(); }); }, pickAt), (std::set<int>{43, 40, 42}));
 }
 
-class Floor8Test : public FloorFixture {
+class Floor8Test : public FloorScriptFixture<> {
 protected:
     void SetUp() override
     {
-        FloorFixture::SetUp();
+        FloorScriptFixture::SetUp();
         enterFloor(8);
     }
 };

@@ -1,17 +1,17 @@
 // Floors 9 and 10 against a recording stage: the crates, the pot that keeps its note, the
 // jar that will not break, the exits and the hints.
 
-#include "floors/FloorFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "engine/Random.h"
 
 #include <set>
 
-class Floor9Test : public FloorFixture {
+class Floor9Test : public FloorScriptFixture<> {
 protected:
     void SetUp() override
     {
-        FloorFixture::SetUp();
+        FloorScriptFixture::SetUp();
         enterFloor(9);
     }
 };
@@ -93,11 +93,11 @@ TEST_F(Floor9Test, TheHintSuggestsThePotsAndTheCratesLeft)
     }
 }
 
-class Floor10Test : public FloorFixture {
+class Floor10Test : public FloorScriptFixture<> {
 protected:
     void SetUp() override
     {
-        FloorFixture::SetUp();
+        FloorScriptFixture::SetUp();
         enterFloor(10);
     }
 };

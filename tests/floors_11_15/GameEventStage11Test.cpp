@@ -1,6 +1,6 @@
 // Floor 11: the boards, the panel switch's jokes and the secret door that restarts the floor.
 
-#include "FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage11.h"
 

@@ -1,6 +1,6 @@
 // Floor 12: the stone, the trowel and the bridge, the fire, the power-down joke and the exit.
 
-#include "FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage12.h"
 

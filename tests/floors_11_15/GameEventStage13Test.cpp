@@ -1,6 +1,6 @@
 // Floor 13: the weapon shop's music, its goods before and after the stairs, and the hint.
 
-#include "FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage13.h"
 

@@ -1,6 +1,6 @@
 // Floor 14: the pieces, the board they are laid on, turning them over, and the hint.
 
-#include "FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage14.h"
 

@@ -1,6 +1,6 @@
 // Floor 15: the guardian's quiz, the store pages of the posters, the way up and the hint.
 
-#include "FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "engine/Application.h"
 #include "events/stages/GameEventStage15.h"

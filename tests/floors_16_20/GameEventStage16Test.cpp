@@ -1,6 +1,6 @@
 // Floor 16: the key parts, the trades made in the close-ups, reloading after them, and the hint.
 
-#include "floors_11_15/FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage16.h"
 

@@ -1,6 +1,6 @@
 // Floor 17: the halves of the letter, fitting them together, the bells' jackpot and the hint.
 
-#include "floors_11_15/FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage17.h"
 

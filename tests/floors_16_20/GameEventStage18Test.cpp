@@ -1,6 +1,6 @@
 // Floor 18: the dial lock, the boots' secret and the hint's two clues.
 
-#include "floors_11_15/FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage18.h"
 

@@ -1,6 +1,6 @@
 // Floor 19: laying the medals on the holders, taking them back, the reunion and reloading.
 
-#include "floors_11_15/FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage19.h"
 

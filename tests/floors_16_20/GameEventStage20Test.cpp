@@ -1,6 +1,6 @@
 // Floor 20: the handle in and out of the lever, the stairs it hides and shows, the pots and the hint.
 
-#include "floors_11_15/FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage20.h"
 

@@ -1,6 +1,6 @@
 // Floor 21: the key, the chest, the puzzle box, the bottle and the fountain.
 
-#include "floors_11_15/FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage21.h"
 

@@ -1,6 +1,6 @@
 // Floor 22: the keepsakes, the calendar, the date lock and the way out with or without them.
 
-#include "floors_11_15/FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage22.h"
 

@@ -1,6 +1,6 @@
 // Floor 23: the two panel doors, the halves of the emblem, the pedestal and its old writing.
 
-#include "floors_11_15/FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage23.h"
 

@@ -1,6 +1,6 @@
 // Floor 24: the evidence, the diary's lock and naming the thief, with the names kept in memory.
 
-#include "floors_11_15/FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage24.h"
 

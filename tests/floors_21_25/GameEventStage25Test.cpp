@@ -1,6 +1,6 @@
 // Floor 25: the drawings' marks kept in memory, the button stand and the stairs.
 
-#include "floors_11_15/FloorScriptFixture.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage25.h"
 

@@ -1,7 +1,6 @@
 // Floor 26: the pot, the lock and its three answers, the reload, and the hint.
 
-#include "floors_11_15/FloorScriptFixture.h"
-#include "floors_26_30/FloorHelpers.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage26.h"
 

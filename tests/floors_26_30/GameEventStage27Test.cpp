@@ -1,8 +1,7 @@
 // Floor 27: the stranger's rows in their order, the shuttle and the handle it brings back, the
 // exit that pushes the hero back, the reload of the item chain, and the hint.
 
-#include "floors_11_15/FloorScriptFixture.h"
-#include "floors_26_30/FloorHelpers.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage27.h"
 

@@ -1,8 +1,7 @@
 // Floor 28: the exit with and without the yarn, the chase that clears it, the box, the reload
 // and the hint.
 
-#include "floors_11_15/FloorScriptFixture.h"
-#include "floors_26_30/FloorHelpers.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage28.h"
 

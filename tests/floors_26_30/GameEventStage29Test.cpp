@@ -1,8 +1,7 @@
 // Floor 29: the chests in every order, the stairs on the completing move only, the gem chest,
 // the exit without the gem, the mechanism, the reload and the hint.
 
-#include "floors_11_15/FloorScriptFixture.h"
-#include "floors_26_30/FloorHelpers.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage29.h"
 

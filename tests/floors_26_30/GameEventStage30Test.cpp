@@ -1,8 +1,7 @@
 // Floor 30: the holder laid and emptied in both orders, the reload after it, the shards and
 // their joins, the door, the exit to the boss and the voice that answers the hint.
 
-#include "floors_11_15/FloorScriptFixture.h"
-#include "floors_26_30/FloorHelpers.h"
+#include "common/FloorScriptFixture.h"
 
 #include "events/stages/GameEventStage30.h"
 

@@ -1,6 +1,14 @@
 #pragma once
-// One floor script against a recording stage and a real save database in a fresh folder.
-// play() stands in for every module and timer: each waiting command is answered at once.
+// One floor script under test, played against a recording stage. Each test gets:
+// - a save database in a fresh folder, made by the data layer from content/data/scheme.plist
+//   exactly as the game makes it on a first start;
+// - the script: `FloorScriptFixture<GameEventStage11>` creates that class before each test,
+//   `FloorScriptFixture<>` waits for `enterFloor(n)`, which takes floor n's script from the
+//   catalogue the game uses;
+// - the achievements the script submits, the random generator seeded the same way every time,
+//   and both event sequences emptied before and after the test;
+// - a player that answers every overlay and wait at once (play, tap, choose) and sets or reads
+//   the saved progress flags (setFlags, flagged).
 
 #include "common/AchievementTrace.h"
 #include "events/RecordingStage.h"
@@ -13,6 +21,7 @@
 #include "engine/Trace.h"
 #include "events/GameEventHandler.h"
 #include "events/GameEventStageAbstract.h"
+#include "events/stages/GameEventStageCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +30,24 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using Strings = std::vector<std::string>;
 
-template <class Script>
+// Whether a played event's commands include `command`.
+inline bool contains(const Strings& commands, const std::string& command)
+{
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
+// How many of a played event's commands start with `prefix`.
+inline long countOf(const Strings& commands, const std::string& prefix)
+{
+    return std::count_if(commands.begin(), commands.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+}
+
+template <class Script = Kelo::GameEventStageAbstract>
 class FloorScriptFixture : public ::testing::Test {
 protected:
     using Queue = Kelo::GameEventStageAbstract;
@@ -37,17 +59,18 @@ protected:
     {
         char pattern[] = "/tmp/vortalis-floors-XXXXXX";
         folder = mkdtemp(pattern);
-        engine::FileUtils::getInstance().setWritablePath(folder);
-        Kelo::Sqlite::getInstance()->update(
-            "CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT, currentStage INTEGER, completedStages INTEGER, "
-            "currentFlags INTEGER, gold INTEGER, createdAt TEXT)");
-        ModelPlayer::createDefaultPlayer();
+        auto& files = engine::FileUtils::getInstance();
+        files.setWritablePath(folder);
+        files.setSearchPaths({VORTALIS_SOURCE_DIR "/content/data"});
+        ASSERT_TRUE(Kelo::Sqlite::getInstance()->initDbIfNeeded()) << "a fresh folder gets a new save";
         Kelo::GameEventHandler::clearEventSequence();
-        script = Script::create();
-        script->delegate = &stage;
         stage.heroId = hero;
         engine::Random::seed(1);
         recordAchievements(achievements);
+        if constexpr (!std::is_same_v<Script, Queue>) {
+            script = Script::create();
+            script->delegate = &stage;
+        }
     }
 
     void TearDown() override
@@ -59,7 +82,16 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    // Exactly these flags set, all others clear.
+    // Floor `floor`'s script, as the game picks it by number.
+    void enterFloor(int floor)
+    {
+        static_assert(std::is_same_v<Script, Queue>, "a fixture of one script class already holds its floor");
+        script = Kelo::GameEventStageCatalog::create(floor);
+        ASSERT_NE(script, nullptr);
+        script->delegate = &stage;
+    }
+
+    // Exactly these progress flags set in the save, all others clear.
     static void setFlags(const std::vector<int>& flags)
     {
         Kelo::PlayerStruct player = ModelPlayer::find();
@@ -86,6 +118,15 @@ protected:
         return seen;
     }
 
+    // A tap on the object of `eventId` with `item` selected, made while no event runs (an
+    // event that left the floor is abandoned with its scene).
+    Strings tap(int eventId, int item = 0)
+    {
+        Kelo::GameEventHandler::clearEventSequence();
+        stage.selectedItem = item;
+        return play([&] { script->launch(eventId); });
+    }
+
     // A choice made in the overlay that `open` pushes: the overlay's command is the running
     // main command, then the player picks `branchId` (an overlay that closed first).
     Strings choose(const std::function<void()>& open, int branchId)
@@ -96,6 +137,7 @@ protected:
         return play([&] { script->launchBranchEvent(branchId); });
     }
 
+    // Answers every waiting command at once until the event gives control back or leaves.
     void finish()
     {
         for (int step = 0; step < 200 && !ended(); ++step) {
