@@ -152,9 +152,12 @@ int RunnerDemo::play(ScriptRunner& runner, const std::string& folder, std::FILE*
             failure["script"] = walkthroughs[i].path;
             return failed("floor " + std::to_string(floor), status);
         }
-        if (readable)
+        // Each floor's line shows as soon as the floor is done, not when the buffer fills.
+        if (readable) {
             std::fprintf(readable, "floor %2d  game %s  wall %.1f s\n", floor, clockText(runner.events().time() - gameStart).c_str(),
                          secondsSince(wallStart));
+            std::fflush(readable);
+        }
     }
     if (readable) {
         std::fprintf(readable, "%zu floors played; the ending: %s\n", walkthroughs.size(), endingOf(scenes));

@@ -71,8 +71,9 @@ TEST(RunnerDemo, NamesTheFloorAndStepThatFailed)
 
 TEST(RunnerDemo, PrintsTheEventStreamWhenAsked)
 {
+    // On the day that stops floor 6, so the stream is short and ends in the failure.
     std::string output;
-    ASSERT_EQ(RunnerProcess::run({"--events"}, output), 0);
+    ASSERT_EQ(RunnerProcess::run({"--events", "--clock", "2020-01-01T00:00:00"}, output), 1);
     const std::vector<std::string> lines = linesOf(output);
     int progress = 0;
     for (const std::string& line : lines) {
@@ -81,6 +82,7 @@ TEST(RunnerDemo, PrintsTheEventStreamWhenAsked)
             EXPECT_NE(line.find("\"floor\":" + std::to_string(++progress) + ","), std::string::npos) << line;
         }
     }
-    EXPECT_EQ(progress, 30);
-    EXPECT_NE(lines.back().find("\"ev\":\"ok\""), std::string::npos) << lines.back();
+    EXPECT_EQ(progress, 6);
+    EXPECT_NE(output.find("\"ev\":\"scene\",\"name\":\"Stage\",\"floor\":6}"), std::string::npos);
+    EXPECT_NE(lines.back().find("\"ev\":\"fail\""), std::string::npos) << lines.back();
 }
