@@ -94,9 +94,8 @@ std::string FileUtils::extracted(const ZipArchive& archive, const std::string& f
     const std::filesystem::path name = std::filesystem::path(filename).lexically_normal();
     if (name.is_absolute() || name.empty() || *name.begin() == "..")
         return std::string();
-    const std::filesystem::path cache = writablePath_.empty() ? std::filesystem::temp_directory_path() / "vortalis"
-                                                              : std::filesystem::path(writablePath_);
-    const std::filesystem::path target = cache / "asset-cache" / std::to_string(std::hash<std::string>()(archive.path())) / name;
+    const std::filesystem::path target = std::filesystem::path(writablePath_) / "asset-cache" /
+                                         std::to_string(std::hash<std::string>()(archive.path())) / name;
     if (extractedThisRun_.count(target.string()))
         return target.string();
     auto bytes = archive.read(filename);
