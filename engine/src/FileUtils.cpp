@@ -1,7 +1,6 @@
 #include "engine/FileUtils.h"
 
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 #include <system_error>
@@ -94,25 +93,30 @@ std::string FileUtils::extracted(const ZipArchive& archive, const std::string& f
     const std::filesystem::path name = std::filesystem::path(filename).lexically_normal();
     if (name.is_absolute() || name.empty() || *name.begin() == "..")
         return std::string();
-    const std::filesystem::path target = std::filesystem::path(writablePath_) / "asset-cache" /
-                                         std::to_string(std::hash<std::string>()(archive.path())) / name;
-    if (extractedThisRun_.count(target.string()))
+    // One copy per name: a name always resolves to the first source holding it, so the cache
+    // never grows beyond one pack, and a copy left by an earlier run is rewritten on first use.
+    const std::filesystem::path target = std::filesystem::path(writablePath_) / "asset-cache" / name;
+    const std::string origin = archive.path() + "!/" + archive.folder();
+    auto done = extractedThisRun_.find(target.string());
+    if (done != extractedThisRun_.end() && done->second == origin)
         return target.string();
-    auto bytes = archive.read(filename);
+    const auto bytes = archive.read(filename);
+    if (!bytes)
+        return std::string();
+    // Written beside the copy and moved into place, so a reader never sees half a file.
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     const std::filesystem::path part = target.string() + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (bytes && out)
-            out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-        if (!bytes || !out)
-            return std::string();
-    }
-    std::filesystem::rename(part, target, error);
-    if (error)
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    out.close();
+    if (!out.fail())
+        std::filesystem::rename(part, target, error);
+    if (out.fail() || error) {
+        std::filesystem::remove(part, error);
         return std::string();
-    extractedThisRun_.insert(target.string());
+    }
+    extractedThisRun_[target.string()] = origin;
     return target.string();
 }
 

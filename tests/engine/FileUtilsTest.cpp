@@ -274,7 +274,7 @@ TEST_F(FileUtilsTest, WritablePathEndsInASlashAndExists)
 }
 
 // pack.zip holds both.txt ("archive"), the folder sub/ with sub/table.plist, stored.txt (not
-// compressed) and assets/inner.txt.
+// compressed), and assets/inner.txt and assets/both.txt ("archive folder").
 TEST_F(FileUtilsTest, ArchivesAreSearchedLikeFolders)
 {
     const std::string saved = files().getWritablePath();
@@ -308,8 +308,13 @@ TEST_F(FileUtilsTest, ArchivesAreSearchedLikeFolders)
 
     files().setSearchPaths({pack + "!/assets"});
     EXPECT_EQ(files().getStringFromFile("inner.txt"), "inside a folder of the archive");
-    EXPECT_FALSE(files().isFileExist("both.txt"));
+    EXPECT_FALSE(files().isFileExist("stored.txt"));
     EXPECT_EQ(files().getSearchPaths(), std::vector<std::string>{pack + "!/assets"});
+
+    // The extracted copy of a name follows the source it now comes from.
+    EXPECT_EQ(files().getStringFromFile(files().fullPathForFilename("both.txt")), "archive folder");
+    files().setSearchPaths({pack});
+    EXPECT_EQ(files().getStringFromFile(files().fullPathForFilename("both.txt")), "archive");
 
     files().setWritablePath(saved);
     std::filesystem::remove_all(folder);

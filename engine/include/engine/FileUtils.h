@@ -5,8 +5,8 @@
 // caller that needs a real file (images, fonts, sounds) gets a copy extracted once per run
 // into the writable folder's "asset-cache/".
 
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -49,7 +49,7 @@ private:
     std::vector<std::string> searchPaths_;
     std::vector<Source> sources_;                                     // one per search path, in the same order
     std::string writablePath_;
-    mutable std::set<std::string> extractedThisRun_;
+    mutable std::map<std::string, std::string> extractedThisRun_;   // each extracted copy and the archive it came from
 };
 
 } // namespace engine

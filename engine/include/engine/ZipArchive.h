@@ -21,6 +21,7 @@ public:
     ZipArchive& operator=(const ZipArchive&) = delete;
 
     const std::string& path() const { return path_; }                // the archive file, absolute
+    const std::string& folder() const { return folder_; }            // the folder inside it that names start from ("" or ending in '/')
     bool contains(const std::string& name) const;                     // true for a file (not a folder) of that name
     std::optional<std::vector<unsigned char>> read(const std::string& name) const; // its bytes; nothing when absent or unreadable
 
@@ -30,7 +31,7 @@ private:
 
     zip* archive_;
     std::string path_;
-    std::string folder_;                                              // "" or a folder ending in '/'
+    std::string folder_;
     mutable std::mutex mutex_;                                        // libzip handles are not shared between threads
 };
 
