@@ -1,6 +1,7 @@
 #include "engine/ActionManager.h"
 
 #include "engine/Action.h"
+#include "engine/Misuse.h"
 #include "engine/Node.h"
 
 #include <algorithm>
@@ -38,6 +39,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     RefPtr<Action> keep(action);
     if (std::find(entry->actions.begin(), entry->actions.end(), keep) != entry->actions.end())
         return;                                             // already running here
+    for (const auto& other : entries_)
+        if (other.get() != entry && std::find(other->actions.begin(), other->actions.end(), keep) != other->actions.end()) {
+            Misuse::check(false, "runAction of an action that runs on another node",
+                          "an action runs on one node at a time: create another one for this node");
+            return;
+        }
     entry->actions.push_back(keep);
     action->startWithTarget(target);
 }

@@ -5,6 +5,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/MainThread.h"
+#include "engine/Misuse.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteFrameCache.h"
@@ -60,8 +61,13 @@ void Director::runWithScene(Scene* scene)
 
 void Director::replaceScene(Scene* scene)
 {
-    if (!scene)
+    if (!Misuse::check(scene != nullptr, "replaceScene with no scene", "build the scene first; scene builders never return null"))
         return;
+    // A transition hands over to its incoming scene when it ends; anyone else replacing the
+    // scene meanwhile cuts the transition short.
+    const auto* playing = dynamic_cast<const TransitionScene*>(runningScene_.get());
+    Misuse::check(!playing || playing->getInScene() == scene, "replaceScene while a transition plays",
+                  "replace the scene from onEnterTransitionDidFinish, or after the transition has ended");
     if (!runningScene_) {
         runWithScene(scene);
         return;
@@ -268,7 +274,6 @@ void Director::dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& 
             touches_.erase(std::remove(touches_.begin(), touches_.end(), touch), touches_.end());
 }
 
-TextureCache* Director::getTextureCache() const { return TextureCache::getInstance(); }
 
 // --- ending
 

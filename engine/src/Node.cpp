@@ -3,6 +3,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Misuse.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
 
@@ -48,7 +49,7 @@ void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder,
 
 void Node::addChild(Node* child, int localZOrder, int tag)
 {
-    if (!child || child->parent_ || child == this)
+    if (!canAdopt(child))
         return;
     child->tag_ = tag;
     insertChild(child, localZOrder);
@@ -56,10 +57,24 @@ void Node::addChild(Node* child, int localZOrder, int tag)
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name)
 {
-    if (!child || child->parent_ || child == this)
+    if (!canAdopt(child))
         return;
     child->name_ = name;
     insertChild(child, localZOrder);
+}
+
+bool Node::canAdopt(const Node* child) const
+{
+    if (!Misuse::check(child != nullptr, "addChild with no child", "create the child before adding it"))
+        return false;
+    if (!Misuse::check(child->parent_ == nullptr, "addChild of a node that already has a parent",
+                       "remove it from its parent first (removeFromParent), or add another node"))
+        return false;
+    bool ancestor = false;
+    for (const Node* node = this; node && !ancestor; node = node->parent_)
+        ancestor = node == child;
+    return Misuse::check(!ancestor, "addChild of a node under itself or its own descendant",
+                         "a node cannot contain itself; add it under a node outside its own tree");
 }
 
 void Node::insertChild(Node* child, int localZOrder)
@@ -446,7 +461,6 @@ void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, 
 void Node::unscheduleAllCallbacks()
 {
     getScheduler()->unscheduleAllForTarget(this);
-    updateScheduled_ = false;
 }
 
 bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, this); }
@@ -454,13 +468,11 @@ bool Node::isScheduled(const std::string& key) const { return getScheduler()->is
 void Node::scheduleUpdate()
 {
     getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, 0, !running_ || paused_);
-    updateScheduled_ = true;
 }
 
 void Node::unscheduleUpdate()
 {
     getScheduler()->unscheduleUpdate(this);
-    updateScheduled_ = false;
 }
 
 void Node::update(float) {}

@@ -1,4 +1,5 @@
 #include "EngineScene.h"
+#include "QuietMisuse.h"
 
 #include <string>
 #include <vector>
@@ -180,6 +181,7 @@ TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndSchedulesWithoutIt)
 
 TEST_F(NodeTest, AddingTwiceOrToItselfIsRefused)
 {
+    QuietMisuse quiet;
     Node* parent = addNode();
     Node* child = addNode(Size(1, 1), parent);
     addNode()->addChild(child);

@@ -60,8 +60,6 @@ public:
     const std::string& getName() const { return name_; }
     void setLocalZOrder(int z);                             // z among siblings; re-sorts the parent's children
     int getLocalZOrder() const { return localZOrder_; }
-    void setUserData(void* data) { userData_ = data; }      // an untyped pointer for the owner's use
-    void* getUserData() const { return userData_; }
 
     // --- geometry (in the parent's space, design points)
     virtual void setPosition(const Vec2& position);
@@ -159,6 +157,7 @@ public:
 protected:
     ~Node() override;
 
+    bool canAdopt(const Node* child) const;                 // reports a child that cannot be added here
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     void childOrderChanged() { childrenSorted_ = false; }
@@ -174,7 +173,6 @@ private:
     int localZOrder_ = 0;
     int tag_ = INVALID_TAG;
     std::string name_;
-    void* userData_ = nullptr;
 
     Vec2 position_;
     Vec2 anchorPoint_;
@@ -195,7 +193,6 @@ private:
     bool running_ = false;
     bool paused_ = false;                                   // pause() without a matching resume()
     bool transitionFinished_ = false;
-    bool updateScheduled_ = false;
 };
 
 } // namespace engine
