@@ -17,6 +17,7 @@
 #include "modules/GameEventModuleGimicPazzleTile.h"
 #include "modules/GameEventModuleMessage.h"
 #include "platform/OSHandler.h"
+#include "stage/Atlas.h"
 #include "stage/Stage.h"
 #include "stage/StageExits.h"
 #include "stage/StageItemList.h"
@@ -235,9 +236,10 @@ engine::Vec2 cellCentre(int column, int row)
 std::string checkCell(const ScriptWords& args)
 {
     std::string problem = wholeNumbers<2>(args);
-    if (problem.empty() && (ScriptCommands::integer(args[0]) < 0 || ScriptCommands::integer(args[0]) > 9 ||
-                            ScriptCommands::integer(args[1]) < 0 || ScriptCommands::integer(args[1]) > 10))
-        problem = "cells are columns 0 to 9 and rows 0 to 10";
+    using Kelo::Atlas;
+    const engine::Vec2 cell(static_cast<float>(ScriptCommands::integer(args[0])), static_cast<float>(ScriptCommands::integer(args[1])));
+    if (problem.empty() && !Atlas::isInside(cell))
+        problem = "cells are columns 0 to " + std::to_string(Atlas::columns - 1) + " and rows 0 to " + std::to_string(Atlas::rows - 1);
     return problem;
 }
 
@@ -367,12 +369,6 @@ ScriptResult tapThrough(ScriptRunner& runner, const ScriptWords& args)
         engine::Node* window = message->getChildByTag(Kelo::GameEventModuleMessage::tagBg);
         runner.tap(RunnerFinder::centre(window ? window : message));
     }
-}
-
-// Overlays that this build of the game does not have yet.
-ScriptResult notAvailable(const std::string& what)
-{
-    return ScriptResult::fail("not available: " + what, RunnerProbe::sceneName());
 }
 
 std::string openOverlayNames()
@@ -551,8 +547,6 @@ ScriptResult startFloor(ScriptRunner& runner, const ScriptWords& args)
     audio.playEffect("se_title_select.mp3");
     audio.stopBackgroundMusic();
     engine::Scene* next = floor == bossFloor ? Kelo::StageExits::bossIntro() : Stage::createScene(static_cast<unsigned>(floor));
-    if (!next)
-        return notAvailable("the scene of floor " + args[0]);
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(1.0f, next));
     runner.step();
     return ScriptResult::ok();

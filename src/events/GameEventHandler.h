@@ -16,8 +16,6 @@ public:
     static void releaseEventInstance();            // gives up the hold on the current script
     static void clearEventSequence();              // empties both command sequences and their indexes
 
-    bool init() { return true; }
-
 private:
     static GameEventStageAbstract* instance;       // retained while current
 };

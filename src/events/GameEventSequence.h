@@ -1,7 +1,8 @@
 #pragma once
 // One queued command of a scripted event: its kind and the arguments that kind reads.
-// A plain value; copies are deep, so a running command keeps its arguments even when
-// the sequence it came from is cleared.
+// A plain value: a running command works on its own copy, so it keeps its arguments even
+// when the sequence it came from is cleared. Its text is a pointer to text that lives for the
+// whole run (literals and build settings), not a copy.
 
 #include "engine/Geometry.h"
 

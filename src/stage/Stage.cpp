@@ -19,6 +19,7 @@
 #include "modules/GameEventModuleSimpleAnimationImage.h"
 #include "modules/GameEventModuleSimpleImage.h"
 #include "stage/Atlas.h"
+#include "stage/FloorMusic.h"
 #include "stage/SpriteCacheCenter.h"
 #include "stage/StageHeader.h"
 #include "stage/StageItemList.h"
@@ -35,7 +36,6 @@ int Stage::heroId = 0;
 
 namespace {
 
-const engine::Size cellSize(32.0f, 32.0f);
 
 // A floor without a usable map has no walkable cell and could never be left by its stairs;
 // saying so beats an empty field. The header's home button still leads back to the title.
@@ -100,11 +100,7 @@ bool Stage::init()
 
 void Stage::initSound()
 {
-    const char* music = stage >= 1 && stage <= 10    ? "bgm_30_21.mp3"
-                        : stage >= 11 && stage <= 20 ? "bgm_20_11.mp3"
-                        : stage >= 21 && stage <= 30 ? "bgm_10_1.mp3"
-                                                     : nullptr;
-    if (music)
+    if (const char* music = Kelo::FloorMusic::forFloor(static_cast<int>(stage)))
         engine::AudioEngine::getInstance().playBackgroundMusic(music, true);
 }
 
@@ -140,6 +136,7 @@ void Stage::initDisplay()
     field->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     field->setContentSize(visible);
 
+    holdScript();
     std::map<int, Kelo::GameEventModuleAbstract*> modules = createModules();
     auto addModules = [&](std::initializer_list<int> tags, int z) {
         for (int tag : tags)
@@ -200,7 +197,7 @@ void Stage::loadStage()
             engine::Sprite* tile = batch ? engine::Sprite::createWithTexture(batch->getTexture()) : nullptr;
             if (!tile) {
                 engine::AssetReport::missing(picture);
-                tile = Kelo::StagePicture::placeholder(cellSize);
+                tile = Kelo::StagePicture::placeholder(Kelo::Atlas::cellSize());
             }
             tile->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
             tile->setPosition(cellPosition(engine::Vec2(static_cast<float>(c), static_cast<float>(r))));
@@ -260,8 +257,9 @@ engine::Sprite* Stage::getObjectSprite(int objectId) const
 engine::Vec2 Stage::cellPosition(engine::Vec2 address)
 {
     const float visibleHeight = Kelo::StageLayout::visibleSize().height;
-    return engine::Vec2(address.x * 32.0f + floorLayerBasePosition.x,
-                        visibleHeight - floorLayerBasePosition.y - address.y * 32.0f - 32.0f);
+    const float cell = Kelo::Atlas::cellPoints;
+    return engine::Vec2(address.x * cell + floorLayerBasePosition.x,
+                        visibleHeight - floorLayerBasePosition.y - address.y * cell - cell);
 }
 
 engine::Vec2 Stage::overlayPicturePosition()

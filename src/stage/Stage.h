@@ -61,7 +61,7 @@ public:
     static constexpr int tagObjectStartFrom = 1000;
 
     // Class-wide state of the floor being played; the next loadStage replaces it.
-    static unsigned int stage;
+    static unsigned int stage;                                // the number of the floor being played (1 to 30)
     static std::vector<int> terrain;                          // 1 walkable, 0 blocked, index = column + row * 10
     static std::vector<Kelo::GameObjectStruct> objects;       // the objects on the floor, in placement order
     static engine::Vec2 floorLayerBasePosition;               // (0, height of the band above the field)
@@ -194,7 +194,8 @@ public:
 
 private:
     Kelo::GameEventModuleAbstract* module(int tag) const;
-    std::map<int, Kelo::GameEventModuleAbstract*> createModules();   // by tag, not yet added
+    void holdScript();                                         // takes this floor's script and retains it
+    std::map<int, Kelo::GameEventModuleAbstract*> createModules();   // one per tag, reporting to the script; not yet added
     void setTerrainAt(engine::Vec2 address, int value);
     void runFrames(engine::Node* node, const std::vector<std::string>& frameNames, float delay, int loops, int tag = -1);
     void runFountain(int objectId, const std::vector<int>& frames);

@@ -34,14 +34,16 @@ const int moduleCreationOrder[] = {
     Stage::tagGimicInteractiveButtons, Stage::tagGimicPazzleTile, Stage::tagShop, Stage::tagAd,
 };
 
-// Opened modules stop taking touches after each command in this order...
+// Opened modules stop taking touches after each command in this order, and take them again
+// (and are asked whether they are visible) in the next one. The two differ only in where the
+// panel-switch and sliding-piece gimmicks come; only one gimmick is open at a time, so the swap
+// changes nothing a player sees, and both keep the order the floors were made with.
 const int presentOrder[] = {
     Stage::tagMessage, Stage::tagSimpleImage, Stage::tagSimpleAnimationImage, Stage::tagAccessibleImage,
     Stage::tagConfirm, Stage::tagAd, Stage::tagGimicButtonOrder, Stage::tagGimicCodeBreak,
     Stage::tagGimicPazzleTile, Stage::tagGimicInteractiveButtons, Stage::tagShop,
 };
 
-// ...and take them again, and are asked whether they are visible, in this one.
 const int resignOrder[] = {
     Stage::tagMessage, Stage::tagSimpleImage, Stage::tagSimpleAnimationImage, Stage::tagAccessibleImage,
     Stage::tagConfirm, Stage::tagAd, Stage::tagGimicButtonOrder, Stage::tagGimicCodeBreak,
@@ -90,14 +92,18 @@ void openOr(GameEventModuleAbstract* overlay, Stage* stage, Open open)
 
 } // namespace
 
+// The stage keeps its script alive for as long as its modules may report to it.
+void Stage::holdScript()
+{
+    if (script_)
+        return;
+    script_ = Kelo::GameEventHandler::getEventInstance(static_cast<int>(stage));
+    if (script_)
+        script_->retain();
+}
+
 std::map<int, GameEventModuleAbstract*> Stage::createModules()
 {
-    if (!script_) {
-        script_ = Kelo::GameEventHandler::getEventInstance(static_cast<int>(stage));
-        // The stage keeps its script alive for as long as its modules may report to it.
-        if (script_)
-            script_->retain();
-    }
     std::map<int, GameEventModuleAbstract*> modules;
     for (int tag : moduleCreationOrder)
         if (GameEventModuleAbstract* module = createModule(tag, script_))
@@ -201,6 +207,7 @@ void Stage::assignResponder()
             overlay->presentBranch();
 }
 
+// Lets the open overlays take touches again once a branch has run out (the name is the interface's).
 void Stage::sortResponder()
 {
     for (int tag : resignOrder)

@@ -19,8 +19,6 @@ public:
     Node* getStencil() const { return stencil_.get(); }
     void setInverted(bool inverted);                        // true: children draw only outside the stencil
     bool isInverted() const { return inverted_; }
-    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
-    float getAlphaThreshold() const { return alphaThreshold_; }
     bool hasClippingRect() const;                           // true when a stencil gives a rectangle
     Rect getClippingRect() const;                           // the stencil's rectangle in this node's space
     Rect getClippingRectInWorld() const;                    // the same in scene space
@@ -39,7 +37,6 @@ protected:
 private:
     RefPtr<Node> stencil_;
     bool inverted_ = false;
-    float alphaThreshold_ = 1.0f;
 };
 
 } // namespace engine

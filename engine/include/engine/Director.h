@@ -23,7 +23,6 @@ class ActionManager;
 class EventDispatcher;
 class Scene;
 class Scheduler;
-class TextureCache;
 
 enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
 
@@ -43,7 +42,6 @@ public:
     void runWithScene(Scene* scene);                        // starts the first scene at once
     void replaceScene(Scene* scene);                        // swaps scene in at the end of the current step
     Scene* getRunningScene() const { return runningScene_.get(); }
-    bool isSendCleanupToScene() const { return true; }      // replaced scenes are always cleaned up
 
     // --- view and sizes
     void setOpenGLView(GLView* view);                       // the surface; the director keeps it
@@ -84,7 +82,6 @@ public:
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
-    TextureCache* getTextureCache() const;                  // the process-wide texture cache
     void setRenderHook(const RenderHook& hook) { renderHook_ = hook; } // draws the running scene after each step
     const RenderHook& getRenderHook() const { return renderHook_; }
     void drawScene();                                       // calls the render hook now, if any

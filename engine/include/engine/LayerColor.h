@@ -13,9 +13,6 @@ public:
     bool init() override;
     bool initWithColor(const Color4B& color, float width, float height);
 
-    void changeWidth(float width);                          // sets the content width
-    void changeHeight(float height);                        // sets the content height
-    void changeWidthAndHeight(float width, float height);
     Color4B getFillColor() const;                           // displayed colour and opacity together
 
 public:
