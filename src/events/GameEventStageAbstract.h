@@ -47,6 +47,8 @@ public:
 
     // Push operations: each appends one command to the branch sequence when `branch`
     // is true, else to the main sequence. Nothing runs until executeSequence().
+    static constexpr bool mainSequence = false;            // the `branch` argument that means the main sequence
+    static constexpr bool branchSequence = true;           // ...and the one that means the branch sequence
     static void pushUrl(const char* url, bool branch);
     static void pushAdFullScreen(bool branch);
     static void pushAdIntersticial(bool branch);

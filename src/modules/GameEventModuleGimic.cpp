@@ -169,7 +169,7 @@ bool GameEventModuleGimic::shows(const std::vector<int>& required, const std::ve
 
 bool GameEventModuleGimic::usesTodaysDate(int floor, int id)
 {
-    return floor == 6 && id == 2;
+    return floor == datedFloor && id == datedGimicId;
 }
 
 void GameEventModuleGimic::setToTodaysDate(std::vector<int>& code)

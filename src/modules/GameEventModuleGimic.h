@@ -65,7 +65,9 @@ protected:
     // Whether the gimmick shows a solution: every element of `required` equals the element
     // of `shown` at its index; elements of `shown` past its end do not matter.
     static bool shows(const std::vector<int>& required, const std::vector<int>& shown);
-    // Floor 6's gimmick 2 takes today's date as its first solution.
+    // One gimmick takes today's date as its first solution (the content validator reads these two).
+    static constexpr int datedFloor = 6;
+    static constexpr int datedGimicId = 2;
     static bool usesTodaysDate(int floor, int gimicId);
     static void setToTodaysDate(std::vector<int>& code);  // month and day as four digits, when it has room
 

@@ -10,6 +10,7 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "stage/Atlas.h"
 
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ public:
 
     static constexpr float walkFrameSeconds = 0.5f;
     static constexpr float turnSeconds = 0.01f;
-    static constexpr float tile = 32.0f;
+    static constexpr float tile = Kelo::Atlas::cellPoints;
 
     bool init() override;                                   // base, back key, state 0, counter 0, then the scene's parts
     void onEnterTransitionDidFinish() override;             // plays the opening beat

@@ -7,6 +7,7 @@
 #include "scenes/StoryAnimation.h"
 #include "scenes/StoryMessage.h"
 #include "scenes/StoryMusic.h"
+#include "stage/Atlas.h"
 #include "stage/SpriteCacheCenter.h"
 #include "stage/StageLayout.h"
 #include "stage/StagePicture.h"
@@ -50,7 +51,8 @@ namespace {
 const char* const moveEyesKey = "moveEyes";
 const char* const volumeFadeOutKey = "volumeFadeOut";
 const engine::Size holePlaceholder(64.0f, 64.0f);
-const engine::Size monsterPlaceholder(32.0f, 32.0f);
+const engine::Size monsterPlaceholder = Kelo::Atlas::cellSize();
+constexpr float cell = Kelo::Atlas::cellPoints;
 constexpr float heroX = 144.0f;
 constexpr float heroRestDepth = 272.0f;                    // below the top
 constexpr float heroLeapDepth = 240.0f;
@@ -139,7 +141,7 @@ void Whacamole::initDisplay()
         if (!hole)
             hole = StagePicture::placeholder(holePlaceholder);
         hole->setAnchorPoint(Vec2(0.0f, 0.0f));
-        hole->setPosition(holeAddresses[i].x * 32.0f, top() - holeAddresses[i].y * 32.0f);
+        hole->setPosition(holeAddresses[i].x * cell, top() - holeAddresses[i].y * cell);
         addChild(hole, 400, tagHoleStartFrom + static_cast<int>(i));
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), hole);
     }
@@ -177,7 +179,7 @@ float Whacamole::top() const
 Vec2 Whacamole::holeCentre(int hole) const
 {
     const Vec2 address = holeAddresses[static_cast<std::size_t>(hole)];
-    return Vec2((address.x + 1.0f) * 32.0f, top() - (address.y - 1.0f) * 32.0f);
+    return Vec2((address.x + 1.0f) * cell, top() - (address.y - 1.0f) * cell);
 }
 
 float Whacamole::eyeMoveInterval() const

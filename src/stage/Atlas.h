@@ -13,6 +13,8 @@ class Atlas : public engine::Ref {
 public:
     static constexpr int columns = 10;
     static constexpr int rows = 11;
+    static constexpr float cellPoints = 32.0f;                  // the side of a cell in design points
+    static engine::Size cellSize() { return engine::Size(cellPoints, cellPoints); }
 
     static engine::Vec2 indexToAddress(int index);
     static int addressToIndex(engine::Vec2 address);            // coordinates truncated toward zero

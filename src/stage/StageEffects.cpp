@@ -1,5 +1,6 @@
 // The little shows that scripts end scenes with, the hint character and gold.
 
+#include "stage/Atlas.h"
 #include "stage/Stage.h"
 
 #include "data/ModelPlayer.h"
@@ -21,7 +22,6 @@ using Kelo::StageLayout;
 
 namespace {
 
-const engine::Size cellSize(32.0f, 32.0f);
 
 // A one-off animation of picture files (not sheet frames); missing files are reported.
 engine::Animate* animationOfFiles(const std::vector<std::string>& files, float delay, unsigned loops = 1)
@@ -93,7 +93,7 @@ void Stage::runHintBBAEffect(int objectId)
     const float height = person->getContentSize().height;
 
     // A copy drops in from above the screen while the person flies off the top.
-    engine::Sprite* copy = StagePicture::fromFrame(StagePicture::personFrame(objectId, 1, 1), cellSize);
+    engine::Sprite* copy = StagePicture::fromFrame(StagePicture::personFrame(objectId, 1, 1), Kelo::Atlas::cellSize());
     copy->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     copy->setPosition(visible.width * 0.5f - 16.0f, visible.height);
     addChild(copy, 900);
@@ -117,7 +117,7 @@ void Stage::runHintBBAEffect(int objectId)
 void Stage::runLoveEffect1(int number)
 {
     const engine::Size visible = StageLayout::visibleSize();
-    engine::Sprite* figure = StagePicture::fromFrame(StagePicture::personFrame(4, 1, 1), cellSize);
+    engine::Sprite* figure = StagePicture::fromFrame(StagePicture::personFrame(4, 1, 1), Kelo::Atlas::cellSize());
     figure->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     figure->setPosition(visible.width * 0.5f, visible.height + figure->getContentSize().height);
     addChild(figure, 900, tagObjectStartFrom + number);

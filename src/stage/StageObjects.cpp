@@ -18,7 +18,6 @@ using Kelo::StagePicture;
 
 namespace {
 
-const engine::Size cellSize(32.0f, 32.0f);
 
 GameObjectStruct noObject;
 
@@ -38,7 +37,7 @@ bool isOnFloor(int objectId)
 void Stage::putObjectWithStruct(const GameObjectStruct& record, engine::Node* parent)
 {
     engine::Sprite* sprite = StagePicture::fromFrame(
-        StagePicture::format("object_%d_%d.png", record.objectId, record.defaultFrame), cellSize);
+        StagePicture::format("object_%d_%d.png", record.objectId, record.defaultFrame), Kelo::Atlas::cellSize());
     sprite->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     sprite->setPosition(cellPosition(record.address));
     // A walkable thing draws one lower than a blocking thing or a person in its row.
@@ -49,7 +48,7 @@ void Stage::putObjectWithStruct(const GameObjectStruct& record, engine::Node* pa
 void Stage::putPersonWithStruct(const GameObjectStruct& record, engine::Node* parent)
 {
     engine::Sprite* sprite = StagePicture::fromFrame(
-        StagePicture::personFrame(record.objectId, record.defaultFrame, 1), cellSize);
+        StagePicture::personFrame(record.objectId, record.defaultFrame, 1), Kelo::Atlas::cellSize());
     sprite->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     sprite->setPosition(cellPosition(record.address));
     parent->addChild(sprite, static_cast<int>(record.address.y + 500.0f), tagObjectStartFrom + record.objectId);

@@ -66,8 +66,8 @@ void Stage::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::E
         return;
 
     const float visibleHeight = Kelo::StageLayout::visibleSize().height;
-    const int column = static_cast<int>(std::floor(point.x / 32.0f));
-    const int row = static_cast<int>(std::floor((visibleHeight - floorLayerBasePosition.y - point.y) / 32.0f));
+    const int column = static_cast<int>(std::floor(point.x / Kelo::Atlas::cellPoints));
+    const int row = static_cast<int>(std::floor((visibleHeight - floorLayerBasePosition.y - point.y) / Kelo::Atlas::cellPoints));
     if (column < 0 || column >= Atlas::columns || row < 0 || row >= Atlas::rows)
         return;
     const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
@@ -173,7 +173,7 @@ void Stage::moveSequenceEachStepCallback(engine::Node* node)
     if (!node)
         return;
     const float visibleHeight = Kelo::StageLayout::visibleSize().height;
-    const float row = (visibleHeight - floorLayerBasePosition.y - 32.0f - node->getPositionY()) / 32.0f;
+    const float row = (visibleHeight - floorLayerBasePosition.y - Kelo::Atlas::cellPoints - node->getPositionY()) / Kelo::Atlas::cellPoints;
     node->setLocalZOrder(500 + static_cast<int>(std::round(row)));
 }
 

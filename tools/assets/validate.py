@@ -47,11 +47,24 @@ ID_KEYS = {"object": "objectId", "accessible_image": "imageId", "confirm": "conf
            "animation_image": "animationId"}
 
 # What fits the windows that type the texts: (characters a line, lines).
+def _game_constants(header, *names):
+    """Integer constants as the game's own header defines them, so the validator cannot disagree."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", header)
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    found = [re.search(rf"static constexpr int {name} = (\d+);", text) for name in names]
+    if not all(found):
+        raise SystemExit(f"{path}: constants {', '.join(names)} not found")
+    return tuple(int(m.group(1)) for m in found)
+
+
+COLUMNS, ROWS = _game_constants("stage/Atlas.h", "columns", "rows")
+# The gimmick whose first solution is today's month and day.
+DATED_GIMMICK = _game_constants("modules/GameEventModuleGimic.h", "datedFloor", "datedGimicId")
 MESSAGE_WINDOW = (14, 3)
 INTERVAL_WINDOW = (15, 6)
 STORY_KEYS = {"message_31.plist": list(range(1, 13)) + list(range(20, 25)) + list(range(30, 36)) + list(range(40, 53)),
               "interval_message.plist": list(range(1, 30))}
-DATED_GIMMICK = (6, 2)  # floor 6's gimmick 2 takes today's month and day as its first solution
 DATED_FACES = [2, 10, 4, 10]  # faces the month and day digits need on the first four dials
 
 
@@ -291,8 +304,8 @@ def check_map(pack, floor, report):
     grid = {}
     for key in ("terrain", "image"):
         rows = data[key]
-        if len(rows) != 11 or any(len(r) != 10 for r in rows):
-            report.add(name, key, "must be 11 rows of 10 integers")
+        if len(rows) != ROWS or any(len(r) != COLUMNS for r in rows):
+            report.add(name, key, f"must be {ROWS} rows of {COLUMNS} integers")
             return None
         grid[key] = rows
     for r, row in enumerate(grid["image"]):
@@ -313,8 +326,8 @@ def check_objects(pack, floor, terrain, report):
     for o in objects:
         entry = f"object {o['objectId']}"
         x, y = o["addressX"], o["addressY"]
-        if not (0 <= x < 10 and 0 <= y < 11):
-            report.add(name, entry, f"address ({x}, {y}) is off the 10 x 11 grid")
+        if not (0 <= x < COLUMNS and 0 <= y < ROWS):
+            report.add(name, entry, f"address ({x}, {y}) is off the {COLUMNS} x {ROWS} grid")
             continue
         if o["type"] == 1:
             frame = f"object_{o['objectId']}_{o['defaultFrame']}.png"
@@ -338,7 +351,7 @@ def _reachable(terrain, objects, hero, target):
     grid = list(terrain)
     for o in objects:
         if o["initialize"] and not o["passibility"] and o is not hero:
-            grid[o["addressX"] + o["addressY"] * 10] = 0
+            grid[o["addressX"] + o["addressY"] * COLUMNS] = 0
     start = (hero["addressX"], hero["addressY"])
     tx, ty = target["addressX"], target["addressY"]
     goals = {(tx, ty)} if target["passibility"] else {(tx + 1, ty), (tx - 1, ty), (tx, ty + 1), (tx, ty - 1)}
@@ -348,7 +361,7 @@ def _reachable(terrain, objects, hero, target):
         if (x, y) in goals:
             return True
         for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-            if 0 <= nx < 10 and 0 <= ny < 11 and (nx, ny) not in seen and grid[nx + ny * 10] == 1:
+            if 0 <= nx < COLUMNS and 0 <= ny < ROWS and (nx, ny) not in seen and grid[nx + ny * COLUMNS] == 1:
                 seen.add((nx, ny))
                 todo.append((nx, ny))
     return False

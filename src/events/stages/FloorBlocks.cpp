@@ -3,6 +3,7 @@
 #include "data/ModelPlayer.h"
 #include "engine/Random.h"
 #include "events/GameEventStageAbstract.h"
+#include "stage/FloorMusic.h"
 
 #include <algorithm>
 
@@ -21,17 +22,6 @@ constexpr int frameOpenOrBroken = 2;
 bool FloorBlocks::Flags::operator()(int flag) const
 {
     return ModelPlayer::isFlaged(player, flag);
-}
-
-const char* FloorBlocks::floorMusic(int floor)
-{
-    if (floor <= 10) {
-        return "bgm_30_21.mp3";
-    }
-    if (floor <= 20) {
-        return "bgm_20_11.mp3";
-    }
-    return "bgm_10_1.mp3";
 }
 
 void FloorBlocks::pushFloorStart(int gold, bool branch)
@@ -89,7 +79,7 @@ void FloorBlocks::pushStairs(int hero, int floor, int messageId, bool branch)
     Queue::pushSE("se_clear.mp3", branch);
     Queue::pushSpecificEffect(effectClear, hero, branch);
     Queue::pushWait(5, branch);
-    Queue::pushBGMPlay(floorMusic(floor), branch);
+    Queue::pushBGMPlay(FloorMusic::forFloor(floor), branch);
 }
 
 void FloorBlocks::pushStairsAfterRumble(int hero, int floor, int rumble, int stairsMessage, int flag, bool branch)
@@ -148,14 +138,13 @@ void FloorBlocks::pushBrokenPods(const PlayerStruct& player, const std::vector<P
 
 void FloorBlocks::pushExchange(std::initializer_list<int> given, int taken, int imageId, int messageId, int flag)
 {
-    constexpr bool mainSequence = false;
     for (int item : given) {
-        Queue::pushRemoveItem(item, mainSequence);
+        Queue::pushRemoveItem(item, Queue::mainSequence);
     }
-    Queue::pushAddItem(taken, mainSequence);
-    Queue::pushSimpleImage(imageId, mainSequence);
-    Queue::pushMessage(messageId, mainSequence);
-    Queue::pushFlag(flag, mainSequence);
+    Queue::pushAddItem(taken, Queue::mainSequence);
+    Queue::pushSimpleImage(imageId, Queue::mainSequence);
+    Queue::pushMessage(messageId, Queue::mainSequence);
+    Queue::pushFlag(flag, Queue::mainSequence);
 }
 
 void FloorBlocks::pushStairsIfOut(const PlayerStruct& player, int flag, bool branch)

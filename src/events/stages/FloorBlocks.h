@@ -80,9 +80,6 @@ public:
     // shown as picture `imageId`, message `messageId` follows, and `flag` remembers it.
     static void pushExchange(std::initializer_list<int> given, int taken, int imageId, int messageId, int flag);
 
-    // The music a floor plays: one tune per band of ten floors.
-    static const char* floorMusic(int floor);
-
     static constexpr int objectIdStairs = 2;
     static constexpr int objectIdBox = 1;
     static constexpr int itemIdBoots = 68;

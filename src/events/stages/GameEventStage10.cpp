@@ -11,8 +11,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagPodLeftSmashed = 1;
 constexpr int flagPodCenterSmashed = 2;

@@ -11,8 +11,6 @@ bool GameEventStage11::usedDoor = false;
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagStairsOpen = 1;
 

@@ -12,8 +12,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagPodSmashed = 1;
 constexpr int flagStoneTaken = 2;

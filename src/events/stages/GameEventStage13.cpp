@@ -4,13 +4,12 @@
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
 #include "platform/OSHandler.h"
+#include "stage/FloorMusic.h"
 
 namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagStairsOpen = 1;
 
@@ -87,7 +86,7 @@ void GameEventStage13::launchBranchEvent(int branchId)
     // Leaving the shop brings the floor's own music back.
     const auto pushFloorMusic = [this] {
         pushBGMStop(branchSequence);
-        pushBGMPlay(FloorBlocks::floorMusic(floorNumber), branchSequence);
+        pushBGMPlay(FloorMusic::forFloor(floorNumber), branchSequence);
     };
 
     switch (branchId) {

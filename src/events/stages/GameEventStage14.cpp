@@ -12,8 +12,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 // Flags 1 to 5 remember pieces 1 to 5 taken; piece n is item 68 + n.
 constexpr int pieceCount = 5;
@@ -54,13 +52,13 @@ int pieceItem(int piece)
 void pushTakePiece(const PlayerStruct& player, int piece, int imageId, int messageId)
 {
     if (ModelPlayer::isFlaged(player, piece)) {
-        GameEventStageAbstract::pushMessage(4, mainSequence);
+        GameEventStageAbstract::pushMessage(4, GameEventStageAbstract::mainSequence);
         return;
     }
-    GameEventStageAbstract::pushAddItem(pieceItem(piece), mainSequence);
-    GameEventStageAbstract::pushSimpleImage(imageId, mainSequence);
-    GameEventStageAbstract::pushMessage(messageId, mainSequence);
-    GameEventStageAbstract::pushFlag(piece, mainSequence);
+    GameEventStageAbstract::pushAddItem(pieceItem(piece), GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushSimpleImage(imageId, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushMessage(messageId, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushFlag(piece, GameEventStageAbstract::mainSequence);
 }
 
 std::vector<int> takenPieces(const PlayerStruct& player)

@@ -6,6 +6,7 @@
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
 #include "platform/OSHandler.h"
+#include "stage/FloorMusic.h"
 
 #include <vector>
 
@@ -33,8 +34,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagPodSmashed = 1;
 constexpr int flagCupboardOpen = 2;
@@ -77,9 +76,9 @@ const char* storePage(const char* play, const char* appStore)
 void pushQuizQuestion(std::initializer_list<int> messageIds, int confirmId)
 {
     for (int messageId : messageIds) {
-        GameEventStageAbstract::pushMessage(messageId, branchSequence);
+        GameEventStageAbstract::pushMessage(messageId, GameEventStageAbstract::branchSequence);
     }
-    GameEventStageAbstract::pushConfirm(confirmId, mainSequence);
+    GameEventStageAbstract::pushConfirm(confirmId, GameEventStageAbstract::mainSequence);
 }
 
 void pushGuardianMoved(bool branch)
@@ -256,7 +255,7 @@ void GameEventStage15::launchBranchEvent(int branchId)
         pushSE("se_clear.mp3", branchSequence);
         pushSpecificEffect(1, hero, branchSequence);
         pushWait(5, branchSequence);
-        pushBGMPlay(FloorBlocks::floorMusic(floorNumber), branchSequence);
+        pushBGMPlay(FloorMusic::forFloor(floorNumber), branchSequence);
         pushFlag(flagWayUpOpen, branchSequence);
         break;
     case 29: pushMessage(100, branchSequence); break;

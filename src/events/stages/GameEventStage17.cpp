@@ -11,8 +11,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagLeftHalfTaken = 1;
 constexpr int flagRightHalfTaken = 2;

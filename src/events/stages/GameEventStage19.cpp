@@ -4,6 +4,7 @@
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
 #include "platform/OSHandler.h"
+#include "stage/FloorMusic.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,8 +17,6 @@ int GameEventStage19::lastAccessHolder = 0;
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagGoldChestOpen = 1;
 constexpr int flagSilverChestOpen = 2;
@@ -97,7 +96,7 @@ const std::vector<Chest> chests = {
 void pushMessages(const std::vector<int>& messageIds)
 {
     for (int id : messageIds) {
-        GameEventStageAbstract::pushMessage(id, mainSequence);
+        GameEventStageAbstract::pushMessage(id, GameEventStageAbstract::mainSequence);
     }
 }
 
@@ -234,7 +233,7 @@ void GameEventStage19::checkHolder()
     pushSpecificEffect(effectClear, objectIdYounger, mainSequence);
     pushSpecificEffect(effectClear, objectIdElder, mainSequence);
     pushWait(5, mainSequence);
-    pushBGMPlay(FloorBlocks::floorMusic(floorNumber), mainSequence);
+    pushBGMPlay(FloorMusic::forFloor(floorNumber), mainSequence);
     // The younger brother walks out of the cell round to the hero's right; the elder meets him from the left.
     pushMoveTo(objectIdYounger, {3, 4}, mainSequence);
     pushMoveTo(objectIdYounger, {4, 4}, mainSequence);

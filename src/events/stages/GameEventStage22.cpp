@@ -11,8 +11,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 // Flags 1 to 4 remember the keepsakes 36 to 39 taken.
 constexpr int flagRingTaken = 1;
@@ -55,10 +53,10 @@ const std::vector<Keepsake> keepsakes = {
 // On this floor a keepsake joins the strip before its picture opens.
 void pushFindKeepsake(const Keepsake& keepsake, int messageId)
 {
-    GameEventStageAbstract::pushAddItem(keepsake.item, mainSequence);
-    GameEventStageAbstract::pushSimpleImage(keepsake.image, mainSequence);
-    GameEventStageAbstract::pushMessage(messageId, mainSequence);
-    GameEventStageAbstract::pushFlag(keepsake.flag, mainSequence);
+    GameEventStageAbstract::pushAddItem(keepsake.item, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushSimpleImage(keepsake.image, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushMessage(messageId, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushFlag(keepsake.flag, GameEventStageAbstract::mainSequence);
 }
 
 // What the hint may say: the keepsakes still lying about; once all are found, the lock's clues.

@@ -9,8 +9,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagLeftLockSolved = 1;
 constexpr int flagRightLockSolved = 2;
@@ -40,26 +38,26 @@ constexpr int framePedestalWithEmblem = 5;
 void pushLock(bool halfTaken, bool solved, int gimicId, int half, int imageId, int messageId, int flagTaken)
 {
     if (halfTaken) {
-        GameEventStageAbstract::pushMessage(25, mainSequence);
-        GameEventStageAbstract::pushMessage(5, mainSequence);
+        GameEventStageAbstract::pushMessage(25, GameEventStageAbstract::mainSequence);
+        GameEventStageAbstract::pushMessage(5, GameEventStageAbstract::mainSequence);
     } else if (solved) {
-        GameEventStageAbstract::pushMessage(25, mainSequence);
-        GameEventStageAbstract::pushAddItem(half, mainSequence);
-        GameEventStageAbstract::pushSimpleImage(imageId, mainSequence);
-        GameEventStageAbstract::pushMessage(messageId, mainSequence);
-        GameEventStageAbstract::pushFlag(flagTaken, mainSequence);
+        GameEventStageAbstract::pushMessage(25, GameEventStageAbstract::mainSequence);
+        GameEventStageAbstract::pushAddItem(half, GameEventStageAbstract::mainSequence);
+        GameEventStageAbstract::pushSimpleImage(imageId, GameEventStageAbstract::mainSequence);
+        GameEventStageAbstract::pushMessage(messageId, GameEventStageAbstract::mainSequence);
+        GameEventStageAbstract::pushFlag(flagTaken, GameEventStageAbstract::mainSequence);
     } else {
-        GameEventStageAbstract::pushMessage(1, mainSequence);
-        GameEventStageAbstract::pushGimicInteractiveButtons(gimicId, mainSequence);
+        GameEventStageAbstract::pushMessage(1, GameEventStageAbstract::mainSequence);
+        GameEventStageAbstract::pushGimicInteractiveButtons(gimicId, GameEventStageAbstract::mainSequence);
     }
 }
 
 void pushLockOpens(int flag)
 {
-    GameEventStageAbstract::pushSE("se_open.mp3", branchSequence);
-    GameEventStageAbstract::pushWait(0.5f, branchSequence);
-    GameEventStageAbstract::pushMessage(2, branchSequence);
-    GameEventStageAbstract::pushFlag(flag, branchSequence);
+    GameEventStageAbstract::pushSE("se_open.mp3", GameEventStageAbstract::branchSequence);
+    GameEventStageAbstract::pushWait(0.5f, GameEventStageAbstract::branchSequence);
+    GameEventStageAbstract::pushMessage(2, GameEventStageAbstract::branchSequence);
+    GameEventStageAbstract::pushFlag(flag, GameEventStageAbstract::branchSequence);
 }
 
 } // namespace

@@ -14,8 +14,6 @@ int32_t GameEventStage24::selectedPersons = 0;
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagGloveTaken = 1;
 constexpr int flagTornMapMended = 2;
@@ -133,10 +131,7 @@ void GameEventStage24::load()
         pushRemoveItem(itemDiary, mainSequence);
         pushAddItem(itemDiaryPage, mainSequence);
     }
-    if (has(flagPodSmashed)) {
-        pushChangeObjectFrame(objectIdPod, 2, mainSequence);
-        pushChangeObjectPassibility(objectIdPod, true, mainSequence);
-    }
+    FloorBlocks::pushBrokenPods(player, {{eventPod, objectIdPod, flagPodSmashed}}, mainSequence);
     // The cupboard is not restored: after a reload it shows closed again, though empty.
     FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();

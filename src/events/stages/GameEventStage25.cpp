@@ -12,8 +12,6 @@ uint32_t GameEventStage25::lastAccessDrawing = 0;
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagDrawingsSolved = 1;
 constexpr int flagStairsOpen = 2;
@@ -45,7 +43,7 @@ int frameOfMark(int mark)
 void pushDrawingFrames(const std::array<int32_t, 4>& marks)
 {
     for (int n = 0; n < 4; ++n) {
-        GameEventStageAbstract::pushChangeObjectFrame(objectIdFirstDrawing + n, frameOfMark(marks[n]), mainSequence);
+        GameEventStageAbstract::pushChangeObjectFrame(objectIdFirstDrawing + n, frameOfMark(marks[n]), GameEventStageAbstract::mainSequence);
     }
 }
 

@@ -11,8 +11,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagPodSmashed = 1;
 constexpr int flagStairsOpen = 2;

@@ -11,8 +11,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagRodTaken = 1;
 constexpr int flagStoneTaken = 2;
@@ -50,11 +48,11 @@ constexpr int directionUp = 2;
 // The hero hops twice on the spot, unsure.
 void pushHesitation(int hero)
 {
-    GameEventStageAbstract::pushWait(0.5f, mainSequence);
-    GameEventStageAbstract::pushJump(hero, 8, mainSequence);
-    GameEventStageAbstract::pushWait(0.2f, mainSequence);
-    GameEventStageAbstract::pushJump(hero, 8, mainSequence);
-    GameEventStageAbstract::pushWait(0.5f, mainSequence);
+    GameEventStageAbstract::pushWait(0.5f, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushJump(hero, 8, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushWait(0.2f, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushJump(hero, 8, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushWait(0.5f, GameEventStageAbstract::mainSequence);
 }
 
 } // namespace

@@ -10,8 +10,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagCrateBroken = 1;
 constexpr int flagYarnHeld = 2;

@@ -13,8 +13,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagMechanismOpen = 1;
 constexpr int flagGearTaken = 2;
@@ -69,12 +67,12 @@ int bit(int flag)
 
 void pushTakeGem()
 {
-    GameEventStageAbstract::pushMessage(15, mainSequence);
-    GameEventStageAbstract::pushAddItem(itemGem, mainSequence);
-    GameEventStageAbstract::pushSimpleImage(111, mainSequence);
-    GameEventStageAbstract::pushMessage(16, mainSequence);
-    GameEventStageAbstract::pushMessage(17, mainSequence);
-    GameEventStageAbstract::pushFlag(flagGemTaken, mainSequence);
+    GameEventStageAbstract::pushMessage(15, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushAddItem(itemGem, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushSimpleImage(111, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushMessage(16, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushMessage(17, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushFlag(flagGemTaken, GameEventStageAbstract::mainSequence);
 }
 
 } // namespace

@@ -4,13 +4,12 @@
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
 #include "platform/OSHandler.h"
+#include "stage/FloorMusic.h"
 
 namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagLeftLockOpen = 1;
 constexpr int flagRightLockOpen = 2;
@@ -81,24 +80,24 @@ constexpr int effectBrighten = 8;
 
 void pushLightUp()
 {
-    GameEventStageAbstract::pushWait(0.5f, mainSequence);
-    GameEventStageAbstract::pushSE("se_heavy.mp3", mainSequence);
-    GameEventStageAbstract::pushAddObject(objectIdLight, mainSequence);
-    GameEventStageAbstract::pushWait(0.5f, mainSequence);
-    GameEventStageAbstract::pushMessage(33, mainSequence);
-    GameEventStageAbstract::pushFlag(flagLightOut, mainSequence);
+    GameEventStageAbstract::pushWait(0.5f, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushSE("se_heavy.mp3", GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushAddObject(objectIdLight, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushWait(0.5f, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushMessage(33, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushFlag(flagLightOut, GameEventStageAbstract::mainSequence);
 }
 
 // With the holder empty again, the altar sinks away with it and the statue.
 void pushHolderSinks()
 {
-    GameEventStageAbstract::pushWait(0.5f, mainSequence);
-    GameEventStageAbstract::pushSE("se_heavy.mp3", mainSequence);
-    GameEventStageAbstract::pushRemoveObject(objectIdHolder, mainSequence);
-    GameEventStageAbstract::pushRemoveObject(objectIdStatue, mainSequence);
-    GameEventStageAbstract::pushWait(0.5f, mainSequence);
-    GameEventStageAbstract::pushMessage(36, mainSequence);
-    GameEventStageAbstract::pushMessage(37, mainSequence);
+    GameEventStageAbstract::pushWait(0.5f, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushSE("se_heavy.mp3", GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushRemoveObject(objectIdHolder, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushRemoveObject(objectIdStatue, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushWait(0.5f, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushMessage(36, GameEventStageAbstract::mainSequence);
+    GameEventStageAbstract::pushMessage(37, GameEventStageAbstract::mainSequence);
 }
 
 } // namespace
@@ -469,7 +468,7 @@ void GameEventStage30::launchBranchEvent(int branchId)
         pushSE("se_clear.mp3", branchSequence);
         pushSpecificEffect(effectClear, hero, branchSequence);
         pushWait(5, branchSequence);
-        pushBGMPlay(FloorBlocks::floorMusic(floorNumber), branchSequence);
+        pushBGMPlay(FloorMusic::forFloor(floorNumber), branchSequence);
         pushFlag(flagDoorOpen, branchSequence);
         break;
     }

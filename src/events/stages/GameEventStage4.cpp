@@ -12,8 +12,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagBoxOpen = 1;
 constexpr int flagHammerTaken = 2;

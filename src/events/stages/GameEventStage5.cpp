@@ -11,8 +11,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagTriangleCardTaken = 1;
 constexpr int flagCircleCardTaken = 2;

@@ -4,6 +4,7 @@
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
 #include "platform/OSHandler.h"
+#include "stage/FloorMusic.h"
 
 #include <vector>
 
@@ -17,8 +18,6 @@ int32_t GameEventStage7::adCount = 0;
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 constexpr int flagStarBought = 1;
 constexpr int flagMoonBought = 2;
@@ -92,7 +91,7 @@ const Purchase* purchaseOf(int branchId)
 void pushFloorMusicAgain(bool branch)
 {
     GameEventStageAbstract::pushBGMStop(branch);
-    GameEventStageAbstract::pushBGMPlay(FloorBlocks::floorMusic(7), branch);
+    GameEventStageAbstract::pushBGMPlay(FloorMusic::forFloor(7), branch);
 }
 
 } // namespace

@@ -11,8 +11,6 @@ namespace Kelo {
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
 
 // Crate n (1 to 6) stands in column n; its event and its flag are both n.
 constexpr int crateCount = 6;
