@@ -7,9 +7,6 @@ using Kelo::ModelPlayer;
 
 namespace {
 
-constexpr bool mainSequence = false;
-constexpr bool branchSequence = true;
-
 constexpr int flagStairsOpen = 1;
 constexpr int flagKeyTaken = 2;
 constexpr int flagKeyLost = 3;
