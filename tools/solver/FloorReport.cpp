@@ -263,7 +263,8 @@ void FloorReport::findUnreached()
 bool FloorReport::flagged() const
 {
     return shortest_.empty() || !shortcuts_.empty() || !softLocks_.empty() || !unreachedSolutions_.empty() ||
-           !uncluedSolutions_.empty() || !solver_.errors().empty() || !plan_.problems().empty();
+           !uncluedSolutions_.empty() || !solver_.errors().empty() || !plan_.problems().empty() ||
+           !solver_.stage().itemsGivenTwice.empty();
 }
 
 std::string FloorReport::details() const
@@ -275,6 +276,9 @@ std::string FloorReport::details() const
     }
     for (const std::string& error : solver_.errors()) {
         out << floor << "error: " << error << "\n";
+    }
+    for (int item : solver_.stage().itemsGivenTwice) {
+        out << floor << "error: item " << item << " is given again while the item strip holds it\n";
     }
     if (shortest_.empty()) {
         out << floor << "no way up\n";

@@ -87,6 +87,11 @@ void FloorSolver::solve()
                 edge.to = Edge::up;
             } else if (stage_.outcome == Outcome::stays) {
                 edge.to = intern(capture(from));
+            } else if (stage_.outcome == Outcome::jump) {
+                // The player comes back to the floor as at first; what is kept in statics across
+                // the visit to another floor is not followed (the names said on floor 24 would
+                // multiply its states by every set of them).
+                edge.to = 0;
             } else {
                 FloorState left = capture(from);
                 edge.to = intern(freshStart(left));
@@ -369,6 +374,9 @@ FloorState FloorSolver::capture(const FloorState& from) const
     // The strip's order is only how it is drawn; no script decides by it.
     std::sort(state.field.items.begin(), state.field.items.end());
     if (state.field.overlay == OverlayKind::none) {
+        // What a closed overlay was opened with no longer matters.
+        state.field.overlayId = 0;
+        state.field.pieces.clear();
         stage_.settleHero(state.field);
     }
     state.knowledge = from.knowledge;

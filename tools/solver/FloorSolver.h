@@ -41,7 +41,7 @@ struct Edge {
 
 class FloorSolver {
 public:
-    static constexpr std::size_t stateLimit = 12000;    // a floor past this is reported as not searched through
+    static constexpr std::size_t stateLimit = 30000;    // a floor past this is reported as not searched through
     static constexpr int queueStepLimit = 5000;          // queue steps of one run at most
     static constexpr int hintDraws = 4;                  // hint runs per idle state, each with its own seed
 

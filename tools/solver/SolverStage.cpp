@@ -304,6 +304,12 @@ void SolverStage::addItem(int id)
 {
     note("items", id);
     runSteps.push_back(Step::code(Step::item, id));
+    // The strip would show the item twice. That is reported, and the strip kept as a set, so
+    // that a handler giving an item on every tap does not make a new state each time.
+    if (std::find(field.items.begin(), field.items.end(), id) != field.items.end()) {
+        itemsGivenTwice.insert(id);
+        return;
+    }
     field.items.push_back(id);
 }
 

@@ -47,6 +47,7 @@ public:
     std::vector<int> runSteps;            // what the run showed, gave and earned, in order
     std::map<std::string, std::set<int>> ids;   // every id named, by the validator's list keys
     std::set<std::string> sounds;
+    std::set<int> itemsGivenTwice;        // items a script gave while the strip held them
 
     void resetField();                    // the field as the floor loads, before its script runs
     void startRun(int item);              // forget the last run, select `item`
