@@ -40,12 +40,15 @@ int playFullGame(const std::string& dataDir)
     dup2(quiet, STDOUT_FILENO);
     dup2(quiet, STDERR_FILENO);
     close(quiet);
-    std::string scriptArg = fullGame, dataArg = dataDir, assetArg = VORTALIS_ASSET_DIR;
+    // The script's screenshots go beside the save folders, not into the working folder.
+    std::string scriptArg = fullGame, dataArg = dataDir, assetArg = VORTALIS_ASSET_DIR,
+                shotArg = fs::path(dataDir).parent_path().string();
     char arg0[] = "vortalis", arg1[] = "--headless", arg2[] = "--seed", arg3[] = "1", arg4[] = "--clock",
-         arg5[] = "2014-03-01T09:00:00", arg6[] = "--data-dir", arg8[] = "--script", arg10[] = "--assets";
-    char* argv[] = {arg0, arg1, arg2,           arg3, arg4,  arg5,           arg6,
-                    dataArg.data(), arg8, scriptArg.data(), arg10, assetArg.data(), nullptr};
-    const int status = HeadlessRunner::main(12, argv);
+         arg5[] = "2014-03-01T09:00:00", arg6[] = "--data-dir", arg8[] = "--script", arg10[] = "--assets",
+         arg12[] = "--screenshots";
+    char* argv[] = {arg0, arg1, arg2,           arg3, arg4,  arg5,           arg6,           dataArg.data(),
+                    arg8, scriptArg.data(), arg10, assetArg.data(), arg12, shotArg.data(), nullptr};
+    const int status = HeadlessRunner::main(14, argv);
     std::fflush(stdout);
     dup2(savedOut, STDOUT_FILENO);
     dup2(savedErr, STDERR_FILENO);
