@@ -8,6 +8,7 @@
 #include "engine/Animation.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "engine/Trace.h"
 #include "events/GameEventStageAbstract.h"
 #include "stage/Atlas.h"
 #include "stage/StageItemList.h"
@@ -55,20 +56,33 @@ void Stage::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::E
     }
     touchInItemList_ = false;
 
-    if (!active_)
+    const float visibleHeight = Kelo::StageLayout::visibleSize().height;
+    const int column = static_cast<int>(std::floor(point.x / Kelo::Atlas::cellPoints));
+    const int row = static_cast<int>(std::floor((visibleHeight - floorLayerBasePosition.y - point.y) / Kelo::Atlas::cellPoints));
+    const bool onField = column >= 0 && column < Atlas::columns && row >= 0 && row < Atlas::rows;
+    // A tap on the field that nothing takes is reported, so a script or a bug report can tell
+    // a dropped tap from one that missed. While an overlay is open the tap is the overlay's, and
+    // while the stage waits with no event running (the how-to-play card) it is the card's.
+    auto dropped = [&](const char* why) {
+        if (onField && !hasActiveResponder())
+            engine::Trace::emit("dropped", {{"why", why}, {"x", static_cast<int>(std::lround(point.x))},
+                                            {"y", static_cast<int>(std::lround(point.y))}});
+    };
+    if (!active_) {
+        if (!Kelo::GameEventStageAbstract::isIdle())
+            dropped("stage inactive");
         return;
+    }
     GameObjectStruct& hero = getLoadedGameObjectStructByObjectId(0);
     if (hero.objectId == -1)
         return;
     engine::Sprite* heroSprite = getObjectSprite(hero.objectId);
     // Taps during a walk are ignored.
-    if (heroSprite && heroSprite->getActionByTag(tagActionMove))
+    if (heroSprite && heroSprite->getActionByTag(tagActionMove)) {
+        dropped("walking");
         return;
-
-    const float visibleHeight = Kelo::StageLayout::visibleSize().height;
-    const int column = static_cast<int>(std::floor(point.x / Kelo::Atlas::cellPoints));
-    const int row = static_cast<int>(std::floor((visibleHeight - floorLayerBasePosition.y - point.y) / Kelo::Atlas::cellPoints));
-    if (column < 0 || column >= Atlas::columns || row < 0 || row >= Atlas::rows)
+    }
+    if (!onField)
         return;
     const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
 

@@ -24,3 +24,13 @@ TEST(RunnerTouches, TapsAimedAtTheScreenWaitForTheTransitionToEnd)
         EXPECT_EQ(output.find("\"ev\":\"dropped\""), std::string::npos) << tap;
     }
 }
+
+TEST(RunnerTouches, ATapTheFloorCannotTakeIsReportedAsDropped)
+{
+    // The hero is still walking to the first cell when the second tap comes.
+    const RunnerScriptFile script(
+        "start-floor 1\ntap-picture instruction_close_off.png\nsettle\ntap-cell 1 7\ntap-cell 8 7\nadvance 2\n");
+    std::string output;
+    ASSERT_EQ(RunnerProcess::run({"--script", script.path()}, output), 0) << output;
+    EXPECT_NE(output.find("\"ev\":\"dropped\",\"why\":\"walking\""), std::string::npos) << output;
+}
