@@ -43,7 +43,7 @@ class FloorSolver {
 public:
     static constexpr std::size_t stateLimit = 30000;    // a floor past this is reported as not searched through
     static constexpr int queueStepLimit = 5000;          // queue steps of one run at most
-    static constexpr int hintDraws = 4;                  // hint runs per idle state, each with its own seed
+    static constexpr int hintDraws = 8;                  // hint runs per idle state, each with its own seed
 
     // `script` plays the floor; the solver keeps it and points its delegate at the stage.
     FloorSolver(Kelo::GameEventStageAbstract* script, const FloorTables& tables, const FloorPlan& plan);
