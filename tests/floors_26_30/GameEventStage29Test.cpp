@@ -1,4 +1,4 @@
-// Floor 29: the chests in every order, the stairs on the completing move only, the gem chest,
+// Floor 29: the chests locked until the mechanism turns, the chests in every order, the stairs on the completing move only, the gem chest,
 // the exit without the gem, the mechanism, the reload and the hint.
 
 #include "common/FloorScriptFixture.h"
@@ -15,12 +15,25 @@ protected:
     }
 };
 
+TEST_F(Floor29Test, EveryChestStaysLockedUntilTheMechanismHasTurned)
+{
+    // Even the marked pattern already set (from an old save) opens nothing before the crank.
+    for (const std::vector<int>& flags : {std::vector<int>{}, std::vector<int>{2, 3}, std::vector<int>{5, 7}}) {
+        SCOPED_TRACE(testing::PrintToString(flags));
+        for (int event = 6; event <= 11; ++event) {
+            setFlags(flags);
+            EXPECT_EQ(play([&] { script->launch(event); }), (Strings{"showMessage 55", "enterActiveState"}));
+            EXPECT_FALSE(flagged(11));
+        }
+    }
+}
+
 TEST_F(Floor29Test, OpeningTheRightThreeInAnyOrderBringsOutTheStairsOnTheLastMove)
 {
     std::vector<int> order = {7, 9, 11};
     do {
         SCOPED_TRACE(testing::PrintToString(order));
-        setFlags({});
+        setFlags({1});
         EXPECT_FALSE(tapChest(order[0]));
         EXPECT_FALSE(tapChest(order[1]));
         EXPECT_TRUE(tapChest(order[2]));
@@ -32,7 +45,7 @@ TEST_F(Floor29Test, ClosingAWrongChestIsTheMoveThatCompletesThePattern)
 {
     for (int wrong : {6, 8, 10}) {
         SCOPED_TRACE(wrong);
-        setFlags({});
+        setFlags({1});
         EXPECT_FALSE(tapChest(wrong));
         EXPECT_FALSE(tapChest(7));
         EXPECT_FALSE(tapChest(9));
@@ -40,11 +53,11 @@ TEST_F(Floor29Test, ClosingAWrongChestIsTheMoveThatCompletesThePattern)
         EXPECT_TRUE(tapChest(wrong));
     }
     // Two wrong chests open: closing the first is not enough.
-    setFlags({4, 5, 6, 7, 9});
+    setFlags({1, 4, 5, 6, 7, 9});
     EXPECT_FALSE(tapChest(6));
     EXPECT_TRUE(tapChest(8));
     // Closing a right chest never brings the stairs out.
-    setFlags({5, 7, 9, 4});
+    setFlags({1, 5, 7, 9, 4});
     EXPECT_FALSE(tapChest(7));
 }
 
@@ -65,7 +78,7 @@ TEST_F(Floor29Test, CheckChestLooksOnlyAtTheSixChests)
 
 TEST_F(Floor29Test, AfterTheStairsTheChestsStayAndOnlyTheGemChestGivesItsGem)
 {
-    setFlags({5, 7, 9, 11});
+    setFlags({1, 5, 7, 9, 11});
     for (int event = 6; event <= 10; ++event) {
         EXPECT_EQ(play([&] { script->launch(event); }), (Strings{"showMessage 40", "enterActiveState"}));
     }
@@ -77,7 +90,7 @@ TEST_F(Floor29Test, AfterTheStairsTheChestsStayAndOnlyTheGemChestGivesItsGem)
 
 TEST_F(Floor29Test, TheOpenGemChestGivesItsGemBeforeItCanBeClosed)
 {
-    setFlags({9});
+    setFlags({1, 9});
     EXPECT_TRUE(contains(play([&] { script->launch(11); }), "addItem 59"));
     EXPECT_TRUE(flagged(9));
     EXPECT_TRUE(contains(play([&] { script->launch(11); }), "changeObjectFrame 126 1"));
@@ -105,7 +118,11 @@ TEST_F(Floor29Test, TheMechanismOpensToTheCrankAndHandsTheGearBack)
     EXPECT_EQ(gear.back(), "enterActiveState");
     EXPECT_EQ(gear[gear.size() - 2], "addItem 57");
     stage.selectedItem = 58;
-    EXPECT_TRUE(contains(play([&] { script->launch(2); }), "changeObjectFrame 122 3"));
+    // The crank unlocks the chests and ends on the mural, so no chest opens before it is seen.
+    const Strings crank = play([&] { script->launch(2); });
+    EXPECT_TRUE(contains(crank, "changeObjectFrame 122 3"));
+    EXPECT_TRUE(contains(crank, "showMessage 56"));
+    EXPECT_EQ(crank[crank.size() - 2], "showAccessibleImage 112");
     EXPECT_TRUE(flagged(1));
     EXPECT_EQ(play([&] { script->launch(2); }), (Strings{"showMessage 41", "enterActiveState"}));
     EXPECT_EQ(play([&] { script->launch(1); }), (Strings{"showMessage 1", "showAccessibleImage 112", "enterActiveState"}));
