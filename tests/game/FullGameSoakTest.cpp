@@ -141,8 +141,12 @@ void soak(int runs)
         std::printf(" %.1f", static_cast<double>(kb) / 1024);
     std::printf("\n");
     // The first run fills caches that later runs reuse; from the second on nothing may grow.
+    // Under AddressSanitizer freed memory is held back in quarantine, so the process's size
+    // says nothing about the game's; there the leak checker does this job.
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LE(resident.back() - resident[1], flatKb) << "resident kB after the second and the last run: "
                                                      << resident[1] << ", " << resident.back();
+#endif
 }
 
 } // namespace
