@@ -1,3 +1,4 @@
+#include "common/ProcessMemory.h"
 #include "engine/CurlHttpClient.h"
 #include "engine/HttpClient.h"
 #include "engine/MainThread.h"
@@ -13,7 +14,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -173,25 +173,6 @@ int closedPort()
     return ntohs(address.sin_port);
 }
 
-// The process's peak resident memory in kilobytes since the last resetPeakMemory(), or -1
-// where the kernel does not keep it.
-long peakMemoryKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
-
-bool resetPeakMemory()
-{
-    std::ofstream refs("/proc/self/clear_refs");
-    refs << "5";
-    return static_cast<bool>(refs.flush());
-}
-
 // Runs the main thread's queue until the response arrives or the deadline passes.
 std::optional<HttpResponse> awaitResponse(std::optional<HttpResponse>& slot, milliseconds deadline)
 {
@@ -333,8 +314,8 @@ TEST_F(HttpClientTest, FloodingOrDrippingRepliesAreCutShort)
         LoopbackServer server(milliseconds(0), reply);
         ASSERT_NE(server.port(), 0);
         HttpClient::getInstance().setBackend(std::make_shared<CurlHttpClient>(500, 1000));
-        const bool peakKept = resetPeakMemory();
-        const long peakBefore = peakMemoryKb();
+        const bool peakKept = ProcessMemory::resetPeak();
+        const long peakBefore = ProcessMemory::peakKb();
 
         std::optional<HttpResponse> response;
         auto start = Clock::now();
@@ -348,7 +329,7 @@ TEST_F(HttpClientTest, FloodingOrDrippingRepliesAreCutShort)
             EXPECT_EQ(response->body.size(), HttpResponse::maxBodySize);
             EXPECT_EQ(response->body.find_first_not_of('x'), std::string::npos);
             if (peakKept && peakBefore > 0) {
-                EXPECT_LT(peakMemoryKb() - peakBefore, 4 * 1024) << "a flood costs no memory";
+                EXPECT_LT(ProcessMemory::peakKb() - peakBefore, 4 * 1024) << "a flood costs no memory";
             }
         } else {
             EXPECT_FALSE(response->succeeded);

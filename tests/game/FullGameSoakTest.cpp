@@ -4,6 +4,7 @@
 // (run it with --gtest_also_run_disabled_tests --gtest_filter='*Twenty*').
 
 #include "HeadlessRunner.h"
+#include "common/ProcessMemory.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -14,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -66,16 +66,6 @@ void playAndKill(const std::string& dataDir, std::chrono::milliseconds delay)
     std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-}
-
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
 }
 
 std::string firstValue(sqlite3* db, const char* sql)
@@ -132,7 +122,7 @@ void soak(int runs)
         const std::string played = (folder / ("played-" + std::to_string(run))).string();
         ASSERT_EQ(playFullGame(played), 0);
         EXPECT_EQ(saveState(played), "ok");
-        resident.push_back(residentKb());
+        resident.push_back(ProcessMemory::residentKb());
     }
     std::error_code ignored;
     fs::remove_all(folder, ignored);
