@@ -72,11 +72,13 @@ bool playRound(const std::string& script, const std::string& output, double& wal
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(out, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        std::string scriptArg = script;
+        // The pack is named outright: the default one is looked for beside the game's own
+        // executable, and this one lives elsewhere in the build tree.
+        std::string scriptArg = script, assetArg = VORTALIS_ASSET_DIR;
         char arg0[] = "vortalis", arg1[] = "--headless", arg2[] = "--script", arg4[] = "--clock",
-             arg5[] = "2024-05-01T10:00:00";
-        char* argv[] = {arg0, arg1, arg2, scriptArg.data(), arg4, arg5, nullptr};
-        _exit(HeadlessRunner::main(6, argv));
+             arg5[] = "2024-05-01T10:00:00", arg6[] = "--assets";
+        char* argv[] = {arg0, arg1, arg2, scriptArg.data(), arg4, arg5, arg6, assetArg.data(), nullptr};
+        _exit(HeadlessRunner::main(8, argv));
     }
     int status = 0;
     waitpid(child, &status, 0);
