@@ -7,6 +7,7 @@ units the tables use for tappable areas and gimmick positions.
 from content import SourceError
 from pixels import Canvas, font, shade
 import art_sprites
+import settings
 import symbols
 
 
@@ -72,6 +73,8 @@ def draw_steps(c, steps, content, where):
         elif op == "weapon":
             x, y = s["at"]
             _weapon(c, s.get("kind", "sword"), x, y, w)
+        elif op == "found":
+            settings.found(c, s, content, w)
         elif op == "line":
             c.line(s["points"], s.get("color", "ink"), s.get("width", 1))
         elif op == "polygon":
@@ -84,7 +87,7 @@ def draw_steps(c, steps, content, where):
             c.paste(img, x, y)
         else:
             raise SourceError(f"{w}: unknown op '{op}' (ops: text, lines, rect, box, ellipse, line, "
-                              "polygon, object, item, tile, mark, fold, crack, weapon)")
+                              "polygon, object, item, tile, mark, fold, crack, weapon, found)")
 
 
 # Signs that stand for a mark wherever they appear in a text; a mark kanji only when it stands

@@ -1,0 +1,265 @@
+"""Items drawn at close-up size, for the looks whose detail a 32-point sprite cannot hold.
+
+Each recipe is `recipe(canvas, params)` and draws the thing filling the canvas (the item's
+box in the picture). Params are the item's catalogue entry (`fill`, `mark`, `marks`, `part` …)
+with the picture step's `writing` added: lines the thing itself bears (a label, a plaque, a
+number cut into the metal or scratched into wax), written at a size the font draws cleanly.
+Looks without a recipe here are drawn as their strip sprite scaled up (see settings.py).
+"""
+import math
+
+from pixels import shade
+from sprite_parts import choice, flame
+import art_pictures
+import symbols
+
+
+def _lines(p):
+    text = p.get("writing", [])
+    return [text] if isinstance(text, str) else list(text)
+
+
+def _write_block(c, cx, top, lines, colour, where, size=16, gap=4):
+    """Lines centred on cx from `top` down."""
+    for k, line in enumerate(lines):
+        art_pictures.write(c, cx, top + k * (size + gap), line, size, colour, where, centred=True)
+
+
+def _block_height(lines, size=16, gap=4):
+    return len(lines) * size + max(0, len(lines) - 1) * gap
+
+
+def _jagged(a, b, teeth, depth, seed):
+    """Points from a to b with a broken edge: small alternate offsets across the line."""
+    (ax, ay), (bx, by) = a, b
+    length = math.hypot(bx - ax, by - ay) or 1
+    nx, ny = -(by - ay) / length, (bx - ax) / length
+    pts = []
+    for k in range(1, teeth):
+        t = k / teeth
+        off = depth * (1 if (k + seed) % 2 else -1) * (0.6 + 0.4 * ((k * 7 + seed) % 3) / 2)
+        pts.append((round(ax + (bx - ax) * t + nx * off), round(ay + (by - ay) * t + ny * off)))
+    return pts
+
+
+# --- keys ------------------------------------------------------------------------
+
+BOW, SHAFT, THICK = 58, 118, 20
+
+
+def key(c, p):
+    """A key lying flat, bow on the left: `part` = whole (the default), head, shaft, tip or half
+    (bow and shaft). Broken or unfinished ends are shown as such; `writing` is cut into the shaft."""
+    metal = p.get("fill", "yellow")
+    part = choice(p, "part", ("whole", "head", "shaft", "tip", "half"), "whole")
+    cy = c.h // 2
+    x = (c.w - BOW - SHAFT) // 2
+    top = cy - THICK // 2
+    if part in ("whole", "half", "head"):
+        _bow(c, x, cy, metal)
+    if part == "head":
+        _bar(c, x + BOW - 6, x + BOW + 20, top, metal)
+        c.line([(x + BOW + 20, top)] + _jagged((x + BOW + 20, top), (x + BOW + 20, top + THICK), 4, 3, 1)
+               + [(x + BOW + 20, top + THICK)], "ink")
+    if part in ("whole", "half", "shaft"):
+        start = x + BOW - 6 if part != "shaft" else x + 20
+        _bar(c, start, x + BOW + SHAFT, top, metal)
+        if part == "shaft":
+            # The plain peg end that the bow's socket takes.
+            c.rect(x + 8, top + 5, 14, THICK - 10, fill=shade(metal, -0.2), line="ink")
+        if part != "whole":
+            c.rect(x + BOW + SHAFT - 4, top + 6, 8, THICK - 12, fill=shade(metal, -0.2), line="ink")
+    if part == "tip":
+        _bar(c, x + 40, x + BOW + SHAFT, top, metal)
+        c.line([(x + 40, top)] + _jagged((x + 40, top), (x + 40, top + THICK), 4, 3, 0) + [(x + 40, top + THICK)],
+               "ink")
+    if part in ("whole", "tip"):
+        _teeth(c, x + BOW + SHAFT, top + THICK, metal)
+    lines = _lines(p)
+    if lines:
+        _write_block(c, x + BOW + SHAFT // 2 - 6, top + (THICK - 16) // 2, lines, shade(metal, -0.6), "key writing")
+
+
+def _bow(c, x, cy, metal):
+    """The key's round bow with its hole (the surface shows through it)."""
+    y = cy - BOW // 2
+    c.ellipse(x, y, BOW, BOW, fill=metal, line="ink")
+    c.d.arc([x + 3, y + 3, x + BOW - 4, y + BOW - 4], 150, 280, fill=shade(metal, 0.55), width=3)
+    c.d.arc([x + 3, y + 3, x + BOW - 4, y + BOW - 4], -30, 100, fill=shade(metal, -0.3), width=3)
+    hole = BOW * 2 // 5
+    c.ellipse(x + (BOW - hole) // 2, cy - hole // 2, hole, hole, fill="clear", line="ink")
+
+
+def _bar(c, x0, x1, top, metal):
+    c.rect(x0, top, x1 - x0, THICK, fill=metal, line="ink")
+    c.rect(x0 + 2, top + 2, x1 - x0 - 4, 2, fill=shade(metal, 0.5))
+    c.rect(x0 + 1, top + THICK - 3, x1 - x0 - 2, 2, fill=shade(metal, -0.3))
+
+
+def _teeth(c, right, under, metal):
+    """The bit: teeth of different depths hanging under the shaft's far end."""
+    for dx, depth in ((-44, 20), (-32, 12), (-20, 24), (-10, 16)):
+        c.rect(right + dx, under - 1, 9, depth, fill=metal, line="ink")
+        c.rect(right + dx + 1, under, 2, depth - 2, fill=shade(metal, 0.4))
+
+
+# --- figurines ------------------------------------------------------------------
+
+def figurine(c, p):
+    """A small statue of a mark on a stepped stone base; `writing` is on the base's plaque."""
+    stone = p.get("stone", "silver")
+    lines = _lines(p)
+    plaque_h = _block_height(lines) + 10 if lines else 16
+    base_h = plaque_h + 20
+    base_top = c.h - base_h
+    side = min(base_top - 12, c.w // 2)
+    cx = c.w // 2
+    symbols.draw(c, p.get("mark", "star"), cx - side // 2, 0, side, p.get("mark_fill"))
+    c.box(cx - 14, base_top - 12, 28, 13, stone)
+    c.box(cx - 70, base_top, 140, 8, shade(stone, 0.15))
+    c.box(cx - 62, base_top + 7, 124, plaque_h + 6, stone)
+    c.box(cx - 78, c.h - 8, 156, 8, shade(stone, -0.1))
+    if lines:
+        width = max(c.text_size(line, 16)[0] for line in lines) + 12
+        c.rect(cx - width // 2, base_top + 10, width, plaque_h, fill="yellow", line="umber")
+        c.rect(cx - width // 2 + 1, base_top + 11, width - 2, 1, fill=shade("yellow", 0.5))
+        _write_block(c, cx, base_top + 15, lines, "umber", "figurine plaque")
+
+
+# --- the seal and its shards --------------------------------------------------------
+
+# Where each mark's third of the round seal lies, as (first, last) angle in degrees (0 = right,
+# clockwise, as the screen's y runs down): the pieces fit along their shared edges.
+THIRDS = {"sun": (150, 270), "moon": (270, 390), "star": (30, 150)}
+
+
+def mark_shard(c, p):
+    """Thirds of a round seal, each bearing its mark: `marks` names the thirds held. Broken
+    edges are jagged; where two thirds are joined a hairline seam shows."""
+    metal = p.get("fill", "silver")
+    marks = p.get("marks", ["sun"])
+    r = min(c.w, c.h) // 2 - 2
+    cx, cy = c.w // 2, c.h // 2
+    for name in marks:
+        a0, a1 = THIRDS[name]
+        edge0 = _radius_edge(cx, cy, r, a0)
+        edge1 = _radius_edge(cx, cy, r, a1)
+        rim = [(round(cx + r * math.cos(math.radians(a))), round(cy + r * math.sin(math.radians(a))))
+               for a in range(a0, a1 + 1, 6)]
+        c.polygon([(cx, cy)] + edge0 + rim + list(reversed(edge1)), fill=metal, line="ink")
+        box = [cx - r + 6, cy - r + 6, cx + r - 6, cy + r - 6]
+        c.d.arc(box, a0 + 4, a1 - 4, fill=shade(metal, -0.35), width=2)
+        lit = [(a, b) for a, b in ((max(a0, 180), min(a1, 270)), (max(a0 - 360, 180), min(a1 - 360, 270))) if a < b]
+        for a, b in lit:
+            c.d.arc([cx - r + 2, cy - r + 2, cx + r - 2, cy + r - 2], a, b, fill=shade(metal, 0.5), width=2)
+        mid = math.radians((a0 + a1) / 2)
+        side = r * 2 // 3
+        mx, my = cx + r * 0.5 * math.cos(mid), cy + r * 0.5 * math.sin(mid)
+        symbols.draw(c, name, round(mx - side / 2), round(my - side / 2), side)
+    for a in {a for name in marks for a in THIRDS[name]}:
+        held = [n for n in marks if a % 360 in (THIRDS[n][0] % 360, THIRDS[n][1] % 360)]
+        if len(held) == 2:
+            c.line([(cx, cy)] + _radius_edge(cx, cy, r, a) + [_rim_point(cx, cy, r, a)], shade(metal, -0.5))
+
+
+def _rim_point(cx, cy, r, a):
+    return (round(cx + r * math.cos(math.radians(a))), round(cy + r * math.sin(math.radians(a))))
+
+
+def _radius_edge(cx, cy, r, a):
+    """The broken edge between two thirds, from the centre out; the same for both pieces."""
+    return _jagged((cx, cy), _rim_point(cx, cy, r, a), 6, 4, a % 360 // 30)
+
+
+# --- gem, candle, bottle --------------------------------------------------------
+
+def gem(c, p):
+    """A cut gem seen from its side: the crown's facets lit from the top left, the pavilion
+    narrowing to its point, and the soft glow it gives off."""
+    stone = p.get("fill", "cyan")
+    w, h = c.w, c.h
+    gx, gy, gw, gh = w // 2 - 52, h // 2 - 44, 104, 88
+    for k in range(3, 0, -1):
+        c.ellipse(gx - 8 * k, gy - 6 * k, gw + 16 * k, gh + 12 * k, fill=shade(stone, 0.4)[:3] + (110 - k * 30,))
+    girdle = gy + gh * 2 // 5
+
+    def pt(u, v):
+        return (round(gx + u * gw), round(gy + v * gh))
+    crown = [pt(0, 0.4), pt(0.25, 0.08), pt(0.75, 0.08), pt(1, 0.4)]
+    c.polygon(crown + [pt(0.5, 1)], fill=stone, line="ink")
+    facets = [([pt(0, 0.4), pt(0.25, 0.08), pt(0.33, 0.4)], 0.55),
+              ([pt(0.25, 0.08), pt(0.75, 0.08), pt(0.66, 0.4), pt(0.33, 0.4)], 0.3),
+              ([pt(0.75, 0.08), pt(1, 0.4), pt(0.66, 0.4)], -0.2),
+              ([pt(0, 0.4), pt(0.33, 0.4), pt(0.5, 1)], 0.15),
+              ([pt(0.33, 0.4), pt(0.66, 0.4), pt(0.5, 1)], -0.1),
+              ([pt(0.66, 0.4), pt(1, 0.4), pt(0.5, 1)], -0.4)]
+    for points, amount in facets:
+        c.polygon(points, fill=shade(stone, amount), line=shade(stone, -0.5))
+    c.polygon(crown + [pt(0.5, 1)], line="ink")
+    c.line([pt(0, 0.4), pt(1, 0.4)], "ink")
+    c.rect(gx + gw * 3 // 10, girdle - 22, 6, 3, fill="white")
+    c.rect(gx + gw * 3 // 10 + 1, girdle - 25, 3, 9, fill="white")
+
+
+def candle(c, p):
+    """A thick candle burning in a brass holder, wax run down its top; `writing` is scratched
+    into the wax."""
+    wax = p.get("fill", "white")
+    lines = _lines(p)
+    bw = max([c.text_size(line, 16)[0] for line in lines] + [40]) + 16
+    cx = c.w // 2
+    dish_y = c.h - 22
+    top = 52
+    c.ellipse(cx - 60, dish_y, 120, 20, fill="yellow", line="ink")
+    c.ellipse(cx - 52, dish_y + 3, 104, 12, fill=shade("yellow", -0.25))
+    c.ellipse(cx + 52, dish_y - 2, 18, 18, fill="clear", line="ink")
+    c.rect(cx - bw // 2, top, bw, dish_y + 8 - top, fill=wax, line="ink")
+    c.ellipse(cx - bw // 2, top - 6, bw, 12, fill=shade(wax, -0.08), line="ink")
+    for dx, length in ((-bw // 2 + 6, 18), (-6, 12), (bw // 2 - 16, 24)):
+        c.d.rounded_rectangle([cx + dx, top, cx + dx + 7, top + length], radius=3, fill=shade(wax, -0.08),
+                              outline=shade(wax, -0.25))
+    c.rect(cx - bw // 2 + 3, top + 8, 4, dish_y - top - 6, fill="white")
+    c.rect(cx + bw // 2 - 6, top + 6, 4, dish_y - top - 4, fill=shade(wax, -0.2))
+    c.rect(cx - 1, top - 12, 2, 10, fill="ink")
+    flame(c, cx, top - 10, 42, 22)
+    if lines:
+        _write_block(c, cx, top + 24, lines, shade(wax, -0.5), "candle writing")
+
+
+def potion(c, p):
+    """A round flask, stoppered: its liquid (`fill`, "clear" for an empty bottle) and the paper
+    label on its belly, bearing `writing` above its small print."""
+    liquid = p.get("fill", "red")
+    cx = c.w // 2
+    body = min(c.h - 34, 120)
+    by = c.h - body
+    glass_tint = shade("cyan", 0.6)
+    c.rect(cx - 12, by - 34, 24, 12, fill="brown", line="ink")
+    c.rect(cx - 10, by - 32, 6, 3, fill=shade("brown", 0.4))
+    c.rect(cx - 14, by - 24, 28, 28, fill=glass_tint, line="ink")
+    c.ellipse(cx - body // 2 - 6, by, body + 12, body, fill=glass_tint, line="ink")
+    if liquid != "clear":
+        level = by + body // 3
+        c.d.chord([cx - body // 2 - 4, by + 2, cx + body // 2 + 4, by + body - 3], 0, 180, fill=shade(liquid, 0))
+        c.d.chord([cx - body // 2 - 4, by + 2, cx + body // 2 + 4, by + body - 3], 200, 340, fill=glass_tint)
+        c.rect(cx - body // 2 + 4, level + 8, body - 8, body // 2 - 12, fill=liquid)
+        c.rect(cx - body // 2 + 8, level + 8, body - 16, 2, fill=shade(liquid, 0.45))
+    c.ellipse(cx - body // 2 + 4, by + 12, 12, 30, fill="white")
+    label(c, cx, by + body // 2 - 4, _lines(p))
+
+
+def label(c, cx, top, lines):
+    """A paper label with its writing and two lines of small print under it."""
+    width = max([c.text_size(line, 16)[0] for line in lines] + [56]) + 16
+    height = _block_height(lines) + 22 if lines else 30
+    c.rect(cx - width // 2, top, width, height, fill="paper", line="ink")
+    c.rect(cx - width // 2 + 2, top + 2, width - 4, height - 4, line="tan")
+    if lines:
+        _write_block(c, cx, top + 6, lines, "red", "bottle label")
+    small = top + height - 12 if lines else top + 9
+    for k in range(2 if lines else 3):
+        c.rect(cx - width // 2 + 8, small + k * 4 - (4 if not lines else 0) * 0, width - 16 - k * 10, 1, fill="grey")
+
+
+RECIPES = {"key": key, "key_part": key, "figurine": figurine, "mark_shard": mark_shard, "gem": gem,
+           "candle": candle, "potion": potion}
