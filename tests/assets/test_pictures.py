@@ -1,13 +1,17 @@
 #!/usr/bin/python3
 """Close-up drawing steps: text that would run off its picture or blur is refused with the
-picture's name, and marks inside a text are drawn as pictures, not as font glyphs."""
+picture's name, marks inside a text are drawn as pictures, not as font glyphs, and every item
+of the catalogue can be drawn as a close-up of the thing where it was found."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.environ.get("VORTALIS_ASSET_TOOLS", os.path.join(os.path.dirname(__file__), "../../tools/assets")))
 import art_pictures  # noqa: E402
-from content import SourceError  # noqa: E402
+import settings  # noqa: E402
+from content import Content, SourceError  # noqa: E402
+
+CONTENT = os.path.join(os.path.dirname(__file__), "../../content")
 
 WHERE = "pictures.toml picture 9"
 
@@ -42,6 +46,53 @@ class TextOnPictures(unittest.TestCase):
         marked = picture({"op": "text", "at": [4, 4], "text": "▲", "size": 32, "color": "red"})
         colours = {c for _, c in marked.img.getcolors(4096)} - {c for _, c in plain.img.getcolors(4096)}
         self.assertTrue(colours, "the triangle is drawn with its outline and highlight, not typed")
+
+
+class Items:
+    """The item catalogue as the drawing steps see it."""
+
+    def __init__(self, items):
+        self.items = items
+
+
+class FoundCloseUps(unittest.TestCase):
+    ITEMS = Items({1: {"look": "hammer"}, 2: {"look": "key", "fill": "silver"}, 3: {"look": "candle"}})
+
+    def found(self, **step):
+        return art_pictures.picture({"size": [240, 200], "draw": [dict(op="found", **step)]}, self.ITEMS, WHERE)
+
+    def test_steps_that_cannot_be_drawn_are_refused(self):
+        cases = [
+            ("an item not in the catalogue", {"item": 9, "on": "chest"}, "item 9 is not in the item catalogue"),
+            ("an unknown surface", {"item": 1, "on": "sofa"}, "on = 'sofa' is unknown"),
+            ("writing on a look with no place for it", {"item": 1, "writing": "あ"}, ".* bears no writing; use a tag"),
+            ("a tag under the border", {"item": 1, "tag": {"text": "ながい　ことば", "at": [130, 20]}},
+             "the tag at .* runs under the border"),
+            ("writing wider than the thing", {"item": 3, "at": [60, 20, 90, 160], "writing": "ながい　ながい　ことば"},
+             ".* runs off the 90x160 picture"),
+        ]
+        for name, step, message in cases:
+            with self.subTest(name), self.assertRaisesRegex(SourceError, f"{WHERE} draw #1: {message}"):
+                self.found(**step)
+
+    def test_writing_and_tags_are_drawn_on_the_thing(self):
+        bare = self.found(item=2, on="stone")
+        for name, extra in (("cut into the key", {"writing": "１１／０３"}),
+                            ("on a tag", {"tag": {"text": "かぎ", "at": [120, 140], "tie": [50, 100]}})):
+            with self.subTest(name):
+                self.assertNotEqual(bare.img.tobytes(), self.found(item=2, on="stone", **extra).img.tobytes())
+
+    def test_every_catalogue_item_is_drawn_on_a_surface(self):
+        content = Content(CONTENT)
+        items = Items({int(k): v for k, v in content.items.items()})
+        surfaces = sorted(settings.SURFACES)
+        for n, ident in enumerate(sorted(items.items)):
+            on = surfaces[n % len(surfaces)]
+            with self.subTest(item=ident, on=on):
+                c = art_pictures.picture({"size": [240, 200], "draw": [{"op": "found", "item": ident, "on": on}]},
+                                         items, WHERE)
+                middle = c.img.crop((60, 50, 180, 150))
+                self.assertGreater(len(middle.getcolors(65536) or []), 4, "the item shows in the middle")
 
 
 if __name__ == "__main__":

@@ -2,8 +2,8 @@
 
 Each recipe is `recipe(canvas, params)` and draws the thing filling the canvas (the item's
 box in the picture). Params are the item's catalogue entry (`fill`, `mark`, `marks`, `part` …)
-with the picture step's `writing` added: lines the thing itself bears (a label, a plaque, a
-number cut into the metal or scratched into wax), written at a size the font draws cleanly.
+with `where` (the picture, for errors) and the picture step's `writing` added: lines the thing
+itself bears (a label, a plaque, a number cut into the metal or scratched into wax), at 16.
 Looks without a recipe here are drawn as their strip sprite scaled up (see settings.py).
 """
 import math
@@ -77,7 +77,7 @@ def key(c, p):
         _teeth(c, x + BOW + SHAFT, top + THICK, metal)
     lines = _lines(p)
     if lines:
-        _write_block(c, x + BOW + SHAFT // 2 - 6, top + (THICK - 16) // 2, lines, shade(metal, -0.6), "key writing")
+        _write_block(c, x + BOW + SHAFT // 2 - 6, top + (THICK - 16) // 2, lines, shade(metal, -0.6), p["where"])
 
 
 def _bow(c, x, cy, metal):
@@ -123,7 +123,7 @@ def figurine(c, p):
         width = max(c.text_size(line, 16)[0] for line in lines) + 12
         c.rect(cx - width // 2, base_top + 10, width, plaque_h, fill="yellow", line="umber")
         c.rect(cx - width // 2 + 1, base_top + 11, width - 2, 1, fill=shade("yellow", 0.5))
-        _write_block(c, cx, base_top + 15, lines, "umber", "figurine plaque")
+        _write_block(c, cx, base_top + 15, lines, "umber", p["where"])
 
 
 # --- the seal and its shards --------------------------------------------------------
@@ -149,9 +149,9 @@ def mark_shard(c, p):
         c.polygon([(cx, cy)] + edge0 + rim + list(reversed(edge1)), fill=metal, line="ink")
         box = [cx - r + 6, cy - r + 6, cx + r - 6, cy + r - 6]
         c.d.arc(box, a0 + 4, a1 - 4, fill=shade(metal, -0.35), width=2)
-        lit = [(a, b) for a, b in ((max(a0, 180), min(a1, 270)), (max(a0 - 360, 180), min(a1 - 360, 270))) if a < b]
-        for a, b in lit:
-            c.d.arc([cx - r + 2, cy - r + 2, cx + r - 2, cy + r - 2], a, b, fill=shade(metal, 0.5), width=2)
+        lit0, lit1 = max(a0, 180), min(a1, 270)  # the rim that faces the light, top left
+        if lit0 < lit1:
+            c.d.arc([cx - r + 2, cy - r + 2, cx + r - 2, cy + r - 2], lit0, lit1, fill=shade(metal, 0.5), width=2)
         mid = math.radians((a0 + a1) / 2)
         side = r * 2 // 3
         mx, my = cx + r * 0.5 * math.cos(mid), cy + r * 0.5 * math.sin(mid)
@@ -223,7 +223,7 @@ def candle(c, p):
     c.rect(cx - 1, top - 12, 2, 10, fill="ink")
     flame(c, cx, top - 10, 42, 22)
     if lines:
-        _write_block(c, cx, top + 24, lines, shade(wax, -0.5), "candle writing")
+        _write_block(c, cx, top + 24, lines, shade(wax, -0.5), p["where"])
 
 
 def potion(c, p):
@@ -245,21 +245,25 @@ def potion(c, p):
         c.rect(cx - body // 2 + 4, level + 8, body - 8, body // 2 - 12, fill=liquid)
         c.rect(cx - body // 2 + 8, level + 8, body - 16, 2, fill=shade(liquid, 0.45))
     c.ellipse(cx - body // 2 + 4, by + 12, 12, 30, fill="white")
-    label(c, cx, by + body // 2 - 4, _lines(p))
+    label(c, cx, by + body // 2 - 4, _lines(p), p["where"])
 
 
-def label(c, cx, top, lines):
-    """A paper label with its writing and two lines of small print under it."""
+def label(c, cx, top, lines, where):
+    """A paper label: its writing in red, and the strokes of its small print under it."""
     width = max([c.text_size(line, 16)[0] for line in lines] + [56]) + 16
     height = _block_height(lines) + 22 if lines else 30
-    c.rect(cx - width // 2, top, width, height, fill="paper", line="ink")
-    c.rect(cx - width // 2 + 2, top + 2, width - 4, height - 4, line="tan")
+    left = cx - width // 2
+    c.rect(left, top, width, height, fill="paper", line="ink")
+    c.rect(left + 2, top + 2, width - 4, height - 4, line="tan")
     if lines:
-        _write_block(c, cx, top + 6, lines, "red", "bottle label")
-    small = top + height - 12 if lines else top + 9
-    for k in range(2 if lines else 3):
-        c.rect(cx - width // 2 + 8, small + k * 4 - (4 if not lines else 0) * 0, width - 16 - k * 10, 1, fill="grey")
+        _write_block(c, cx, top + 6, lines, "red", where)
+    rows = 2 if lines else 3
+    first = top + height - 4 * rows - 4
+    for k in range(rows):
+        c.rect(left + 8, first + k * 4, width - 16 - k * 10, 1, fill="grey")
 
 
 RECIPES = {"key": key, "key_part": key, "figurine": figurine, "mark_shard": mark_shard, "gem": gem,
            "candle": candle, "potion": potion}
+# The looks with a place for `writing` on them.
+WRITING = {"key", "key_part", "figurine", "candle", "potion"}

@@ -41,10 +41,12 @@ def _thing(look, step, w, h, where, standing=False):
     """The item drawn into a w x h box, centred: by its close-up recipe, else its sprite scaled
     up by the largest whole factor that fits (at most 4, where the sprite's pixels still read).
     A thing `standing` rests on the bottom of its box instead."""
+    if "writing" in step and look.get("look") not in item_closeups.WRITING:
+        raise SourceError(f"{where}: look '{look.get('look')}' bears no writing; use a tag")
     recipe = item_closeups.RECIPES.get(look.get("look"))
     if recipe:
         full = Canvas(w, h)
-        params = dict(look)
+        params = dict(look, where=where)
         if "writing" in step:
             params["writing"] = step["writing"]
         try:
@@ -53,8 +55,6 @@ def _thing(look, step, w, h, where, standing=False):
             raise SourceError(f"{where}: {e}")
         img = full.img
     else:
-        if "writing" in step:
-            raise SourceError(f"{where}: look '{look.get('look')}' bears no writing; use a tag")
         sprite = art_sprites.item_frame(look, where)
         scale = max(1, min(4, w // sprite.w, h // sprite.h))
         img = sprite.img.resize((sprite.w * scale, sprite.h * scale), Image.NEAREST)
@@ -198,11 +198,12 @@ def _boards(c, wood, width, grain=True):
 def desk_top(c, fill):
     """A polished desk top: wide boards, a sheet of paper and an ink pot at the edges."""
     _boards(c, fill or "brown", 46)
-    c.polygon([(150, 14), (226, 8), (232, 58), (158, 64)], fill="paper", line="ink")
+    x, h = c.w - 90, c.h
+    c.polygon([(x, 14), (x + 76, 8), (x + 82, 58), (x + 8, 64)], fill="paper", line="ink")
     for k in range(4):
-        c.line([(164, 24 + k * 9), (218, 20 + k * 9)], "grey")
-    c.ellipse(16, 150, 26, 22, fill="ink", line="slate")
-    c.rect(23, 145, 12, 7, fill="slate", line="ink")
+        c.line([(x + 14, 24 + k * 9), (x + 68, 20 + k * 9)], "grey")
+    c.ellipse(16, h - 50, 26, 22, fill="ink", line="slate")
+    c.rect(23, h - 55, 12, 7, fill="slate", line="ink")
 
 
 def shelf_plank(c, fill):
@@ -234,19 +235,20 @@ def workbench(c, fill):
 def floorboards(c, fill):
     """Narrow floorboards under a coat rack, with its foot in a corner."""
     _boards(c, fill or "umber", 24)
-    c.ellipse(170, -20, 90, 50, fill="brown", line="ink")
-    c.rect(200, 0, 14, 20, fill=shade("brown", -0.2), line="ink")
+    c.ellipse(c.w - 70, -20, 90, 50, fill="brown", line="ink")
+    c.rect(c.w - 40, 0, 14, 20, fill=shade("brown", -0.2), line="ink")
 
 
 def hearth_ash(c, fill):
     """The floor of a fireplace: grey ash, charred ends and a few embers."""
     ash = fill or "slate"
     c.rect(0, 0, c.w, c.h, fill=ash)
-    c.dither(0, 0, c.w, c.h, "grey", step=3)
-    c.dither(1, 0, c.w, c.h, "silver", step=7)
-    for x, y, w in ((20, 30, 60), (160, 150, 64), (30, 160, 40)):
-        c.rect(x, y, w, 10, fill="ink", line="black")
-        c.rect(x + w - 6, y + 2, 4, 6, fill="orange")
+    c.dither(0, 0, c.w, c.h, shade(ash, 0.2), step=4)
+    c.dither(2, 1, c.w, c.h, "grey", step=9)
+    for x, y, w in ((20, 30, 60), (c.w - 80, c.h - 50, 64), (30, c.h - 40, 40)):
+        c.d.rounded_rectangle([x, y, x + w - 1, y + 11], radius=5, fill=color("black"), outline=color("ink"))
+        c.rect(x + 6, y + 2, w - 16, 2, fill=shade("slate", 0.1))
+        c.rect(x + w - 8, y + 3, 5, 6, fill="orange")
     draw = rng(11)
     for _ in range(24):
         x, y = draw(c.w), draw(c.h)
