@@ -8,7 +8,7 @@ Looks without a recipe here are drawn as their strip sprite scaled up (see setti
 """
 import math
 
-from pixels import shade
+from pixels import color, shade
 from sprite_parts import choice, flame
 import art_pictures
 import symbols
@@ -263,7 +263,148 @@ def label(c, cx, top, lines, where):
         c.rect(left + 8, first + k * 4, width - 16 - k * 10, 1, fill="grey")
 
 
+# --- tools and plain things --------------------------------------------------------
+
+def _grip(c, x, y, w, h, wood="brown"):
+    """A wooden handle lying across: lit top, grain, dark underside."""
+    c.rect(x, y, w, h, fill=wood, line="ink")
+    c.rect(x + 2, y + 2, w - 4, 2, fill=shade(wood, 0.35))
+    c.rect(x + 1, y + h - 3, w - 2, 2, fill=shade(wood, -0.3))
+    for k in range(x + 10, x + w - 10, 22):
+        c.line([(k, y + h // 2), (k + 12, y + h // 2 - 1)], shade(wood, -0.2))
+
+
+def hammer(c, p):
+    """A hammer lying on its side: the iron head on the left, the wooden handle running right."""
+    metal = p.get("fill", "silver")
+    cy = c.h // 2
+    _grip(c, c.w // 2 - 40, cy - 8, 130, 16)
+    c.box(c.w // 2 - 86, cy - 36, 48, 72, metal)
+    c.rect(c.w // 2 - 82, cy - 32, 4, 64, fill=shade(metal, 0.45))
+    c.rect(c.w // 2 - 44, cy - 34, 5, 68, fill=shade(metal, -0.3))
+    c.rect(c.w // 2 - 40, cy - 12, 6, 24, fill="grey", line="ink")
+
+
+def handle(c, p):
+    """A lever's handle: a red knob, the wooden grip, and the square iron peg its socket takes."""
+    cy = c.h // 2
+    x = c.w // 2 - 90
+    _grip(c, x + 28, cy - 9, 118, 18, p.get("fill", "brown"))
+    c.ellipse(x, cy - 22, 44, 44, fill="red", line="ink")
+    c.ellipse(x + 8, cy - 15, 12, 9, fill=shade("red", 0.5))
+    c.box(x + 144, cy - 18, 36, 36, "grey")
+    c.rect(x + 156, cy - 6, 12, 12, fill="ink")
+
+
+def crank(c, p):
+    """A crank: the square socket, the iron arm, and a wooden grip standing up at its end."""
+    metal = p.get("fill", "silver")
+    cy = c.h // 2 + 16
+    x = c.w // 2 - 84
+    c.box(x, cy - 20, 40, 40, "grey")
+    c.rect(x + 14, cy - 6, 12, 12, fill="ink")
+    c.rect(x + 40, cy - 8, 110, 16, fill=metal, line="ink")
+    c.rect(x + 42, cy - 6, 106, 3, fill=shade(metal, 0.5))
+    c.rect(x + 134, cy - 70, 16, 70, fill=metal, line="ink")
+    c.rect(x + 136, cy - 68, 3, 62, fill=shade(metal, 0.5))
+    c.box(x + 124, cy - 100, 36, 34, p.get("grip", "brown"))
+
+
+def stone(c, p):
+    """A rough lump of stone, its facets lit from the top left; `chipped` has a piece broken
+    off (the break pale and fresh), `glow` a hole through it with that glow inside."""
+    rock = p.get("fill", "grey")
+    cx, cy = c.w // 2, c.h // 2
+    outline = [(-60, 40), (-66, -6), (-36, -44), (14, -50), (56, -26), (64, 18), (40, 48), (-20, 54)]
+    if p.get("chipped"):
+        outline = outline[:4] + [(22, -14), (66, -2)] + outline[5:]
+    pts = [(cx + x, cy + y) for x, y in outline]
+    c.polygon(pts, fill=rock, line="ink")
+    c.polygon([(cx - 62, cy - 6), (cx - 36, cy - 44), (cx + 14, cy - 50), (cx - 10, cy - 14)], fill=shade(rock, 0.3))
+    c.polygon([(cx + 64, cy + 18), (cx + 40, cy + 48), (cx - 20, cy + 54), (cx + 18, cy + 20)], fill=shade(rock, -0.3))
+    c.polygon(pts, line="ink")
+    for a, b in (((-36, 10), (-12, 24)), ((20, -30), (30, -8)), ((-6, 36), (10, 44))):
+        c.line([(cx + a[0], cy + a[1]), (cx + b[0], cy + b[1])], shade(rock, -0.45))
+    if p.get("chipped"):
+        c.polygon([(cx + 14, cy - 50), (cx + 22, cy - 14), (cx + 66, cy - 2), (cx + 56, cy - 26)],
+                  fill=shade(rock, 0.5), line="ink")
+    if p.get("glow"):
+        # Still warm from the fire: embers glowing round the hole through its middle.
+        _smear(c, cx - 30, cy - 24, 60, 50, p["glow"])
+        hole = [(cx - 14, cy - 10), (cx - 2, cy - 16), (cx + 14, cy - 8), (cx + 12, cy + 10), (cx - 4, cy + 14),
+                (cx - 16, cy + 6)]
+        c.polygon(hole, fill="ink", line="black")
+        c.line([(cx + 12, cy + 8), (cx - 4, cy + 12), (cx - 14, cy + 5)], shade(rock, 0.2), 2)
+
+
+def _smear(c, x, y, w, h, fill):
+    """A checker of `fill` inside the ellipse (x, y, w, h): dirt, soot or glow on a surface."""
+    rx, ry = w / 2, h / 2
+    for j in range(h):
+        for i in range(w):
+            if (i + j) % 2 == 0 and ((i - rx) / rx) ** 2 + ((j - ry) / ry) ** 2 <= 1:
+                c.pixel(x + i, y + j, fill)
+
+
+def glove(c, p):
+    """A work glove lying palm up, its fingers and palm smeared with earth."""
+    cloth = p.get("fill", "tan")
+    cx, cy = c.w // 2, c.h // 2 + 10
+    c.box(cx - 34, cy + 40, 68, 34, shade(cloth, -0.25))
+    for dx, length in ((-36, 54), (-16, 66), (4, 64), (24, 52)):
+        c.d.rounded_rectangle([cx + dx, cy - 30 - length, cx + dx + 19, cy - 10], radius=9, fill=color(cloth),
+                              outline=color("ink"))
+    c.polygon([(cx - 40, cy + 20), (cx - 78, cy - 14), (cx - 66, cy - 28), (cx - 36, cy - 6)], fill=cloth, line="ink")
+    c.d.rounded_rectangle([cx - 42, cy - 30, cx + 46, cy + 44], radius=14, fill=color(cloth), outline=color("ink"))
+    c.rect(cx - 36, cy - 24, 4, 58, fill=shade(cloth, 0.35))
+    _smear(c, cx - 34, cy - 26, 70, 56, "umber")
+    _smear(c, cx - 16, cy - 84, 34, 40, "umber")
+    for x, y, w in ((-20, -6, 24), (4, 12, 22), (-14, -60, 12), (8, -70, 10)):
+        c.ellipse(cx + x, cy + y, w, w * 2 // 3, fill="umber", line="ink")
+
+
+def boot(c, p):
+    """A pair of boots standing side by side, seen from the side: leather shaft, turned-down
+    cuff, dark sole and heel."""
+    leather = p.get("fill", "brown")
+    for k, x in enumerate((c.w // 2 - 70, c.w // 2 - 20)):
+        y = 10 + k * 8
+        c.rect(x, y + 10, 44, 96, fill=leather, line="ink")
+        c.rect(x, y + 86, 84, 36, fill=leather, line="ink")
+        c.d.rounded_rectangle([x + 40, y + 86, x + 90, y + 121], radius=14, fill=color(leather), outline=color("ink"))
+        c.rect(x + 1, y + 87, 44, 34, fill=leather)
+        c.rect(x - 2, y, 48, 16, fill="yellow", line="ink")
+        c.rect(x + 4, y + 22, 6, 60, fill=shade(leather, 0.35))
+        c.rect(x - 2, y + 120, 94, 8, fill="umber", line="ink")
+        c.rect(x - 2, y + 120, 18, 12, fill="ink")
+
+
+def gear(c, p):
+    """A cog wheel lying flat; `broken` has two teeth snapped off and a crack to the hub."""
+    metal = p.get("fill", "silver")
+    cx, cy, r = c.w // 2, c.h // 2, 52
+    missing = {1, 2} if p.get("broken") else set()
+    for k in range(10):
+        a = math.radians(k * 36)
+        if k in missing:
+            stub = [(cx + (r + 2) * math.cos(a + d), cy + (r + 2) * math.sin(a + d)) for d in (-0.14, 0.14)]
+            c.polygon([(cx + r * 0.8 * math.cos(a - 0.14), cy + r * 0.8 * math.sin(a - 0.14))] + stub +
+                      [(cx + r * 0.8 * math.cos(a + 0.14), cy + r * 0.8 * math.sin(a + 0.14))], fill=metal, line="ink")
+            continue
+        tooth = [(cx + rr * math.cos(a + d), cy + rr * math.sin(a + d))
+                 for rr, d in ((r * 0.8, -0.17), (r + 16, -0.12), (r + 16, 0.12), (r * 0.8, 0.17))]
+        c.polygon(tooth, fill=metal, line="ink")
+    c.ellipse(cx - r, cy - r, 2 * r, 2 * r, fill=metal, line="ink")
+    c.d.arc([cx - r + 4, cy - r + 4, cx + r - 4, cy + r - 4], 160, 290, fill=shade(metal, 0.5), width=3)
+    c.d.arc([cx - r + 4, cy - r + 4, cx + r - 4, cy + r - 4], -20, 110, fill=shade(metal, -0.3), width=3)
+    c.ellipse(cx - 30, cy - 30, 60, 60, line=shade(metal, -0.35))
+    c.ellipse(cx - 14, cy - 14, 28, 28, fill="clear", line="ink")
+    if missing:
+        c.line([(cx + 12, cy + 10), (cx + 24, cy + 26), (cx + 22, cy + 38), (cx + 30, cy + r + 4)], "ink", 2)
+
+
 RECIPES = {"key": key, "key_part": key, "figurine": figurine, "mark_shard": mark_shard, "gem": gem,
-           "candle": candle, "potion": potion}
+           "candle": candle, "potion": potion, "hammer": hammer, "handle": handle, "crank": crank,
+           "stone": stone, "glove": glove, "boot": boot, "gear": gear}
 # The looks with a place for `writing` on them.
 WRITING = {"key", "key_part", "figurine", "candle", "potion"}

@@ -243,8 +243,9 @@ def hearth_ash(c, fill):
     """The floor of a fireplace: grey ash, charred ends and a few embers."""
     ash = fill or "slate"
     c.rect(0, 0, c.w, c.h, fill=ash)
-    c.dither(0, 0, c.w, c.h, shade(ash, 0.2), step=4)
-    c.dither(2, 1, c.w, c.h, "grey", step=9)
+    speck = rng(5)
+    for _ in range(c.w * c.h // 12):
+        c.pixel(speck(c.w), speck(c.h), shade(ash, 0.25) if speck(3) else "grey")
     for x, y, w in ((20, 30, 60), (c.w - 80, c.h - 50, 64), (30, c.h - 40, 40)):
         c.d.rounded_rectangle([x, y, x + w - 1, y + 11], radius=5, fill=color("black"), outline=color("ink"))
         c.rect(x + 6, y + 2, w - 16, 2, fill=shade("slate", 0.1))
