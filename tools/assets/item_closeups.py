@@ -403,8 +403,54 @@ def gear(c, p):
         c.line([(cx + 12, cy + 10), (cx + 24, cy + 26), (cx + 22, cy + 38), (cx + 30, cy + r + 4)], "ink", 2)
 
 
+def yarn(c, p):
+    """A ball of wool: strands wound round it every way, a loose end trailing off."""
+    wool = p.get("fill", "pink")
+    cx, cy, r = c.w // 2 - 10, c.h // 2, 56
+    c.line([(cx + 40, cy + 38), (cx + 62, cy + 56), (cx + 80, cy + 50), (cx + 96, cy + 64)], "ink", 5)
+    c.line([(cx + 40, cy + 38), (cx + 62, cy + 56), (cx + 80, cy + 50), (cx + 96, cy + 64)], wool, 3)
+    c.ellipse(cx - r, cy - r, 2 * r, 2 * r, fill=wool, line="ink")
+    for k, (w, h, a0) in enumerate(((100, 60, 200), (60, 104, 250), (90, 90, 150), (104, 40, 20), (40, 100, 60))):
+        c.d.arc([cx - w // 2, cy - h // 2, cx + w // 2, cy + h // 2], a0, a0 + 150,
+                fill=shade(wool, -0.3 if k % 2 else -0.18), width=2)
+    c.d.arc([cx - r + 6, cy - r + 6, cx + r - 6, cy + r - 6], 190, 260, fill=shade(wool, 0.5), width=3)
+
+
+def weight(c, p):
+    """An iron weight: a squat cone with its lifting ring and a groove round its waist."""
+    metal = p.get("fill", "slate")
+    cx, base = c.w // 2, c.h - 4
+    c.d.ellipse([cx - 16, base - 98, cx + 16, base - 66], outline=color("ink"), width=8)
+    c.d.ellipse([cx - 14, base - 96, cx + 14, base - 68], outline=color(shade(metal, 0.25)), width=4)
+    top = base - 72
+    c.polygon([(cx - 30, top), (cx + 30, top), (cx + 52, base), (cx - 52, base)], fill=metal, line="ink")
+    c.polygon([(cx - 24, top + 4), (cx - 14, top + 4), (cx - 30, base - 6), (cx - 42, base - 6)], fill=shade(metal, 0.3))
+    c.polygon([(cx + 26, top + 4), (cx + 29, top + 4), (cx + 48, base - 4), (cx + 40, base - 4)], fill=shade(metal, -0.35))
+    c.rect(cx - 44, base - 30, 88, 4, fill=shade(metal, -0.4))
+    c.rect(cx - 54, base - 4, 108, 4, fill="ink")
+
+
+def trowel(c, p):
+    """A plasterer's trowel glowing with magic: the bright blade, its neck and wooden handle,
+    sparkles round it."""
+    blade = p.get("fill", "cyan")
+    cx, cy = c.w // 2 - 16, c.h // 2 - 8
+    c.polygon([(cx - 64, cy + 8), (cx - 8, cy - 48), (cx + 40, cy), (cx - 16, cy + 56)], fill=blade, line="ink")
+    c.polygon([(cx - 56, cy + 8), (cx - 8, cy - 40), (cx - 4, cy - 34), (cx - 50, cy + 12)], fill=shade(blade, 0.6))
+    c.polygon([(cx + 40, cy), (cx - 16, cy + 56), (cx - 20, cy + 50), (cx + 32, cy)], fill=shade(blade, -0.3))
+    c.line([(cx + 4, cy + 12), (cx + 30, cy + 38)], "ink", 9)
+    c.line([(cx + 4, cy + 12), (cx + 30, cy + 38)], "silver", 5)
+    c.line([(cx + 30, cy + 38), (cx + 72, cy + 80)], "ink", 16)
+    c.line([(cx + 30, cy + 38), (cx + 72, cy + 80)], "brown", 12)
+    c.line([(cx + 32, cy + 36), (cx + 70, cy + 74)], shade("brown", 0.35), 2)
+    for x, y, size in ((-70, -40, 8), (44, -36, 10), (60, -12, 6), (-74, 40, 6)):
+        c.rect(cx + x - 1, cy + y - size, 3, 2 * size + 1, fill="white")
+        c.rect(cx + x - size, cy + y - 1, 2 * size + 1, 3, fill="white")
+
+
 RECIPES = {"key": key, "key_part": key, "figurine": figurine, "mark_shard": mark_shard, "gem": gem,
            "candle": candle, "potion": potion, "hammer": hammer, "handle": handle, "crank": crank,
-           "stone": stone, "glove": glove, "boot": boot, "gear": gear}
+           "stone": stone, "glove": glove, "boot": boot, "gear": gear, "yarn": yarn, "weight": weight,
+           "trowel": trowel}
 # The looks with a place for `writing` on them.
 WRITING = {"key", "key_part", "figurine", "candle", "potion"}

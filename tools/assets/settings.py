@@ -126,7 +126,7 @@ def chest_inside(c, fill):
     c.rect(0, 0, w, h, fill=wood)
     for y in range(10, h, 14):
         c.rect(0, y, w, 1, fill=shade(wood, -0.3))
-    inset = 30
+    inset = 24
     c.polygon([(0, 0), (w, 0), (w - inset, inset), (inset, inset)], fill=shade(wood, -0.35))
     c.polygon([(0, 0), (inset, inset), (inset, h - inset), (0, h)], fill=shade(wood, -0.2))
     c.polygon([(w, 0), (w, h), (w - inset, h - inset), (w - inset, inset)], fill=shade(wood, 0.1))
