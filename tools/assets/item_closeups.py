@@ -347,16 +347,21 @@ def _smear(c, x, y, w, h, fill):
 
 
 def glove(c, p):
-    """A work glove lying palm up, its fingers and palm smeared with earth."""
+    """A work glove lying palm up: knitted cuff, a stitched seam, fingers and palm smeared
+    with earth."""
     cloth = p.get("fill", "tan")
     cx, cy = c.w // 2, c.h // 2 + 10
     c.box(cx - 34, cy + 40, 68, 34, shade(cloth, -0.25))
+    for x in range(cx - 28, cx + 32, 6):  # the knitted cuff's ribs
+        c.rect(x, cy + 44, 2, 26, fill=shade(cloth, -0.45))
     for dx, length in ((-36, 54), (-16, 66), (4, 64), (24, 52)):
         c.d.rounded_rectangle([cx + dx, cy - 30 - length, cx + dx + 19, cy - 10], radius=9, fill=color(cloth),
                               outline=color("ink"))
     c.polygon([(cx - 40, cy + 20), (cx - 78, cy - 14), (cx - 66, cy - 28), (cx - 36, cy - 6)], fill=cloth, line="ink")
     c.d.rounded_rectangle([cx - 42, cy - 30, cx + 46, cy + 44], radius=14, fill=color(cloth), outline=color("ink"))
     c.rect(cx - 36, cy - 24, 4, 58, fill=shade(cloth, 0.35))
+    for k in range(cx - 36, cx + 42, 5):  # the stitched seam across the knuckles
+        c.rect(k, cy - 24, 3, 1, fill=shade(cloth, -0.45))
     _smear(c, cx - 34, cy - 26, 70, 56, "umber")
     _smear(c, cx - 16, cy - 84, 34, 40, "umber")
     for x, y, w in ((-20, -6, 24), (4, 12, 22), (-14, -60, 12), (8, -70, 10)):
