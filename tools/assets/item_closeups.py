@@ -453,9 +453,34 @@ def trowel(c, p):
         c.rect(cx + x - size, cy + y - 1, 2 * size + 1, 3, fill="white")
 
 
+def dial_case(c, p):
+    """A small locked case seen from the front, a number dial in a window on its face for each
+    line of `writing`, the dial's name on a brass plate above it (short words, at 8); three
+    unnamed dials without."""
+    metal = p.get("fill", "slate")
+    names = _lines(p) or ["", "", ""]
+    col = max([c.text_size(n, 8)[0] for n in names] + [28]) + 20
+    w, h = col * len(names) + 12, 96
+    x, y = (c.w - w) // 2, c.h - h
+    c.box(x, y, w, 14, shade(metal, 0.15))
+    c.box(x, y + 13, w, h - 13, metal)
+    c.rect(x + 2, y + 15, 3, h - 19, fill=shade(metal, 0.35))
+    c.rect(x + w // 2 - 8, y + 10, 16, 8, fill="yellow", line="ink")
+    for k, name in enumerate(names):
+        cx = x + 6 + col * k + col // 2
+        if name:
+            plate = c.text_size(name, 8)[0] + 8
+            c.rect(cx - plate // 2, y + 24, plate, 14, fill="yellow", line="umber")
+            art_pictures.write(c, cx, y + 27, name, 8, "ink", p["where"], centred=True)
+        c.rect(cx - 14, y + 44, 28, 40, fill="ink")
+        c.rect(cx - 12, y + 46, 24, 36, fill="white", line="grey")
+        c.rect(cx - 12, y + 46, 24, 6, fill="silver")
+        c.rect(cx - 12, y + 76, 24, 6, fill="silver")
+        art_pictures.write(c, cx, y + 56, "０", 16, "ink", p["where"], centred=True)
+
 RECIPES = {"key": key, "key_part": key, "figurine": figurine, "mark_shard": mark_shard, "gem": gem,
            "candle": candle, "potion": potion, "hammer": hammer, "handle": handle, "crank": crank,
            "stone": stone, "glove": glove, "boot": boot, "gear": gear, "yarn": yarn, "weight": weight,
-           "trowel": trowel}
+           "trowel": trowel, "dial_case": dial_case}
 # The looks with a place for `writing` on them.
-WRITING = {"key", "key_part", "figurine", "candle", "potion"}
+WRITING = {"key", "key_part", "figurine", "candle", "potion", "dial_case"}
