@@ -7,6 +7,7 @@ units the tables use for tappable areas and gimmick positions.
 from content import SourceError
 from pixels import Canvas, font, shade
 import art_sprites
+import paintings
 import settings
 import symbols
 
@@ -68,6 +69,11 @@ def draw_steps(c, steps, content, where):
         elif op == "mark":
             x, y = s["at"]
             symbols.draw(c, s["mark"], x, y, int(s.get("size", 16)), s.get("fill"))
+        elif op == "plaque":
+            x, y = s["at"]
+            _plaque(c, x, y, s["text"], w)
+        elif op in paintings.OPS:
+            paintings.draw(c, s, w)
         elif op == "hearth":
             _hearth(c, *_xywh(s, w), s.get("lit", False))
         elif op == "weapon":
@@ -87,7 +93,8 @@ def draw_steps(c, steps, content, where):
             c.paste(img, x, y)
         else:
             raise SourceError(f"{w}: unknown op '{op}' (ops: text, lines, rect, box, ellipse, line, "
-                              "polygon, object, item, tile, mark, fold, crack, weapon, found)")
+                              "polygon, object, item, tile, mark, fold, crack, weapon, found, plaque, "
+                              f"{', '.join(paintings.OPS)})")
 
 
 # Signs that stand for a mark wherever they appear in a text; a mark kanji only when it stands
@@ -115,6 +122,15 @@ def write(c, x, y, text, size, colour, where, centred=False):
         else:
             c.text(left, y, piece, size, colour)
         left += width
+
+
+def _plaque(c, cx, y, text, where):
+    """A small brass plate centred on cx, with its words engraved in size 8."""
+    width = int(c.d.textlength(text, font=font(8))) + 12
+    c.box(cx - width // 2, y, width, 13, "yellow")
+    c.pixel(cx - width // 2 + 2, y + 6, "umber")
+    c.pixel(cx + width // 2 - 3, y + 6, "umber")
+    write(c, cx, y + 3, text, 8, "ink", where, centred=True)
 
 
 def _hearth(c, x, y, w, h, lit):
