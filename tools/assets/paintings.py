@@ -35,12 +35,17 @@ def _point(s):
 
 
 def _blend(c, shapes):
-    """Translucent shapes laid over the picture (the canvas's own drawing replaces pixels)."""
-    layer = Image.new("RGBA", c.img.size, (0, 0, 0, 0))
-    d = ImageDraw.Draw(layer)
+    """Translucent shapes laid over the picture one by one, so that overlaps grow stronger
+    (the canvas's own drawing replaces pixels rather than blending them)."""
     for kind, box, rgba in shapes:
-        getattr(d, kind)(box, fill=rgba)
-    c.img.alpha_composite(layer)
+        layer = Image.new("RGBA", c.img.size, (0, 0, 0, 0))
+        getattr(ImageDraw.Draw(layer), kind)(box, fill=rgba)
+        c.img.alpha_composite(layer)
+
+
+def _shadow(c, kind, x, y, w, h):
+    """A soft shadow cast on what lies below."""
+    _blend(c, [(kind, [x, y, x + w - 1, y + h - 1], (0, 0, 0, 80))])
 
 
 def _glow(c, cx, cy, rx, ry, fill, rings=4, strength=90):
@@ -74,7 +79,7 @@ def frame(c, s):
     if kind not in FRAME_WOODS:
         raise KeyError(f"wood = '{kind}' (wood, gold, dark)")
     wood, m = FRAME_WOODS[kind], int(s.get("width", 12))
-    c.rect(x + 3, y + 3, w, h, fill=(0, 0, 0, 90))
+    _shadow(c, "rectangle", x + 3, y + 3, w, h)
     c.box(x, y, w, h, wood)
     c.rect(x + w - 2, y + 1, 1, h - 2, fill=shade(wood, -0.3))
     if kind == "gold":
@@ -102,11 +107,11 @@ def drawing(c, s):
     """A child's drawing: a sheet of paper, its edge a shade darker, taped at the corners."""
     x, y, w, h = _box(s)
     sheet = s.get("fill", "white")
-    c.rect(x + 2, y + 2, w, h, fill=(0, 0, 0, 70))
+    _shadow(c, "rectangle", x + 2, y + 2, w, h)
     c.rect(x, y, w, h, fill=sheet, line=shade(sheet, -0.3))
-    tape = (238, 226, 190, 200)
-    for tx, ty in ((x - 4, y - 3), (x + w - 14, y - 3), (x - 4, y + h - 5), (x + w - 14, y + h - 5)):
-        c.rect(tx, ty, 18, 8, fill=tape)
+    tape = color("paper")[:3] + (200,)
+    _blend(c, [("rectangle", [tx, ty, tx + 17, ty + 7], tape)
+               for tx, ty in ((x - 4, y - 3), (x + w - 14, y - 3), (x - 4, y + h - 5), (x + w - 14, y + h - 5))])
 
 
 def crayon(c, s):
@@ -301,7 +306,7 @@ def toy(c, s):
     if mark not in TOYS:
         raise KeyError(f"mark = '{mark}' ({', '.join(TOYS)})")
     fill = s.get("fill") or {"square": "blue", "triangle": "green", "circle": "red", "star": "yellow"}[mark]
-    c.ellipse(x - 1, y + size - 3, size + 4, 6, fill=(0, 0, 0, 80))
+    _shadow(c, "ellipse", x - 1, y + size - 3, size + 4, 6)
     depth = size // 5
     if mark == "square":
         c.polygon([(x, y + depth), (x + depth, y), (x + size, y), (x + size - depth, y + depth)], fill=shade(fill, 0.35), line="ink")
@@ -326,7 +331,7 @@ def constellation(c, s):
     if len(points) > 1:
         c.line(points, s.get("line", "silver"), 1)
     for px, py in points:
-        _glow(c, px, py, size * 3 // 4, size * 3 // 4, fill, rings=2, strength=50)
+        _glow(c, px, py, size * 2 // 3, size * 2 // 3, fill, rings=2, strength=40)
         symbols.draw(c, "star", px - size // 2, py - size // 2, size, fill)
 
 
@@ -359,7 +364,7 @@ def banner(c, s):
     x, y, w, h = _box(s)
     cloth, faded = s.get("fill", "red"), bool(s.get("faded", False))
     if faded:
-        cloth = shade(cloth, 0.3)
+        cloth = shade(cloth, 0.12)
     rod_y, top, tail = y + 4, y + 10, h // 8
     c.line([(x + w // 2 - 14, rod_y), (x + w // 2, y), (x + w // 2 + 14, rod_y)], "ink", 1)
     outline = [(x + 8, top), (x + w - 8, top), (x + w - 8, y + h), (x + w // 2, y + h - tail), (x + 8, y + h)]
@@ -378,16 +383,24 @@ def banner(c, s):
             symbols.draw(c, mark, mx, band + 3, 10, trim)
     if faded:
         _wear(c, x + 9, top + 5, w - 18, h - tail - 16, cloth)
-        for k in range(x + 12, x + w - 8, 7):
-            c.line([(k, y + h - 2 - (k * 7) % 5), (k + 2, y + h + 3)], shade(cloth, -0.2))
+        _fray(c, outline[2:], cloth)
     c.box(x, rod_y - 2, w, 6, "brown")
     for ex in (x - 4, x + w - 4):
         c.ellipse(ex, rod_y - 4, 9, 9, fill="yellow", line="ink")
 
 
+def _fray(c, edge, cloth):
+    """Threads hanging from a worn hem along the polyline `edge`."""
+    for (x0, y0), (x1, y1) in zip(edge, edge[1:]):
+        steps = max(1, int(abs(x1 - x0)) // 9)
+        for k in range(1, steps):
+            fx, fy = x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps
+            c.line([(fx, fy), (fx + 1, fy + 3 + k % 3)], shade(cloth, -0.25))
+
+
 def _wear(c, x, y, w, h, cloth):
     """Age on cloth: its colour bleached in patches and a few dark stains."""
-    c.dither(x, y, w, h, shade(cloth, 0.35), step=4)
+    c.dither(x, y, w, h, shade(cloth, 0.25), step=4)
     pick = rng(x + y * 3 + w)
     for _ in range(5):
         sw, sh = 10 + pick(16), 6 + pick(8)
@@ -399,7 +412,9 @@ def pillar_of_light(c, s):
     core, and sparkles drifting up. The base bears a ring of round marks."""
     x, y, w, h = _box(s)
     cx, base_h = x + w // 2, 22
-    _glow(c, cx, y + h // 2, w // 2 + 16, h, "yellow", rings=4, strength=120)
+    r, g, b, _ = color("yellow")
+    _blend(c, [("rectangle", [x - 10 * k, y, x + w - 1 + 10 * k, y + h - base_h], (r, g, b, 50))
+               for k in range(3, 0, -1)])
     c.rect(x + 6, y, w - 12, h - base_h + 4, fill=shade("yellow", 0.45))
     c.rect(x + 14, y, w - 28, h - base_h + 4, fill=shade("yellow", 0.7))
     for k in range(0, h - base_h, 9):
@@ -425,7 +440,7 @@ def lantern(c, s):
     cap_h, base_h = h // 5, h // 10
     body_y, body_h = y + h // 8 + cap_h, h - h // 8 - cap_h - base_h
     if glow:
-        _glow(c, cx, body_y + body_h // 2, w + 10, body_h + 6, glow, rings=5, strength=260)
+        _glow(c, cx, body_y + body_h // 2, w + 10, body_h + 6, glow, rings=5, strength=200)
     c.ellipse(cx - 5, y, 10, 10, line="ink")
     c.ellipse(cx - 4, y + 1, 8, 8, line=metal)
     c.rect(cx - 1, y + 9, 3, h // 8 - 6, fill=metal, line="ink")
