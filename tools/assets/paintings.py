@@ -295,6 +295,31 @@ def snowman(c, s):
         c.rect(cx - 1, by + body // 4 + k * body // 5, 3, 3, fill="ink")
 
 
+def sleeping_cat(c, s):
+    """A cat curled up asleep, facing left: its round back striped, its tail wrapped round
+    its front, its head down on its paws with the ears up and the eyes shut."""
+    x, y, w, h = _box(s)
+    fur = s.get("fill", "orange")
+    stripe = shade(fur, -0.3)
+    c.ellipse(x + w // 6, y + h // 5, w * 5 // 6, h * 4 // 5, fill=fur, line="ink")
+    for k in range(4):
+        sx = x + w // 3 + k * w // 8
+        c.line([(sx, y + h // 5 + 3), (sx + 4, y + h // 2)], stripe, 2)
+    c.ellipse(x + w // 8, y + h - h // 5, w * 3 // 4, h // 5, fill=fur, line="ink")
+    c.ellipse(x + w // 8 + 2, y + h - h // 5 + 2, w // 6, h // 10, fill=stripe)
+    hx, hy, hw, hh = x, y + h * 2 // 5, w * 2 // 5, h * 2 // 5
+    for ex in (hx + hw // 8, hx + hw * 5 // 8):
+        c.polygon([(ex, hy + hh // 3), (ex + hw // 8, hy - hh // 4), (ex + hw // 3, hy + hh // 4)], fill=fur, line="ink")
+        c.polygon([(ex + hw // 12, hy + hh // 4), (ex + hw // 8, hy), (ex + hw // 4, hy + hh // 4)], fill="pink")
+    c.ellipse(hx, hy, hw, hh, fill=fur, line="ink")
+    for ex in (hx + hw // 5, hx + hw * 3 // 5):
+        c.line([(ex, hy + hh // 2), (ex + hw // 8, hy + hh // 2 + 2), (ex + hw // 4, hy + hh // 2)], "ink", 1)
+    c.rect(hx + hw // 2 - 1, hy + hh * 2 // 3, 3, 2, fill="pink")
+    for side in (-1, 1):
+        base = hx + hw // 2 + side * hw // 4
+        c.line([(base, hy + hh * 3 // 4), (base + side * hw // 3, hy + hh * 3 // 4 + side)], shade(fur, 0.5))
+
+
 TOYS = ("square", "triangle", "circle", "star")
 
 
@@ -471,6 +496,7 @@ def lantern(c, s):
 
 OPS = {"frame": frame, "drawing": drawing, "crayon": crayon, "hills": hills, "sky": sky, "leaf": leaf,
        "bloom": bloom, "flying_bird": flying_bird, "orb": orb, "tree": tree, "snowman": snowman, "toy": toy,
+       "sleeping_cat": sleeping_cat,
        "constellation": constellation, "compass": compass, "banner": banner,
        "pillar_of_light": pillar_of_light, "lantern": lantern}
 
