@@ -465,7 +465,7 @@ def lantern(c, s):
     cap_h, base_h = h // 5, h // 10
     body_y, body_h = y + h // 8 + cap_h, h - h // 8 - cap_h - base_h
     if glow:
-        _glow(c, cx, body_y + body_h // 2, w + 10, body_h + 6, glow, rings=5, strength=200)
+        _glow(c, cx, body_y + body_h // 2, w + 6, body_h * 3 // 4, glow, rings=5, strength=200)
     c.ellipse(cx - 5, y, 10, 10, line="ink")
     c.ellipse(cx - 4, y + 1, 8, 8, line=metal)
     c.rect(cx - 1, y + 9, 3, h // 8 - 6, fill=metal, line="ink")
