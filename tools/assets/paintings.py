@@ -320,6 +320,42 @@ def sleeping_cat(c, s):
         c.line([(base, hy + hh * 3 // 4), (base + side * hw // 3, hy + hh * 3 // 4 + side)], shade(fur, 0.5))
 
 
+def house(c, s):
+    """A house as a map or a picture shows it, from the front: a roof with a chimney, walls
+    with a row of windows on each side of the door."""
+    x, y, w, h = _box(s)
+    wall, roof = s.get("fill", "tan"), s.get("roof", "red")
+    top = y + h * 2 // 5
+    c.rect(x + w * 3 // 4, y + 2, w // 10, h // 4, fill="brown", line="ink")
+    c.polygon([(x, top), (x + w // 6, y + 6), (x + w - w // 6, y + 6), (x + w, top)], fill=roof, line="ink")
+    c.line([(x + w // 6 + 2, y + 8), (x + w - w // 6 - 2, y + 8)], shade(roof, 0.4))
+    c.box(x + 4, top, w - 8, y + h - top, wall)
+    door_w = max(8, w // 7)
+    c.rect(x + w // 2 - door_w // 2, y + h - h // 3, door_w, h // 3, fill="brown", line="ink")
+    pane = max(6, w // 10)
+    for k in range(2):
+        for wx in (x + 10 + k * (pane + 6), x + w - 10 - pane - k * (pane + 6)):
+            c.rect(wx, top + (y + h - top) // 4, pane, pane, fill="sky", line="ink")
+
+
+def flowerbed(c, s):
+    """A bed of dug soil edged with stones, planted from the left with groups of flowers:
+    `flowers` = [[colour, count], ...], each flower a bloom seen from above."""
+    x, y, w, h = _box(s)
+    size = int(s.get("size", 14))
+    c.rect(x, y, w, h, fill="umber", line="ink")
+    c.dither(x + 2, y + 2, w - 4, h - 4, "brown", step=3)
+    for sx in range(x + 2, x + w - 4, 8):
+        c.ellipse(sx, y - 2, 7, 5, fill="silver", line="ink")
+        c.ellipse(sx, y + h - 3, 7, 5, fill="silver", line="ink")
+    fx, fy = x + 6, y + (h - size) // 2
+    for fill, count in s.get("flowers", []):
+        for _ in range(int(count)):
+            symbols.draw(c, "flower", fx, fy, size, fill)
+            fx += size + 1
+        fx += size // 2
+
+
 TOYS = ("square", "triangle", "circle", "star")
 
 
@@ -496,7 +532,7 @@ def lantern(c, s):
 
 OPS = {"frame": frame, "drawing": drawing, "crayon": crayon, "hills": hills, "sky": sky, "leaf": leaf,
        "bloom": bloom, "flying_bird": flying_bird, "orb": orb, "tree": tree, "snowman": snowman, "toy": toy,
-       "sleeping_cat": sleeping_cat,
+       "sleeping_cat": sleeping_cat, "house": house, "flowerbed": flowerbed,
        "constellation": constellation, "compass": compass, "banner": banner,
        "pillar_of_light": pillar_of_light, "lantern": lantern}
 
