@@ -15,7 +15,7 @@ import math
 from PIL import Image, ImageDraw
 
 from content import SourceError
-from pixels import color, rng, shade
+from pixels import Canvas, color, rng, shade
 from sprite_parts import flame
 import symbols
 
@@ -356,6 +356,84 @@ def flowerbed(c, s):
         fx += size // 2
 
 
+def emblem(c, s):
+    """A round emblem: a gold rim round a coloured face bearing a mark. `half` = left or
+    right keeps only that half, broken off along a jagged edge."""
+    x, y, w, h = _box(s)
+    half = s.get("half")
+    if half not in (None, "left", "right"):
+        raise KeyError(f"half = '{half}' (left, right)")
+    e = Canvas(w, h)
+    e.ellipse(0, 0, w, h, fill="yellow", line="ink")
+    e.ellipse(5, 5, w - 10, h - 10, fill=s.get("fill", "red"), line="ink")
+    e.line([(8, h // 3), (w // 4, 9)], shade("yellow", 0.5), 2)
+    side = min(w, h) // 2
+    symbols.draw(e, s.get("mark", "crest"), (w - side) // 2, (h - side) // 2, side, "yellow")
+    if half:
+        edge = [(w // 2 + (4 if k % 2 else -2), k * h // 10) for k in range(11)]
+        keep = edge + ([(0, h), (0, 0)] if half == "left" else [(w, h), (w, 0)])
+        mask = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(mask).polygon(keep, fill=255)
+        e.img.putalpha(Image.composite(e.img.getchannel("A"), mask, mask))
+        e.line(edge, "ink", 2)
+    c.paste(e, x, y)
+
+
+def engraving(c, s):
+    """Old writing carved in stone, too worn to read: rows of cut glyphs of strokes, each
+    cut dark with a lit lower lip."""
+    x, y, w, h = _box(s)
+    rows, fill = int(s.get("rows", 2)), s.get("fill", "silver")
+    gap = max(6, h // max(1, rows))
+    cut, lip = shade(fill, -0.5), shade(fill, 0.4)
+    pick = rng(x + 5 * y + w)
+    for k in range(rows):
+        gx, gy = x, y + k * gap
+        while gx < x + w - 6:
+            size = 5 + pick(3)
+            for _ in range(2 + pick(2)):
+                if pick(2):
+                    sx, sy, sw, sh = gx + pick(size - 1), gy, 1, size - pick(2)
+                else:
+                    sx, sy, sw, sh = gx, gy + pick(size - 1), size - pick(2), 1
+                c.rect(sx, sy, sw, sh, fill=cut)
+                c.rect(sx, sy + sh, sw, 1, fill=lip)
+            gx += size + 3
+
+
+def bust(c, s):
+    """A painted head and shoulders: hair, eyes that look ahead or towards a corner
+    (`look` = ahead, down_right, down_left), a moustache if `moustache` names its colour,
+    and a coat with a collar."""
+    bx, by, w, h = _box(s)
+    skin, hair, cloth = s.get("skin", "skin"), s.get("hair", "brown"), s.get("fill", "plum")
+    look = s.get("look", "ahead")
+    if look not in ("ahead", "down_right", "down_left"):
+        raise KeyError(f"look = '{look}' (ahead, down_right, down_left)")
+    painted, c, x, y = c, Canvas(w, h), 0, 0  # drawn on its own canvas so the coat ends at the box
+    cx, head_w, head_h = x + w // 2, w * 9 // 20, h * 11 // 20
+    c.ellipse(x, y + h * 13 // 20, w, h * 7 // 10, fill=cloth, line="ink")
+    c.polygon([(cx - w // 8, y + h * 13 // 20), (cx, y + h * 17 // 20), (cx + w // 8, y + h * 13 // 20)], fill="white", line="ink")
+    c.rect(cx - w // 12, y + h * 11 // 20, w // 6, h // 8, fill=skin, line="ink")
+    hx, hy = cx - head_w // 2, y + h // 20
+    c.ellipse(hx - 3, hy - 3, head_w + 6, head_h * 3 // 4, fill=hair, line="ink")
+    c.ellipse(hx, hy, head_w, head_h, fill=skin, line="ink")
+    c.ellipse(hx - 1, hy - 2, head_w + 2, head_h * 2 // 5, fill=hair, line="ink")
+    c.rect(hx + 4, hy + head_h // 4, head_w - 8, head_h // 8, fill=skin)
+    dx, dy = {"ahead": (0, 0), "down_right": (2, 2), "down_left": (-2, 2)}[look]
+    for ex in (cx - head_w // 4, cx + head_w // 4):
+        c.ellipse(ex - 5, hy + head_h * 9 // 20, 11, 8, fill="white", line="ink")
+        c.rect(ex - 1 + dx, hy + head_h * 9 // 20 + 2 + dy // 2, 3, 3, fill="ink")
+        c.line([(ex - 6, hy + head_h * 7 // 20), (ex + 5, hy + head_h * 7 // 20 - 1)], hair, 2)
+    c.rect(cx - 1, hy + head_h * 11 // 20, 3, head_h // 6, fill=shade(skin, -0.25))
+    if s.get("moustache"):
+        c.polygon([(cx - head_w // 4, hy + head_h * 3 // 4), (cx, hy + head_h * 7 // 10), (cx + head_w // 4, hy + head_h * 3 // 4),
+                   (cx, hy + head_h * 4 // 5)], fill=s["moustache"], line="ink")
+    else:
+        c.line([(cx - head_w // 8, hy + head_h * 4 // 5), (cx + head_w // 8, hy + head_h * 4 // 5)], shade(skin, -0.45), 2)
+    painted.paste(c, bx, by)
+
+
 TOYS = ("square", "triangle", "circle", "star")
 
 
@@ -533,6 +611,7 @@ def lantern(c, s):
 OPS = {"frame": frame, "drawing": drawing, "crayon": crayon, "hills": hills, "sky": sky, "leaf": leaf,
        "bloom": bloom, "flying_bird": flying_bird, "orb": orb, "tree": tree, "snowman": snowman, "toy": toy,
        "sleeping_cat": sleeping_cat, "house": house, "flowerbed": flowerbed,
+       "emblem": emblem, "engraving": engraving, "bust": bust,
        "constellation": constellation, "compass": compass, "banner": banner,
        "pillar_of_light": pillar_of_light, "lantern": lantern}
 
