@@ -129,7 +129,8 @@ def hills(c, s):
     """Rolling hills filling the box from a wavy skyline down, lit on their crests."""
     x, y, w, h = _box(s)
     fill, waves, phase = s.get("fill", "green"), float(s.get("waves", 1.5)), float(s.get("phase", 0))
-    top = [(x + k, y + round(h * 0.3 * (1 + math.sin(phase + 2 * math.pi * waves * k / w)))) for k in range(0, w + 1, 2)]
+    top = [(x + k, y + round(h * 0.3 * (1 + math.sin(phase + 2 * math.pi * waves * k / w))))
+           for k in range(0, w + 1, 2)]
     c.polygon(top + [(x + w, y + h), (x, y + h)], fill=fill)
     c.line(top, "ink")
     c.line([(px, py + 1) for px, py in top], shade(fill, 0.35))
@@ -179,7 +180,8 @@ def _sunflower(c, cx, cy, size):
     for k in range(12):
         a = k * math.pi / 6
         px, py = cx + r * 0.62 * math.cos(a), cy + r * 0.62 * math.sin(a)
-        c.ellipse(round(px - r * 0.3), round(py - r * 0.3), round(r * 0.6), round(r * 0.6), fill="yellow", line="orange")
+        c.ellipse(round(px - r * 0.3), round(py - r * 0.3), round(r * 0.6), round(r * 0.6),
+                  fill="yellow", line="orange")
     c.ellipse(round(cx - r * 0.45), round(cy - r * 0.45), round(r * 0.9), round(r * 0.9), fill="brown", line="ink")
     c.dither(round(cx - r * 0.3), round(cy - r * 0.3), round(r * 0.6), round(r * 0.6), "umber", step=2)
 
@@ -224,20 +226,23 @@ def flying_bird(c, s):
     size, fill = int(s.get("size", 20)), s.get("fill", "white")
     lift = -1 if s.get("wings", "up") == "up" else 1
 
-    def at(pts):
-        return [(x + u * size, y + v * size * (lift if v_is_wing else 1)) for u, v in pts]
+    def at(pts, wing=False):
+        # Wings are drawn downwards in their own units and turned up by `lift`.
+        return [(x + u * size, y + v * size * (lift if wing else 1)) for u, v in pts]
 
-    v_is_wing = True
-    c.polygon(at([(-0.02, -0.02), (0.1, 0.34), (0.32, 0.5), (0.2, 0.16), (0.12, 0.0)]), fill=shade(fill, -0.3), line="ink")
-    v_is_wing = False
-    c.polygon(at([(-0.28, -0.02), (-0.52, -0.14), (-0.42, 0.02), (-0.52, 0.16), (-0.26, 0.06)]), fill=shade(fill, -0.3), line="ink")
-    c.ellipse(round(x - size * 0.32), round(y - size * 0.09), round(size * 0.56), round(size * 0.2), fill=fill, line="ink")
-    c.ellipse(round(x + size * 0.14), round(y - size * 0.16), round(size * 0.22), round(size * 0.2), fill=fill, line="ink")
+    dark = shade(fill, -0.3)
+    c.polygon(at([(-0.02, -0.02), (0.1, 0.34), (0.32, 0.5), (0.2, 0.16), (0.12, 0.0)], True), fill=dark, line="ink")
+    c.polygon(at([(-0.28, -0.02), (-0.52, -0.14), (-0.42, 0.02), (-0.52, 0.16), (-0.26, 0.06)]),
+              fill=dark, line="ink")
+    c.ellipse(round(x - size * 0.32), round(y - size * 0.09), round(size * 0.56), round(size * 0.2),
+              fill=fill, line="ink")
+    c.ellipse(round(x + size * 0.14), round(y - size * 0.16), round(size * 0.22), round(size * 0.2),
+              fill=fill, line="ink")
     c.polygon(at([(0.34, -0.1), (0.5, -0.04), (0.34, 0.0)]), fill="orange", line="ink")
     c.pixel(round(x + size * 0.27), round(y - size * 0.09), "ink")
-    v_is_wing = True
-    c.polygon(at([(-0.14, 0.0), (-0.3, 0.3), (-0.56, 0.46), (-0.22, 0.42), (0.02, 0.2), (0.12, 0.0)]), fill=fill, line="ink")
-    c.line(at([(-0.1, 0.06), (-0.3, 0.34)]), shade(fill, 0.5))
+    c.polygon(at([(-0.14, 0.0), (-0.3, 0.3), (-0.56, 0.46), (-0.22, 0.42), (0.02, 0.2), (0.12, 0.0)], True),
+              fill=fill, line="ink")
+    c.line(at([(-0.1, 0.06), (-0.3, 0.34)], True), shade(fill, 0.5))
 
 
 def orb(c, s):
@@ -288,7 +293,8 @@ def snowman(c, s):
     c.rect(cx - head // 2 + 1, hy - 2, head - 2, 2, fill="red")
     for ex in (cx - head // 5, cx + head // 5 - 2):
         c.rect(ex, hy + head // 3, 2, 2, fill="ink")
-    c.polygon([(cx, hy + head // 2), (cx + head // 2, hy + head // 2 + 2), (cx, hy + head // 2 + 3)], fill="orange", line="ink")
+    c.polygon([(cx, hy + head // 2), (cx + head // 2, hy + head // 2 + 2), (cx, hy + head // 2 + 3)],
+              fill="orange", line="ink")
     c.rect(cx - head // 2, hy + head - 3, head, 5, fill="red", line="ink")
     c.rect(cx + head // 4, hy + head, 4, 10, fill="red", line="ink")
     for k in range(3):
@@ -309,7 +315,8 @@ def sleeping_cat(c, s):
     c.ellipse(x + w // 8 + 2, y + h - h // 5 + 2, w // 6, h // 10, fill=stripe)
     hx, hy, hw, hh = x, y + h * 2 // 5, w * 2 // 5, h * 2 // 5
     for ex in (hx + hw // 8, hx + hw * 5 // 8):
-        c.polygon([(ex, hy + hh // 3), (ex + hw // 8, hy - hh // 4), (ex + hw // 3, hy + hh // 4)], fill=fur, line="ink")
+        c.polygon([(ex, hy + hh // 3), (ex + hw // 8, hy - hh // 4), (ex + hw // 3, hy + hh // 4)],
+                  fill=fur, line="ink")
         c.polygon([(ex + hw // 12, hy + hh // 4), (ex + hw // 8, hy), (ex + hw // 4, hy + hh // 4)], fill="pink")
     c.ellipse(hx, hy, hw, hh, fill=fur, line="ink")
     for ex in (hx + hw // 5, hx + hw * 3 // 5):
@@ -413,7 +420,8 @@ def bust(c, s):
     painted, c, x, y = c, Canvas(w, h), 0, 0  # drawn on its own canvas so the coat ends at the box
     cx, head_w, head_h = x + w // 2, w * 9 // 20, h * 11 // 20
     c.ellipse(x, y + h * 13 // 20, w, h * 7 // 10, fill=cloth, line="ink")
-    c.polygon([(cx - w // 8, y + h * 13 // 20), (cx, y + h * 17 // 20), (cx + w // 8, y + h * 13 // 20)], fill="white", line="ink")
+    c.polygon([(cx - w // 8, y + h * 13 // 20), (cx, y + h * 17 // 20), (cx + w // 8, y + h * 13 // 20)],
+              fill="white", line="ink")
     c.rect(cx - w // 12, y + h * 11 // 20, w // 6, h // 8, fill=skin, line="ink")
     hx, hy = cx - head_w // 2, y + h // 20
     c.ellipse(hx - 3, hy - 3, head_w + 6, head_h * 3 // 4, fill=hair, line="ink")
@@ -427,10 +435,12 @@ def bust(c, s):
         c.line([(ex - 6, hy + head_h * 7 // 20), (ex + 5, hy + head_h * 7 // 20 - 1)], hair, 2)
     c.rect(cx - 1, hy + head_h * 11 // 20, 3, head_h // 6, fill=shade(skin, -0.25))
     if s.get("moustache"):
-        c.polygon([(cx - head_w // 4, hy + head_h * 3 // 4), (cx, hy + head_h * 7 // 10), (cx + head_w // 4, hy + head_h * 3 // 4),
+        c.polygon([(cx - head_w // 4, hy + head_h * 3 // 4), (cx, hy + head_h * 7 // 10),
+                   (cx + head_w // 4, hy + head_h * 3 // 4),
                    (cx, hy + head_h * 4 // 5)], fill=s["moustache"], line="ink")
     else:
-        c.line([(cx - head_w // 8, hy + head_h * 4 // 5), (cx + head_w // 8, hy + head_h * 4 // 5)], shade(skin, -0.45), 2)
+        mouth = hy + head_h * 4 // 5
+        c.line([(cx - head_w // 8, mouth), (cx + head_w // 8, mouth)], shade(skin, -0.45), 2)
     painted.paste(c, bx, by)
 
 
@@ -448,12 +458,15 @@ def toy(c, s):
     _shadow(c, "ellipse", x - 1, y + size - 3, size + 4, 6)
     depth = size // 5
     if mark == "square":
-        c.polygon([(x, y + depth), (x + depth, y), (x + size, y), (x + size - depth, y + depth)], fill=shade(fill, 0.35), line="ink")
-        c.polygon([(x + size - depth, y + depth), (x + size, y), (x + size, y + size - depth), (x + size - depth, y + size)],
+        c.polygon([(x, y + depth), (x + depth, y), (x + size, y), (x + size - depth, y + depth)],
+                  fill=shade(fill, 0.35), line="ink")
+        c.polygon([(x + size - depth, y + depth), (x + size, y), (x + size, y + size - depth),
+                   (x + size - depth, y + size)],
                   fill=shade(fill, -0.35), line="ink")
         c.box(x, y + depth, size - depth, size - depth, fill)
     elif mark == "triangle":
-        c.polygon([(x + size // 2, y), (x + size, y + size - depth), (x + size * 3 // 4, y + size)], fill=shade(fill, -0.35), line="ink")
+        c.polygon([(x + size // 2, y), (x + size, y + size - depth), (x + size * 3 // 4, y + size)],
+                  fill=shade(fill, -0.35), line="ink")
         c.polygon([(x + size // 2, y), (x + size * 3 // 4, y + size), (x, y + size)], fill=fill, line="ink")
         c.line([(x + size // 2, y + 3), (x + size // 4, y + size * 2 // 3)], shade(fill, 0.4))
     elif mark == "circle":
@@ -583,7 +596,8 @@ def lantern(c, s):
     c.ellipse(cx - 5, y, 10, 10, line="ink")
     c.ellipse(cx - 4, y + 1, 8, 8, line=metal)
     c.rect(cx - 1, y + 9, 3, h // 8 - 6, fill=metal, line="ink")
-    c.polygon([(x + 4, body_y), (cx - 5, body_y - cap_h), (cx + 5, body_y - cap_h), (x + w - 4, body_y)], fill=metal, line="ink")
+    c.polygon([(x + 4, body_y), (cx - 5, body_y - cap_h), (cx + 5, body_y - cap_h), (x + w - 4, body_y)],
+              fill=metal, line="ink")
     c.line([(x + 8, body_y - 2), (cx - 4, body_y - cap_h + 2)], shade(metal, 0.4))
     c.ellipse(cx - 4, body_y - cap_h - 5, 8, 8, fill=metal, line="ink")
     c.box(x, body_y - 2, w, 6, metal)
@@ -605,7 +619,8 @@ def lantern(c, s):
     for gx in (x + 3 + post + 2, cx - w // 6 + post):
         c.line([(gx, body_y + 10), (gx + 4, body_y + 6)], "white")
     c.box(x + 2, body_y + body_h - 1, w - 4, base_h, metal)
-    c.polygon([(cx - 6, body_y + body_h + base_h - 1), (cx + 6, body_y + body_h + base_h - 1), (cx, y + h)], fill=metal, line="ink")
+    c.polygon([(cx - 6, body_y + body_h + base_h - 1), (cx + 6, body_y + body_h + base_h - 1), (cx, y + h)],
+              fill=metal, line="ink")
 
 
 OPS = {"frame": frame, "drawing": drawing, "crayon": crayon, "hills": hills, "sky": sky, "leaf": leaf,
