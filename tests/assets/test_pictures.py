@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Close-up drawing steps: text that would run off its picture or blur is refused with the
-picture's name, marks inside a text are drawn as pictures, not as font glyphs, and every item
-of the catalogue can be drawn as a close-up of the thing where it was found."""
+picture's name, marks inside a text are drawn as pictures, not as font glyphs, every item of the
+catalogue can be drawn as a close-up of the thing where it was found, and the scene recipes
+(frames, glows, shadows) leave no see-through holes and refuse a step they cannot place."""
 import os
 import sys
 import unittest
@@ -93,6 +94,40 @@ class FoundCloseUps(unittest.TestCase):
                                          items, WHERE)
                 middle = c.img.crop((60, 50, 180, 150))
                 self.assertGreater(len(middle.getcolors(65536) or []), 4, "the item shows in the middle")
+
+
+class Scenes(unittest.TestCase):
+    # Every recipe that lays a shadow, a glow, tape or a cut-out over what is below it.
+    TRANSLUCENT = [
+        {"op": "frame", "at": [4, 4, 100, 70], "wood": "gold"},
+        {"op": "drawing", "at": [10, 10, 90, 60]},
+        {"op": "toy", "mark": "square", "at": [10, 40], "size": 24},
+        {"op": "orb", "at": [40, 20], "size": 30},
+        {"op": "constellation", "points": [[20, 20], [60, 30], [90, 20]]},
+        {"op": "lantern", "at": [40, 4, 30, 70], "glow": "green"},
+        {"op": "pillar_of_light", "at": [30, 0, 60, 80]},
+        {"op": "emblem", "at": [30, 10, 60, 60], "half": "left"},
+        {"op": "bust", "at": [30, 10, 60, 70]},
+    ]
+
+    def test_scenes_leave_the_picture_opaque(self):
+        for step in self.TRANSLUCENT:
+            with self.subTest(step["op"]):
+                alpha = picture(step).img.getchannel("A").getextrema()
+                self.assertEqual(alpha, (255, 255), "a translucent part must blend with the paper, not replace it")
+
+    def test_a_step_it_cannot_place_is_refused_with_its_name(self):
+        cases = [
+            ("no place", {"op": "frame"}, "'frame' needs at"),
+            ("a point for a box", {"op": "lantern", "at": [10, 10]}, r"'lantern' needs at = \[x, y, w, h\]"),
+            ("a box for a point", {"op": "bloom", "at": [10, 10, 20, 20]}, r"'bloom' needs at = \[x, y\]"),
+            ("an unknown choice", {"op": "toy", "at": [10, 10], "mark": "moon"}, "mark = 'moon'"),
+            ("an unknown half", {"op": "emblem", "at": [10, 10, 40, 40], "half": "top"}, "half = 'top'"),
+            ("a plaque off the edge", {"op": "plaque", "at": [116, 60], "text": "ながい　なまえ"}, "runs off"),
+        ]
+        for name, step, message in cases:
+            with self.subTest(name), self.assertRaisesRegex(SourceError, f"{WHERE} draw #1: .*{message}"):
+                picture(step)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 """Scenes drawn inside close-ups: framed paintings, children's drawings, charts, banners,
-the pillar of light and the hanging lantern, and the things painted in them (skies, hills,
-flowers on stems, flying birds, a full moon, trees, leaves, a snowman, toy blocks, stars
-joined into constellations, a compass rose).
+the pillar of light and the hanging lantern, and the things shown in them (skies, hills,
+flowers on stems, flying birds, a full moon, leaves, a snowman, a sleeping cat, a house,
+a flowerbed, toy blocks, stars joined into constellations, a compass rose, an emblem, worn
+carved writing, a portrait's bust).
 
     draw(canvas, step, where)   draws one picture step whose op is in OPS
 
@@ -56,14 +57,6 @@ def _glow(c, cx, cy, rx, ry, fill, rings=4, strength=90):
         kx, ky = rx * k // rings, ry * k // rings
         shapes.append(("ellipse", [cx - kx, cy - ky, cx + kx, cy + ky], (r, g, b, strength // rings + 10)))
     _blend(c, shapes)
-
-
-def _blob(c, ovals, fill):
-    """Overlapping ovals as one outlined shape: every outline first, then every fill."""
-    for x, y, w, h in ovals:
-        c.ellipse(x - 1, y - 1, w + 2, h + 2, fill="ink")
-    for x, y, w, h in ovals:
-        c.ellipse(x, y, w, h, fill=fill)
 
 
 # --- frames and supports -----------------------------------------------------------
@@ -258,24 +251,6 @@ def orb(c, s):
             c.ellipse(x + round(size * u), y + round(size * v), max(2, round(size * d)), max(2, round(size * d)),
                       fill=shade(fill, -0.15))
     c.ellipse(x + size // 5, y + size // 6, size // 5, size // 7, fill=shade(fill, 0.5))
-
-
-def tree(c, s):
-    """A tree standing at (x, y): a trunk with two branches and a round crown of its colour
-    (`crown = "none"` for bare branches)."""
-    x, ground = _point(s)
-    height, crown = int(s.get("height", 80)), s.get("crown", "green")
-    trunk = max(4, height // 9)
-    c.rect(x - trunk // 2, ground - height * 3 // 5, trunk, height * 3 // 5, fill="brown", line="ink")
-    c.rect(x - trunk // 2 + 1, ground - height * 3 // 5 + 1, 1, height * 3 // 5 - 2, fill=shade("brown", 0.3))
-    fork = ground - height * 3 // 5
-    c.line([(x, fork + 6), (x - height // 4, fork - height // 6)], "brown", 3)
-    c.line([(x, fork + 4), (x + height // 4, fork - height // 5)], "brown", 3)
-    if crown != "none":
-        r = height // 4
-        _blob(c, [(x - r * 2, fork - r * 2, r * 2, r * 2), (x, fork - r * 2, r * 2, r * 2),
-                  (x - r - r // 2, fork - r * 3, r * 3, r * 2)], crown)
-        c.ellipse(x - r, fork - r * 2 - r // 2, r, r // 2, fill=shade(crown, 0.35))
 
 
 def snowman(c, s):
@@ -624,7 +599,7 @@ def lantern(c, s):
 
 
 OPS = {"frame": frame, "drawing": drawing, "crayon": crayon, "hills": hills, "sky": sky, "leaf": leaf,
-       "bloom": bloom, "flying_bird": flying_bird, "orb": orb, "tree": tree, "snowman": snowman, "toy": toy,
+       "bloom": bloom, "flying_bird": flying_bird, "orb": orb, "snowman": snowman, "toy": toy,
        "sleeping_cat": sleeping_cat, "house": house, "flowerbed": flowerbed,
        "emblem": emblem, "engraving": engraving, "bust": bust,
        "constellation": constellation, "compass": compass, "banner": banner,
