@@ -81,6 +81,8 @@ def draw_steps(c, steps, content, where):
             _weapon(c, s.get("kind", "sword"), x, y, w)
         elif op == "found":
             settings.found(c, s, content, w)
+        elif op == "tag":
+            settings.tag(c, s, w)
         elif op == "line":
             c.line(s["points"], s.get("color", "ink"), s.get("width", 1))
         elif op == "polygon":
@@ -93,7 +95,7 @@ def draw_steps(c, steps, content, where):
             c.paste(img, x, y)
         else:
             raise SourceError(f"{w}: unknown op '{op}' (ops: text, lines, rect, box, ellipse, line, "
-                              "polygon, object, item, tile, mark, fold, crack, weapon, found, plaque, "
+                              "polygon, object, item, tile, mark, fold, crack, weapon, found, tag, plaque, "
                               f"{', '.join(paintings.OPS)})")
 
 
