@@ -8,9 +8,11 @@
     NAMES                                         every mark name
 
 Marks: star, circle, square, triangle, ring, cross, note, heart, sun, moon,
-flower, bird, cloud, apple, crest, bell. Each has a palette colour of its own
-(`fill` overrides it), one dark outline and a highlight on its top-left, like
-the sprites. Below 8 points the details are dropped but the silhouette stays.
+flower, bird, cloud, apple, crest, bell, light. Each has a palette colour of its
+own (`fill` overrides it), one dark outline and a highlight on its top-left,
+like the sprites. Below 8 points the details are dropped but the silhouette
+stays. The times of day (sunrise, noon, sunset, night) are small framed skies in
+their own colours, so they ignore `fill`.
 """
 import math
 
@@ -22,7 +24,8 @@ OUTLINE = "ink"
 _CHARACTERS = {
     "★": "star", "☆": "star", "星": "star", "●": "circle", "○": "ring", "■": "square",
     "▲": "triangle", "×": "cross", "♪": "note", "♥": "heart", "日": "sun", "月": "moon",
-    "花": "flower", "鳥": "bird", "雲": "cloud", "紋": "crest", "鐘": "bell",
+    "花": "flower", "鳥": "bird", "雲": "cloud", "紋": "crest", "鐘": "bell", "光": "light",
+    "朝": "sunrise", "昼": "noon", "夕": "sunset", "夜": "night",
 }
 
 
@@ -248,12 +251,42 @@ def _bell(f, fill):
         f.box(0.34, 0.3, 0.06, 0.3, shade(fill, 0.5), line=None)
 
 
+def _light(f, fill):
+    # A four-pointed glint with short rays between its points: light itself, not the sun.
+    f.poly(_star_points(0.5, 0.5, 0.5, 0.12, n=4), fill)
+    for k in range(4):
+        a = math.pi / 4 + k * math.pi / 2
+        f.stroke([(0.5 + 0.22 * math.cos(a), 0.5 + 0.22 * math.sin(a)),
+                  (0.5 + 0.36 * math.cos(a), 0.5 + 0.36 * math.sin(a))], fill, 0.07)
+
+
+def _time_of_day(sky, body, body_fill, u, v, size, ground=None, companion=None):
+    """A framed bit of sky with the sun or moon where it stands at that time of day; the ground
+    is drawn after the body, so a low sun is half hidden by it."""
+
+    def draw_sky(f, _fill):
+        f.box(0.04, 0.04, 0.92, 0.92, sky)
+        for name, bu, bv, bsize, bfill in ((body, u, v, size, body_fill), companion or (None,) * 5):
+            if name:
+                x, y = f.p(bu, bv)
+                _DRAW[name][1](_Frame(f.c, x, y, max(4, round(bsize * f.s))), bfill)
+        if ground:
+            f.box(0.04, 0.68, 0.92, 0.28, ground)
+
+    return draw_sky
+
+
 _DRAW = {
     "star": ("yellow", _star), "circle": ("blue", _circle), "square": ("orange", _square),
     "triangle": ("red", _triangle), "ring": ("red", _ring), "cross": ("red", _cross),
     "note": ("plum", _note), "heart": ("red", _heart), "sun": ("orange", _sun),
     "moon": ("yellow", _moon), "flower": ("pink", _flower), "bird": ("sky", _bird),
     "cloud": ("white", _cloud), "apple": ("red", _apple), "crest": ("red", _crest),
-    "bell": ("yellow", _bell),
+    "bell": ("yellow", _bell), "light": ("yellow", _light),
+    "sunrise": ("sky", _time_of_day("sky", "sun", "yellow", 0.06, 0.3, 0.6, ground="green")),
+    "noon": ("sky", _time_of_day("sky", "sun", "orange", 0.25, 0.08, 0.5, ground="green")),
+    "sunset": ("orange", _time_of_day("orange", "sun", "red", 0.34, 0.34, 0.6, ground="plum")),
+    "night": ("night", _time_of_day("night", "moon", "yellow", 0.14, 0.16, 0.56,
+                                    companion=("star", 0.64, 0.12, 0.24, "yellow"))),
 }
 NAMES = tuple(_DRAW)
