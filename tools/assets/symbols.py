@@ -266,10 +266,12 @@ def _time_of_day(sky, body, body_fill, u, v, size, ground=None, companion=None):
 
     def draw_sky(f, _fill):
         f.box(0.04, 0.04, 0.92, 0.92, sky)
-        for name, bu, bv, bsize, bfill in ((body, u, v, size, body_fill), companion or (None,) * 5):
-            if name:
-                x, y = f.p(bu, bv)
-                _DRAW[name][1](_Frame(f.c, x, y, max(4, round(bsize * f.s))), bfill)
+        for name, bu, bv, bsize, bfill in [(body, u, v, size, body_fill)] + ([companion] if companion else []):
+            side = round(bsize * f.s)
+            if side >= 3:
+                # Kept inside the square even where rounding would push it past the edge.
+                x, y = f.p(min(bu, 1 - side / f.s), min(bv, 1 - side / f.s))
+                _DRAW[name][1](_Frame(f.c, x, y, side), bfill)
         if ground:
             f.box(0.04, 0.68, 0.92, 0.28, ground)
 
