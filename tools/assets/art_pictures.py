@@ -251,10 +251,11 @@ def picture(entry, content, where):
 
 # --- gimmick boards and their parts ---------------------------------------------
 
-def _part(size, fill, label, lit=False, label_size=16):
+def _part(size, fill, label, lit=False, label_size=16, mark=None):
     """A button, dial face or panel: a cap of its colour in a dark bezel, brighter and sunk a
-    point when lit. A mark label is drawn as the mark; other labels are the writing on the cap;
-    a cap without a label is a lamp's glass."""
+    point when lit. A mark label is drawn as the mark; other labels are the writing on the cap,
+    or on the thing `mark` draws there (a bell bearing its note's name); a cap without a label
+    is a lamp's glass."""
     w, h = size
     c = Canvas(w, h)
     cap = shade(fill, 0.45) if lit else fill
@@ -264,10 +265,13 @@ def _part(size, fill, label, lit=False, label_size=16):
     c.rect(5, 5 + sunk, 3, 2, fill=shade(cap, 0.6))
     if lit:
         c.rect(4, 4 + sunk, w - 8, h - 8 - sunk, line="white")
-    mark = symbols.name_of(label) if label and len(label) == 1 else None
     if mark:
+        side = min(w, h) * 4 // 5
+        symbols.draw(c, mark, (w - side) // 2, (h - side) // 2 + sunk, side, shade(cap, 0.35))
+        c.text_center(w // 2, h // 2 + sunk + 1, label, label_size, "white", shadow="ink")
+    elif label and symbols.name_of(label) and len(label) == 1:
         side = min(w, h) * 3 // 5
-        symbols.draw(c, mark, (w - side) // 2, (h - side) // 2 + sunk, side, "white")
+        symbols.draw(c, label, (w - side) // 2, (h - side) // 2 + sunk, side, "white")
     elif label:
         c.text_center(w // 2, h // 2 + sunk, label, label_size, "white", shadow="ink")
     else:
@@ -297,9 +301,9 @@ def gimmick_frames(dev, where):
     frames = {}
     if kind in ("button_order", "interactive_buttons"):
         for b in dev.get("buttons", []):
-            size, fill, label = b.get("size", [32, 32]), b.get("fill", "red"), b.get("label")
-            frames[f"gimic_{gid}_{b['id']}_off.png"] = _part(size, fill, label)
-            frames[f"gimic_{gid}_{b['id']}_on.png"] = _part(size, fill, label, lit=True)
+            size, fill, label, mark = b.get("size", [32, 32]), b.get("fill", "red"), b.get("label"), b.get("mark")
+            frames[f"gimic_{gid}_{b['id']}_off.png"] = _part(size, fill, label, mark=mark)
+            frames[f"gimic_{gid}_{b['id']}_on.png"] = _part(size, fill, label, lit=True, mark=mark)
     if kind == "code_break":
         for d in dev.get("dials", []):
             for k, face in enumerate(d["faces"]):
