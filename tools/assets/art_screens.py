@@ -396,7 +396,9 @@ def _floor_plate(spec, c):
     c.box(0, 0, c.w, c.h, shade(fill, 0.3) if lit else fill)
     for x in range(8, c.w - 8, 24):
         c.rect(x, 8, 12, c.h - 16, fill="yellow" if lit else "ink", line="ink")
-    c.box(c.w // 2 - 50, c.h // 2 - 10, 100, 20, "red" if floor == 31 else "brown")
+    # The name plate is at least 100 wide and grows with a longer label, so no letter overhangs it.
+    plate = max(100, c.text_size(spec["label"], 16)[0] + 12)
+    c.box(c.w // 2 - plate // 2, c.h // 2 - 10, plate, 20, "red" if floor == 31 else "brown")
     c.text_center(c.w // 2, c.h // 2, spec["label"], 16, "white", shadow="ink")
 
 

@@ -68,6 +68,12 @@ def _head_human(c, facing, p):
         c.rect(8, 2, 16, 8, fill=p["cloth"], line="ink")
     elif hat == "band":
         c.rect(9, 6, 14, 2, fill="red")
+    elif hat == "cap":
+        # A brimmed cap in its own colour (`headwear`), so that it never reads as bare skin.
+        felt = p.get("headwear", "brown")
+        c.rect(9, 1, 14, 6, fill=felt, line="ink")
+        c.rect(7, 6, 18, 2, fill=shade(felt, -0.3), line="ink")
+        c.rect(11, 2, 4, 1, fill=shade(felt, 0.35))
 
 
 def _head_dragon(c, facing, p):
@@ -86,8 +92,32 @@ def _head_dragon(c, facing, p):
         c.rect(snout, 10, 6, 5, fill=body, line="ink")
 
 
+def _slime(c, facing, step, p):
+    """A slime: a drop of jelly with a pointed top, squashing and stretching as it hops; its
+    eyes look the way it faces (none from behind)."""
+    body = p["cloth"]
+    stretch = {1: 0, 2: 2, 3: -1}[step]
+    top = 11 - stretch
+    c.polygon([(16, top - 6), (11, top + 3), (21, top + 3)], fill=body, line="ink")
+    c.ellipse(5 + stretch, top, 22 - 2 * stretch, 30 - top, fill=body, line="ink")
+    c.rect(13, top, 6, 3, fill=body)
+    c.ellipse(9 + stretch, top + 4, 5, 4, fill=shade(body, 0.55))
+    c.rect(7 + stretch, 26, 18 - 2 * stretch, 2, fill=shade(body, -0.3))
+    if facing == UP:
+        return
+    shift = {DOWN: 0, RIGHT: 4, LEFT: -4}[facing]
+    eyes = (11, 19) if facing == DOWN else (13 + shift, 19 + shift)
+    for ex in eyes:
+        c.rect(ex, top + 9, 2, 4, fill="ink")
+        c.pixel(ex, top + 9, "white")
+    c.line([(14 + shift, top + 15), (16 + shift, top + 16), (18 + shift, top + 15)], "ink")
+
+
 def draw_person(c, facing, step, p):
     body = p.get("body", "human")
+    if body == "slime":
+        _slime(c, facing, step, p)
+        return
     cloth, pants, shoes = p["cloth"], p.get("pants", "umber"), p.get("shoes", "brown")
     bw = 16 if body == "big" else 12
     bx = (TILE - bw) // 2

@@ -120,22 +120,35 @@ def lock_plate(c, frame, p):
 
 
 def panel(c, frame, p):
-    """A framed wall panel of tiles; `mark` shows a sign, `digits` a row of number tiles."""
+    """A framed wall panel of tiles; `mark` shows a sign, `digits` a row of number tiles, `date`
+    a month and a day."""
     metal = p.get("fill", "slate")
     _wall_plate(c, 3, 4, 26, 24, metal)
     c.rect(6, 7, 20, 18, fill=shade(metal, -0.45), line="ink")
     if p.get("mark"):
         symbols.draw(c, p["mark"], 8, 8, 16, p.get("mark_fill"))
+    elif p.get("date"):
+        # Month and day, two zeros each, parted by a slash as on its close-up.
+        for x in (6, 11, 18, 23):
+            _zero(c, x)
+        c.line([(17, 11), (15, 19)], "white")
     else:
-        for k in range(p.get("digits", 4)):
-            x = 6 + k * 5
-            c.rect(x, 10, 6, 12, fill="white", line="ink")
-            c.rect(x + 2, 13, 3, 6, line="ink")   # a zero on each number tile
+        n = p.get("digits", 4)
+        left = 16 - (5 * n - 1) // 2
+        for k in range(n):
+            _zero(c, left + k * 5)
+
+
+def _zero(c, x):
+    """A lit zero of a number display, four wide and nine high."""
+    c.rect(x, 11, 4, 9, line="white")
+    c.rect(x, 11, 1, 1, fill=shade("white", -0.4))
 
 
 def door(c, frame, p):
     """A wooden door in a stone frame. `state = "open"` leaves a dark doorway with the door
-    swung aside; `variant = "panel"` gives it carved panels, `secret` makes it part of the wall."""
+    swung aside; `variant = "panel"` gives it carved panels, `secret` makes it part of the wall;
+    `keypad` sets a row of number tiles in it, `lamps` a row of lamps of those colours."""
     wood = p.get("fill", "brown")
     variant = choice(p, "variant", ("plain", "panel", "grand", "secret"), "plain")
     c.rect(3, 1, 26, 30, fill="slate" if variant != "secret" else "grey", line="ink")
@@ -158,6 +171,19 @@ def door(c, frame, p):
             c.rect(x, 7, 7, 9, fill=shade(wood, -0.1), line=shade(wood, -0.45))
             c.rect(x, 19, 7, 9, fill=shade(wood, -0.1), line=shade(wood, -0.45))
         c.rect(8, 7, 1, 9, fill=shade(wood, 0.3))
+    if p.get("keypad") or p.get("lamps"):
+        # The lock it opens with, set in the door at eye height: a row of number tiles, or of
+        # lamps in the `lamps` colours.
+        c.rect(8, 8, 17, 8, fill="slate", line="ink")
+        lamps = p.get("lamps")
+        if lamps:
+            step = 16 // len(lamps)
+            for k, colour in enumerate(lamps):
+                x = 9 + k * step + (16 - step * len(lamps)) // 2
+                c.rect(x, 10, step - 1, 4, fill=colour, line="ink")
+        else:
+            for x in (9, 13, 17, 21):
+                c.rect(x, 10, 3, 4, line="white")
     elif variant == "grand":
         c.rect(15, 4, 2, 27, fill=shade(wood, -0.4))
         for y in (8, 24):

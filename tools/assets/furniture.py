@@ -78,9 +78,20 @@ def shelf(c, frame, p):
 
 
 def cupboard(c, frame, p):
-    """A tall cupboard with two panelled doors."""
+    """A tall cupboard with two panelled doors; `state = "open"` swings them out on their hinges
+    and shows the empty shelves inside."""
     wood = p.get("fill", "brown")
     shadow(c, 3, 26)
+    if choice(p, "state", ("closed", "open"), "closed") == "open":
+        lit_box(c, 6, 1, 20, 29, wood)
+        c.rect(8, 3, 16, 25, fill="ink")
+        for y in (11, 19):
+            c.rect(8, y, 16, 2, fill=shade(wood, -0.3))
+        for x0, x1 in ((6, 1), (26, 31)):
+            c.polygon([(x0, 2), (x1, 5), (x1, 27), (x0, 29)], fill=shade(wood, 0.1), line="ink")
+        knob(c, 2, 15)
+        knob(c, 28, 15)
+        return
     lit_box(c, 4, 1, 24, 29, wood)
     for x in (6, 16):
         c.rect(x, 3, 10, 25, fill=wood, line=shade(wood, -0.45))

@@ -105,12 +105,14 @@ def key_part(c, p):
         c.rect(x0 + 1, 15, 20 - x0, 1, fill=shade(metal, 0.5))
         c.line([(25, 13), (26, 15), (25, 18)], "ink")
     if part == "tip":
-        # The bit end of a key: the shaft's last stretch with its teeth, broken off at the left.
-        c.rect(5, 13, 23, 5, fill=metal, line="ink")
-        c.rect(6, 14, 20, 1, fill=shade(metal, 0.5))
-        for x, depth in ((14, 5), (18, 3), (22, 6), (26, 4)):
-            c.rect(x, 17, 3, depth, fill=metal, line="ink")
-        c.line([(5, 12), (3, 14), (5, 16), (4, 18)], "ink")
+        # The bit end of a key, held slanting: the stub of its shaft, broken off at the lower
+        # left, and the notched bit standing square off its upper end.
+        c.line([(7, 25), (22, 10)], "ink", 6)
+        c.line([(7, 25), (22, 10)], metal, 3)
+        c.polygon([(17, 14), (22, 9), (28, 15), (26, 17), (24, 15), (22, 17), (24, 19), (22, 21)],
+                  fill=metal, line="ink")
+        c.line([(9, 21), (19, 11)], shade(metal, 0.5))
+        c.line([(4, 24), (6, 22), (7, 27), (9, 26)], "ink")
 
 
 def gem(c, p):

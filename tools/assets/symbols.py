@@ -16,6 +16,8 @@ their own colours, so they ignore `fill`.
 """
 import math
 
+from PIL import Image, ImageDraw
+
 from pixels import Canvas, color, shade
 
 OUTLINE = "ink"
@@ -62,15 +64,22 @@ class _Frame:
         return (self.x + round(u * (self.s - 1)), self.y + round(v * (self.s - 1)))
 
     def poly(self, pts, fill, line=OUTLINE):
-        if line is None or self.s >= 20:
-            self.c.polygon([self.p(u, v) for u, v in pts], fill=fill, line=line)
+        if line is None:
+            self.c.polygon([self.p(u, v) for u, v in pts], fill=fill)
             return
-        # Small shapes: an outline drawn round thin points would cover their fill, so the whole
-        # shape goes down in ink and the fill over it, pulled in by one pixel towards its middle.
-        self.c.polygon([self.p(u, v) for u, v in pts], fill=line)
-        cu, cv = sum(u for u, _ in pts) / len(pts), sum(v for _, v in pts) / len(pts)
-        k = 1 - 2.2 / max(2, self.s - 1)
-        self.c.polygon([self.p(cu + (u - cu) * k, cv + (v - cv) * k) for u, v in pts], fill=fill)
+        # An outline drawn along thin points would cover their fill (and spike past their tips),
+        # so the fill goes inside the square less a pixel each side and the outline round it.
+        inner = _Frame(self.c, self.x + 1, self.y + 1, self.s - 2)
+        corners = [inner.p(u, v) for u, v in pts]
+        mask = Image.new("1", (self.s, self.s), 0)
+        ImageDraw.Draw(mask).polygon([(px - self.x, py - self.y) for px, py in corners], fill=1)
+        inside = mask.load()
+        for j in range(self.s):
+            for i in range(self.s):
+                if not inside[i, j] and any(0 <= i + di < self.s and 0 <= j + dj < self.s and inside[i + di, j + dj]
+                                            for di, dj in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                    self.c.pixel(self.x + i, self.y + j, line)
+        self.c.polygon(corners, fill=fill)
 
     def oval(self, u, v, w, h, fill, line=OUTLINE):
         x0, y0 = self.p(u, v)

@@ -4,8 +4,8 @@ calendars, banners and cracks.
 Each recipe is `recipe(canvas, frame, params)` on a 32-point cell standing on
 the wall's face; the frame's `frame_looks` entry is laid over the params.
 """
-from pixels import shade
-from sprite_parts import choice, engraved_lines, glass, lit_box
+from pixels import Canvas, shade
+from sprite_parts import choice, engraved_lines, glass, lit_box, shadow
 import symbols
 
 
@@ -83,6 +83,19 @@ def _subject(c, x, y, w, h, p):
         c.polygon([(x, y + h - 4), (x + w // 3, y + 3), (x + w * 2 // 3, y + h - 4)], fill="slate")
         c.polygon([(x + w // 3, y + h - 4), (x + w * 2 // 3, y + 6), (x + w, y + h - 4)], fill="grey")
         c.rect(x, y + h - 4, w, 4, fill="green")
+    elif subject == "times":
+        # Four small pictures of one scene: morning, noon, evening and night, each with the
+        # fountain under its own sky.
+        hw, hh = w // 2, h // 2
+        skies = (("cyan", "yellow", 1), ("sky", "white", 0), ("orange", "red", 3), ("night", "yellow", 1))
+        for k, (sky, orb, height) in enumerate(skies):
+            qx, qy = x + (k % 2) * hw, y + (k // 2) * hh
+            c.rect(qx, qy, hw, hh, fill=sky)
+            c.rect(qx + 1 + 2 * k % 3, qy + height, 2, 2, fill=orb)
+            c.rect(qx + hw // 2 - 2, qy + hh - 2, 5, 2, fill="silver")
+            c.rect(qx + hw // 2, qy + hh - 4, 1, 2, fill="white")
+        c.rect(x + hw - 1, y, 1, h, fill="ink")
+        c.rect(x, y + hh - 1, w, 1, fill="ink")
     elif subject == "fountain":
         c.rect(x, y, w, h, fill=background)
         c.rect(x, y + h - 3, w, 3, fill="green")
@@ -98,7 +111,8 @@ def _subject(c, x, y, w, h, p):
 
 def painting(c, frame, p):
     """A framed painting; `subject` is what it shows (a mark name, face, spring, summer,
-    autumn, winter, landscape, marks, numbers, doors, fountain). `frame_colour` = yellow
+    autumn, winter, landscape, marks, numbers, doors, fountain, times: four small pictures of
+    morning, noon, evening and night). `frame_colour` = yellow
     for a gilt frame. `state = "aside"` swings it away from the lock it hid."""
     tall = p.get("shape") == "tall"
     x, y, w, h = (7, 2, 18, 24) if tall else (3, 5, 26, 20)
@@ -113,8 +127,18 @@ def painting(c, frame, p):
     c.rect(x, y, w, h, fill=rim, line="ink")
     c.rect(x + 1, y + 1, w - 2, 1, fill=shade(rim, 0.5))
     c.rect(x + w - 2, y + 2, 1, h - 3, fill=shade(rim, -0.35))
-    _subject(c, x + 3, y + 3, w - 6, h - 6, p)
-    c.rect(x + 2, y + 2, w - 4, h - 4, line=shade(rim, -0.45))
+    # The subject is drawn on its own canvas, so that nothing of it spills over the frame.
+    inside = Canvas(w - 6, h - 6)
+    _subject(inside, 0, 0, w - 6, h - 6, p)
+    c.paste(inside, x + 3, y + 3)
+    if rim == "yellow":
+        # Gilt: a bright moulding with an orange inner edge and a glint on each corner, so that
+        # it never passes for light wood.
+        c.rect(x + 2, y + 2, w - 4, h - 4, line="orange")
+        for gx, gy in ((x + 1, y + 1), (x + w - 2, y + 1), (x + 1, y + h - 2), (x + w - 2, y + h - 2)):
+            c.pixel(gx, gy, "white")
+    else:
+        c.rect(x + 2, y + 2, w - 4, h - 4, line=shade(rim, -0.45))
 
 
 def _side_poster(c, p):
@@ -152,28 +176,53 @@ def poster(c, frame, p):
 
 
 def plate(c, frame, p):
-    """An engraved plate fixed to the wall with four rivets (metal or stone)."""
+    """An engraved plate fixed to the wall with four rivets (metal or stone): lines of writing,
+    or the up to three `marks` its picture shows. `stand` sets it on a post, away from the wall."""
     fill = p.get("fill", "silver")
-    lit_box(c, 4, 7, 24, 18, fill)
-    c.rect(6, 9, 20, 14, line=shade(fill, -0.3))
-    engraved_lines(c, 8, 12, 16, 3, shade(fill, -0.5), gap=3)
-    for x, y in ((5, 8), (26, 8), (5, 23), (26, 23)):
-        c.pixel(x, y, "ink")
+    y = 7
+    if p.get("stand"):
+        y = 3
+        shadow(c, 8, 16)
+        c.rect(14, 20, 4, 8, fill=shade(fill, -0.3), line="ink")
+        c.rect(10, 27, 12, 3, fill=shade(fill, -0.3), line="ink")
+    lit_box(c, 4, y, 24, 18, fill)
+    c.rect(6, y + 2, 20, 14, line=shade(fill, -0.3))
+    marks = p.get("marks")
+    if marks:
+        # A picture of marks instead of writing; the middle one sits higher when `rise` is set.
+        for k, name in enumerate(marks[:3]):
+            up = 2 if p.get("rise") and k == 1 else 0
+            symbols.draw(c, name, 6 + k * 7, y + 5 - up, 7)
+    else:
+        engraved_lines(c, 8, y + 5, 16, 3, shade(fill, -0.5), gap=3)
+    for x, ry in ((5, 1), (26, 1), (5, 16), (26, 16)):
+        c.pixel(x, y + ry, "ink")
     if p.get("shine", True):
-        c.line([(7, 22), (12, 17)], shade(fill, 0.6))
+        c.line([(7, y + 15), (12, y + 10)], shade(fill, 0.6))
 
 
 def window(c, frame, p):
-    """A window with its sill; `view` = sky or garden is what shows through it."""
+    """A window with its sill; `view` is what shows through it: sky, garden, night (dark panes,
+    stars and the moon) or clouds (a sea of clouds seen from high up)."""
     wood = p.get("fill", "brown")
-    view = choice(p, "view", ("sky", "garden"), "sky")
+    view = choice(p, "view", ("sky", "garden", "night", "clouds"), "sky")
     c.rect(4, 3, 24, 22, fill=wood, line="ink")
+    pane = "night" if view == "night" else "sky"
     for x, y in ((6, 5), (17, 5), (6, 15), (17, 15)):
-        glass(c, x, y, 9, 8, "sky")
+        glass(c, x, y, 9, 8, pane)
     if view == "garden":
         c.rect(6, 19, 20, 4, fill="green")
         c.ellipse(7, 16, 6, 5, fill="lime", line="ink")
         symbols.draw(c, "flower", 19, 17, 6)
+    elif view == "night":
+        symbols.draw(c, "moon", 18, 6, 6)
+        for x, y in ((8, 7), (12, 10), (9, 17), (20, 18), (24, 16), (13, 20)):
+            c.pixel(x, y, "white")
+    elif view == "clouds":
+        for x, y in ((6, 18), (17, 18)):
+            c.rect(x + 1, y + 1, 7, 3, fill="white")
+        for x, y, w in ((7, 17, 4), (19, 16, 5), (9, 8, 5)):
+            c.ellipse(x, y, w, 3, fill="white")
     c.rect(2, 24, 28, 3, fill=shade(wood, 0.2), line="ink")
 
 
