@@ -20,7 +20,11 @@ def button(spec, pressed):
     if not pressed:
         c.rect(1, 2, w - 1, h - 2, fill="ink")
     c.box(0, top, w - 1, h - 2, shade(fill, -0.25) if pressed else fill)
-    if spec.get("label"):
+    if spec.get("icon"):
+        # A sign instead of a word: what the button does, drawn, not spelt.
+        size = min(w, h) * 5 // 8
+        symbols.draw(c, spec["icon"], (w - 1 - size) // 2, top + (h - 2 - size) // 2, size)
+    elif spec.get("label"):
         size = spec.get("label_size", 16)
         c.text_center((w - 1) // 2, top + (h - 2) // 2, spec["label"], size, "white", shadow="ink")
     return c

@@ -113,10 +113,65 @@ def _slime(c, facing, step, p):
     c.line([(14 + shift, top + 15), (16 + shift, top + 16), (18 + shift, top + 15)], "ink")
 
 
+def _cat_head(c, x, y, fur, face):
+    """A cat's round head at (x, y), 13 wide, with pointed ears; `face` = front, back or a side."""
+    for ear in ((x + 1, y + 4), (x + 8, y + 4)):
+        ex, ey = ear
+        c.polygon([(ex, ey), (ex + 2, ey - 5), (ex + 4, ey)], fill=fur, line="ink")
+    c.ellipse(x, y + 1, 13, 11, fill=fur, line="ink")
+    for ex in (x + 2, x + 9):
+        c.pixel(ex, y + 1, "pink")
+    if face == "back":
+        c.rect(x + 4, y + 3, 5, 1, fill=shade(fur, -0.25))
+        return
+    eyes = {"front": (x + 3, x + 8), "right": (x + 6, x + 10), "left": (x + 2, x + 6)}[face]
+    for ex in eyes:
+        c.rect(ex, y + 5, 2, 3, fill="ink")
+    nose = (eyes[0] + eyes[1]) // 2 + 1
+    c.pixel(nose, y + 8, "pink")
+    for side in (-1, 1):
+        c.line([(nose + side * 3, y + 8), (nose + side * 6, y + 7)], "ink")
+
+
+def _cat(c, facing, step, p):
+    """A cat: sitting up facing the viewer or away, or walking sideways with its legs in step;
+    `cloth` is its fur, `shoes` its paws."""
+    fur, paws = p["cloth"], p.get("shoes", "white")
+    stripe = shade(fur, -0.25)
+    if facing in (DOWN, UP):
+        bob = 1 if step == 2 else 0
+        tail_x = 22 if facing == DOWN else 14
+        c.rect(tail_x, 10 + bob, 3, 14, fill=fur, line="ink")
+        c.ellipse(8, 15 + bob, 16, 14, fill=fur, line="ink")
+        for y in (19, 22):
+            c.rect(11, y + bob, 10, 1, fill=stripe)
+        if facing == DOWN:
+            c.rect(11, 26 + bob, 4, 3, fill=paws, line="ink")
+            c.rect(17, 26 + bob, 4, 3, fill=paws, line="ink")
+        _cat_head(c, 9, 5 + bob, fur, "front" if facing == DOWN else "back")
+        return
+    right = facing == RIGHT
+    lift = {1: (0, 0), 2: (1, 0), 3: (0, 1)}[step]
+    for k, x in enumerate((8, 12, 18, 22)):
+        up = lift[k % 2]
+        c.rect(x if right else 31 - x - 3, 23 - up, 3, 6, fill=fur, line="ink")
+        c.rect(x if right else 31 - x - 3, 27 - up, 3, 2, fill=paws)
+    tail = [(7, 18), (3, 14), (3, 8)] if right else [(24, 18), (28, 14), (28, 8)]
+    c.line(tail, "ink", 4)
+    c.line(tail, fur, 2)
+    c.ellipse(5, 15, 21, 11, fill=fur, line="ink")
+    for x in (11, 15):
+        c.rect(x if right else 31 - x - 1, 16, 2, 5, fill=stripe)
+    _cat_head(c, 17 if right else 2, 6, fur, "right" if right else "left")
+
+
 def draw_person(c, facing, step, p):
     body = p.get("body", "human")
     if body == "slime":
         _slime(c, facing, step, p)
+        return
+    if body == "cat":
+        _cat(c, facing, step, p)
         return
     cloth, pants, shoes = p["cloth"], p.get("pants", "umber"), p.get("shoes", "brown")
     bw = 16 if body == "big" else 12
@@ -185,7 +240,8 @@ def _stairs(c, frame, p):
 
 
 def _pot(c, frame, p):
-    """A clay pot (frame 2 smashed); `shape` = vase (tall, slim neck, flowers) or small."""
+    """A clay pot (frame 2 smashed); `shape` = vase (tall, slim neck, flowers) or small; `metal`
+    casts it in its colour with raised bands."""
     clay = p.get("fill", "orange")
     shape = p.get("shape")
     if frame == 1 and shape == "vase":
@@ -205,6 +261,11 @@ def _pot(c, frame, p):
         c.rect(16 - round(6 * k), top + 1, round(12 * k), round(6 * k), fill=clay, line="ink")
         c.rect(16 - round(7 * k), top, round(14 * k), 2, fill=shade(clay, -0.3))
         c.rect(x + 4, top + round(9 * k), 3, round(6 * k), fill=shade(clay, 0.4))
+        if p.get("metal"):
+            # A cast pot: raised bands round its belly and a bright glint instead of clay's.
+            for y in (top + round(11 * k), top + round(18 * k)):
+                c.rect(x + 1, y, w - 2, 1, fill=shade(clay, 0.45))
+            c.rect(x + 4, top + round(9 * k), 2, 2, fill="white")
     else:
         c.polygon([(5, 29), (8, 20), (12, 24), (15, 17), (19, 23), (23, 18), (27, 29)], fill=clay, line="ink")
         c.rect(3, 27, 4, 3, fill=clay, line="ink")

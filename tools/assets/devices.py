@@ -106,11 +106,20 @@ def dial_lock(c, frame, p):
 
 
 def lock_plate(c, frame, p):
-    """A keyhole plate on the wall; `points` = left or right draws an arrow over it."""
+    """A keyhole plate on the wall (`dial` for a combination dial instead); `points` = left or
+    right draws an arrow over it."""
     metal = p.get("fill", "yellow")
     _wall_plate(c, 6, 4, 20, 24, metal)
-    c.ellipse(13, 13, 6, 6, fill="ink")
-    c.polygon([(14, 17), (18, 17), (19, 24), (13, 24)], fill="ink")
+    if p.get("dial"):
+        # A combination dial instead of a keyhole: a ringed knob with its ticks and pointer.
+        c.ellipse(10, 12, 12, 12, fill="silver", line="ink")
+        c.ellipse(13, 15, 6, 6, fill="grey", line="ink")
+        for x, y in ((16, 12), (21, 18), (16, 23), (10, 18)):
+            c.pixel(x, y, "ink")
+        c.line([(16, 18), (16, 14)], "white")
+    else:
+        c.ellipse(13, 13, 6, 6, fill="ink")
+        c.polygon([(14, 17), (18, 17), (19, 24), (13, 24)], fill="ink")
     side = p.get("points")
     if side:
         arrow = [(8, 9), (13, 5), (13, 8), (24, 8), (24, 10), (13, 10), (13, 13)]

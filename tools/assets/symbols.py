@@ -8,11 +8,13 @@
     NAMES                                         every mark name
 
 Marks: star, circle, square, triangle, ring, cross, note, heart, sun, moon,
-flower, bird, cloud, apple, crest, bell, light. Each has a palette colour of its
-own (`fill` overrides it), one dark outline and a highlight on its top-left,
-like the sprites. Below 8 points the details are dropped but the silhouette
-stays. The times of day (sunrise, noon, sunset, night) are small framed skies in
-their own colours, so they ignore `fill`.
+flower, bird, cloud, apple, crest, bell, light; the signs of the menus' buttons: bulb
+(hint), house (home), book (how to play), bubble, thumb and megaphone (sharing),
+apps (recommended apps). Each has a palette colour of its own (`fill` overrides
+it), one dark outline and a highlight on its top-left, like the sprites. Below 8
+points the details are dropped but the silhouette stays. The times of day
+(sunrise, noon, sunset, night) are small framed skies in their own colours, so
+they ignore `fill`.
 """
 import math
 
@@ -287,6 +289,71 @@ def _time_of_day(sky, body, body_fill, u, v, size, ground=None, companion=None):
     return draw_sky
 
 
+# --- signs of the menus' buttons ------------------------------------------------
+
+def _bulb(f, fill):
+    """A light bulb: the hint."""
+    f.poly([(0.34, 0.56), (0.66, 0.56), (0.62, 0.74), (0.38, 0.74)], fill)
+    f.oval(0.16, 0.04, 0.68, 0.62, fill)
+    f.box(0.36, 0.74, 0.28, 0.2, "silver")
+    if f.detailed:
+        f.oval(0.3, 0.16, 0.14, 0.14, "white", line=None)
+        f.stroke([(0.38, 0.84), (0.62, 0.84)], OUTLINE, 0.05)
+
+
+def _house(f, fill):
+    """A house with a red roof: back to the title."""
+    f.box(0.16, 0.46, 0.68, 0.48, fill)
+    f.poly([(0.5, 0.04), (0.96, 0.5), (0.04, 0.5)], "red")
+    f.box(0.42, 0.64, 0.16, 0.3, "brown")
+
+
+def _book(f, fill):
+    """An open book: how to play."""
+    f.poly([(0.02, 0.16), (0.5, 0.26), (0.5, 0.92), (0.02, 0.82)], fill)
+    f.poly([(0.98, 0.16), (0.5, 0.26), (0.5, 0.92), (0.98, 0.82)], fill)
+    if f.detailed:
+        for v in (0.42, 0.56, 0.7):
+            f.stroke([(0.14, v - 0.06), (0.4, v)], "grey", 0.05)
+            f.stroke([(0.6, v), (0.86, v - 0.06)], "grey", 0.05)
+
+
+def _bubble(f, fill):
+    """A speech bubble with three dots: a message to friends."""
+    f.poly([(0.2, 0.6), (0.12, 0.96), (0.46, 0.66)], fill)
+    f.blob([(0.02, 0.08, 0.96, 0.64)], fill)
+    for u in (0.28, 0.46, 0.64):
+        f.box(u, 0.34, 0.1, 0.1, OUTLINE, line=None)
+
+
+def _thumb(f, fill):
+    """A thumb raised over a fist: a like."""
+    f.box(0.04, 0.44, 0.22, 0.5, "blue")
+    f.poly([(0.3, 0.46), (0.4, 0.06), (0.58, 0.1), (0.56, 0.44)], fill)
+    f.box(0.3, 0.42, 0.6, 0.52, fill)
+    if f.detailed:
+        for v in (0.56, 0.7, 0.82):
+            f.stroke([(0.6, v), (0.88, v)], OUTLINE, 0.05)
+
+
+def _megaphone(f, fill):
+    """A megaphone with its sound: telling everyone."""
+    f.box(0.3, 0.56, 0.12, 0.3, "grey")
+    f.poly([(0.06, 0.36), (0.66, 0.08), (0.66, 0.8), (0.06, 0.56)], fill)
+    f.box(0.66, 0.06, 0.1, 0.76, "silver")
+    if f.detailed:
+        f.stroke([(0.86, 0.26), (0.96, 0.18)], OUTLINE, 0.06)
+        f.stroke([(0.86, 0.44), (0.98, 0.44)], OUTLINE, 0.06)
+        f.stroke([(0.86, 0.62), (0.96, 0.7)], OUTLINE, 0.06)
+
+
+def _apps(f, fill):
+    """Four app tiles: the recommended apps."""
+    for (u, v), colour in zip(((0.04, 0.04), (0.54, 0.04), (0.04, 0.54), (0.54, 0.54)),
+                              ("red", "sky", "green", "yellow")):
+        f.box(u, v, 0.42, 0.42, colour)
+
+
 _DRAW = {
     "star": ("yellow", _star), "circle": ("blue", _circle), "square": ("orange", _square),
     "triangle": ("red", _triangle), "ring": ("red", _ring), "cross": ("red", _cross),
@@ -299,5 +366,8 @@ _DRAW = {
     "sunset": ("orange", _time_of_day("orange", "sun", "red", 0.34, 0.34, 0.6, ground="plum")),
     "night": ("night", _time_of_day("night", "moon", "yellow", 0.14, 0.16, 0.56,
                                     companion=("star", 0.64, 0.12, 0.24, "yellow"))),
+    "bulb": ("yellow", _bulb), "house": ("white", _house), "book": ("white", _book),
+    "bubble": ("white", _bubble), "thumb": ("white", _thumb), "megaphone": ("white", _megaphone),
+    "apps": ("white", _apps),
 }
 NAMES = tuple(_DRAW)

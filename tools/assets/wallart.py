@@ -259,15 +259,26 @@ def wall_crack(c, frame, p):
 
 
 def rising_wall(c, frame, p):
-    """A stretch of wall that a lever lifts; `state = "raised"` shows the alcove behind."""
+    """A stretch of wall that a lever lifts; `state = "raised"` shows the alcove behind and the
+    picture in it: a flower, or six boxes with the `marked` ones ringed."""
     stone = p.get("fill", "slate")
     if p.get("state") == "raised":
         c.rect(2, 0, 28, 6, fill=stone, line="ink")
         c.rect(3, 6, 26, 25, fill="ink")
         c.rect(4, 6, 24, 2, fill="night")
-        c.rect(9, 12, 14, 12, fill="yellow", line="ink")   # the framed picture the wall hid
-        c.rect(11, 14, 10, 8, fill="paper")
-        symbols.draw(c, "flower", 13, 15, 6, "red")
+        c.rect(8, 11, 16, 14, fill="yellow", line="ink")   # the framed picture the wall hid
+        c.rect(10, 13, 12, 10, fill="paper")
+        marked = p.get("marked")
+        if marked:
+            # A picture of six boxes, two rows of three, the `marked` ones (counted from the
+            # top left) bearing a red ring.
+            for k in range(6):
+                bx, by = 10 + (k % 3) * 4, 14 + (k // 3) * 5
+                c.rect(bx, by, 4, 4, fill="brown", line="ink")
+                if k + 1 in marked:
+                    c.rect(bx + 1, by + 1, 2, 2, fill="red")
+        else:
+            symbols.draw(c, "flower", 13, 15, 6, "red")
         return
     for y in range(1, 31, 6):
         off = 0 if (y // 6) % 2 == 0 else 5
