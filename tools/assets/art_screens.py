@@ -249,9 +249,13 @@ def _hole(spec, c):
 
 
 def _eyes(spec, c):
-    for x in (2, c.w - 10):
-        c.rect(x, 2, 8, c.h - 4, fill="white", line="ink")
-        c.rect(x + 3, 4, 3, c.h - 7, fill="ink")
+    """Two round eyes peeping out of the dark: white ovals with big round pupils and a glint,
+    bold enough to read when the picture is shown small in a hole."""
+    for x in (1, c.w // 2 + 1):
+        w = c.w // 2 - 2
+        c.ellipse(x, 1, w, c.h - 2, fill="white", line="ink")
+        c.ellipse(x + w // 2 - 2, 3, 5, c.h - 5, fill="ink")
+        c.pixel(x + w // 2 - 1, 4, "white")
 
 
 def _whac_floor(spec, c):
