@@ -240,8 +240,8 @@ def _stairs(c, frame, p):
 
 
 def _pot(c, frame, p):
-    """A clay pot (frame 2 smashed); `shape` = vase (tall, slim neck, flowers) or small; `metal`
-    casts it in its colour with raised bands."""
+    """A clay pot (frame 2 smashed, with what it hid when `under` = switch or note); `shape` =
+    vase (tall, slim neck, flowers) or small; `metal` casts it in its colour with raised bands."""
     clay = p.get("fill", "orange")
     shape = p.get("shape")
     if frame == 1 and shape == "vase":
@@ -267,7 +267,20 @@ def _pot(c, frame, p):
                 c.rect(x + 1, y, w - 2, 1, fill=shade(clay, 0.45))
             c.rect(x + 4, top + round(9 * k), 2, 2, fill="white")
     else:
-        c.polygon([(5, 29), (8, 20), (12, 24), (15, 17), (19, 23), (23, 18), (27, 29)], fill=clay, line="ink")
+        found = p.get("under")
+        if found == "switch":
+            # The switch the pot stood on, bared among the shards.
+            c.ellipse(9, 22, 14, 8, fill="grey", line="ink")
+            c.ellipse(11, 22, 10, 5, fill="red", line="ink")
+        c.polygon([(5, 29), (8, 20), (12, 24), (15, 17), (19, 23), (23, 18), (27, 29)] if not found
+                  else [(3, 30), (4, 24), (7, 27), (9, 30)], fill=clay, line="ink")
+        if found:
+            c.polygon([(22, 30), (24, 22), (27, 26), (29, 30)], fill=clay, line="ink")
+        if found == "note":
+            # The note it held, lying on the shards.
+            c.polygon([(10, 22), (21, 20), (22, 28), (11, 29)], fill="paper", line="ink")
+            c.line([(12, 24), (19, 23)], "grey")
+            c.line([(12, 26), (19, 25)], "grey")
         c.rect(3, 27, 4, 3, fill=clay, line="ink")
         c.rect(25, 25, 4, 3, fill=clay, line="ink")
 
