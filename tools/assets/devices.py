@@ -84,7 +84,8 @@ def bell_button(c, frame, p):
 
 
 def dial_lock(c, frame, p):
-    """A padlock whose body bears number dials (`dial = "date"` has a month and day window)."""
+    """A padlock whose body bears number dials (`dial = "date"` has a month and day window);
+    `mark` hangs a sign in its shackle."""
     metal = p.get("fill", "slate")
     shadow(c, 4, 24)
     c.rect(9, 2, 14, 14, line="ink")
@@ -103,6 +104,9 @@ def dial_lock(c, frame, p):
             c.rect(x, 15, 5, 8, fill="white", line="ink")
             c.rect(x + 2, 17, 1, 4, fill="ink")
     c.rect(14, 24, 4, 3, fill="ink")
+    if p.get("mark"):
+        # The sign of what its numbers count, hung in the shackle.
+        symbols.draw(c, p["mark"], 11, 3, 10)
 
 
 def lock_plate(c, frame, p):
