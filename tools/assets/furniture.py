@@ -254,13 +254,24 @@ def showcase(c, frame, p):
 
 
 def safe(c, frame, p):
+    """A steel safe on short feet: one big dial, or up to four small `dials`, and a handle."""
     metal = p.get("fill", "grey")
     shadow(c, 3, 26)
     lit_box(c, 4, 4, 24, 25, metal)
     c.rect(7, 7, 18, 19, fill=shade(metal, -0.1), line="ink")
-    c.ellipse(11, 11, 10, 10, fill="silver", line="ink")
-    c.rect(15, 12, 2, 4, fill="ink")
-    c.rect(21, 14, 2, 4, fill="yellow", line="ink")
+    dials = min(p.get("dials", 1), 4)
+    if dials > 1:
+        # Up to four small dials, two by two, beside the handle.
+        for k in range(dials):
+            x, y = 9 + (k % 2) * 6, 9 + (k // 2) * 7
+            c.ellipse(x, y, 6, 6, fill="silver", line="ink")
+            c.pixel(x + 2, y + 1, "ink")
+            c.pixel(x + 2, y + 2, "ink")
+        c.rect(21, 14, 2, 4, fill="yellow", line="ink")
+    else:
+        c.ellipse(11, 11, 10, 10, fill="silver", line="ink")
+        c.rect(15, 12, 2, 4, fill="ink")
+        c.rect(21, 14, 2, 4, fill="yellow", line="ink")
     c.rect(6, 28, 4, 2, fill="ink")
     c.rect(22, 28, 4, 2, fill="ink")
 
