@@ -9,14 +9,19 @@ from sprite_parts import choice, engraved_lines, glass, lit_box, shadow
 import symbols
 
 
-def _face(c, x, y, skin="skin", hair="brown", cloth="red"):
-    """A head and shoulders, the subject of a portrait."""
+def _face(c, x, y, skin="skin", hair="brown", cloth="red", beard=None):
+    """A head and shoulders, the subject of a portrait; `hair` = skin for a bald head, `beard`
+    the colour of a moustache."""
     c.ellipse(x - 8, y + 9, 16, 10, fill=cloth, line="ink")
     c.ellipse(x - 5, y - 1, 10, 11, fill=skin, line="ink")
-    c.rect(x - 5, y - 1, 10, 3, fill=hair)
+    if hair != skin:
+        c.rect(x - 5, y - 1, 10, 3, fill=hair)
     c.pixel(x - 2, y + 4, "ink")
     c.pixel(x + 2, y + 4, "ink")
-    c.rect(x - 1, y + 7, 2, 1, fill=shade(skin, -0.4))
+    if beard:
+        c.rect(x - 3, y + 6, 6, 2, fill=beard)
+    else:
+        c.rect(x - 1, y + 7, 2, 1, fill=shade(skin, -0.4))
 
 
 def _season(c, x, y, w, h, season):
@@ -63,7 +68,7 @@ def _subject(c, x, y, w, h, p):
     background = p.get("fill", "sky")
     if subject == "face":
         c.rect(x, y, w, h, fill=background)
-        _face(c, x + w // 2, y + 3, hair=p.get("hair", "brown"), cloth=p.get("cloth", "red"))
+        _face(c, x + w // 2, y + 3, hair=p.get("hair", "brown"), cloth=p.get("cloth", "red"), beard=p.get("beard"))
     elif subject in ("spring", "summer", "autumn", "winter"):
         _season(c, x, y, w, h, subject)
     elif subject == "doors":
