@@ -312,14 +312,14 @@ def yarn(c, p):
 
 
 def dial_case(c, p):
-    """A small locked case with three number dials on its front."""
+    """A small locked case with its four number dials on its front."""
     metal = p.get("fill", "slate")
     c.rect(3, 9, 26, 17, fill=metal, line="ink")
     c.rect(4, 10, 24, 1, fill=shade(metal, 0.4))
     c.rect(3, 6, 26, 4, fill=shade(metal, 0.15), line="ink")
-    for k in range(3):
-        c.rect(7 + k * 7, 14, 5, 8, fill="white", line="ink")
-        c.rect(9 + k * 7, 16, 1, 4, fill="ink")
+    for k in range(4):
+        c.rect(5 + k * 6, 14, 5, 8, fill="white", line="ink")
+        c.rect(7 + k * 6, 16, 1, 4, fill="ink")
 
 
 def gear(c, p):
