@@ -7,6 +7,7 @@ units the tables use for tappable areas and gimmick positions.
 from content import SourceError
 from pixels import Canvas, font, shade
 import art_sprites
+import item_closeups
 import paintings
 import settings
 import symbols
@@ -279,10 +280,16 @@ def _part(size, fill, label, lit=False, label_size=16, mark=None):
     return c
 
 
-def _face(size, face):
-    """A dial face or panel state: a colour, a label, or both."""
+def _face(size, face, where):
+    """A dial face or panel state: a colour, a label, or both; `carved` makes it a broken piece
+    of tablet with the label carved in it, the same piece the item strip and close-ups show."""
     if isinstance(face, str):
         face = {"label": face}
+    if face.get("carved"):
+        c = Canvas(*size)
+        item_closeups.shard(c, {"fill": face.get("fill", "tan"), "letter": face.get("label", ""),
+                                "size": face.get("size", 16), "where": where})
+        return c
     return _part(size, face.get("fill", "slate"), face.get("label"), label_size=face.get("size", 16))
 
 
@@ -307,14 +314,14 @@ def gimmick_frames(dev, where):
     if kind == "code_break":
         for d in dev.get("dials", []):
             for k, face in enumerate(d["faces"]):
-                frames[f"gimic_{gid}_{d['id']}_{k}.png"] = _face(d.get("size", [32, 32]), face)
+                frames[f"gimic_{gid}_{d['id']}_{k}.png"] = _face(d.get("size", [32, 32]), face, where)
     elif kind == "interactive_buttons":
         for p in dev.get("panels", []):
             for k, state in enumerate(p["states"]):
-                frames[f"gimic_{gid}_{p['id']}_{k}.png"] = _face(p.get("size", [32, 32]), state)
+                frames[f"gimic_{gid}_{p['id']}_{k}.png"] = _face(p.get("size", [32, 32]), state, where)
     elif kind == "pazzle_tile":
         for p in dev.get("pieces", []):
-            frames[f"gimic_{gid}_{p['id']}.png"] = _face(p.get("size", [32, 32]), p.get("face", {}))
+            frames[f"gimic_{gid}_{p['id']}.png"] = _face(p.get("size", [32, 32]), p.get("face", {}), where)
     elif kind != "button_order":
         raise SourceError(f"{where}: kind must be button_order, code_break, interactive_buttons or pazzle_tile")
     return frames

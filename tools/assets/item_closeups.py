@@ -481,29 +481,34 @@ def dial_case(c, p):
 def shard(c, p):
     """A broken piece of a tablet, its letter carved deep in its face; with `writing` it lies
     turned over (its outline mirrored, the back's rougher stone) and shows what is written on
-    the back instead."""
+    the back instead. It scales to its canvas: the same piece is a close-up and a board's tile
+    (`size` of its writing, 32 by default)."""
     stone = p.get("fill", "tan")
     back = bool(p.get("writing"))
-    cx, cy = c.w // 2, c.h // 2
+    size = p.get("size", 32)
+    cx, cy, k = c.w // 2, c.h // 2, min(c.w, c.h) / 104
     outline = [(-44, -26), (-12, -48), (40, -40), (50, 6), (36, 46), (-26, 50), (-50, 16)]
     if back:
         outline = [(-x, y) for x, y in outline]
         stone = shade(stone, -0.12)
-    pts = [(cx + x, cy + y) for x, y in outline]
+
+    def at(x, y):
+        return (cx + round(x * k), cy + round(y * k))
+
+    pts = [at(x, y) for x, y in outline]
     c.polygon(pts, fill=stone, line="ink")
-    c.polygon([pts[0], pts[1], (cx + (8 if back else -8), cy - 30), (cx - (30 if not back else -30), cy - 10)],
-              fill=shade(stone, 0.3))
-    c.polygon([pts[3], pts[4], pts[5], (cx, cy + 30)], fill=shade(stone, -0.2))
+    c.polygon([pts[0], pts[1], at(8 if back else -8, -30), at(30 if back else -30, -10)], fill=shade(stone, 0.3))
+    c.polygon([pts[3], pts[4], pts[5], at(0, 30)], fill=shade(stone, -0.2))
     c.polygon(pts, line="ink")
     if back:
-        _write_block(c, cx, cy - 16, _lines(p), "red", p["where"], size=32)
+        _write_block(c, cx, cy - size // 2, _lines(p), "red", p["where"], size=size)
         for a, b in (((-30, 20), (-18, 30)), ((24, -30), (34, -20))):
-            c.line([(cx + a[0], cy + a[1]), (cx + b[0], cy + b[1])], shade(stone, -0.4))
+            c.line([at(*a), at(*b)], shade(stone, -0.4))
     else:
         # Carved: the groove dark, its lower edge catching the light one point below.
         letter = p.get("letter", "あ")
-        art_pictures.write(c, cx, cy - 15, letter, 32, "paper", p["where"], centred=True)
-        art_pictures.write(c, cx, cy - 16, letter, 32, "umber", p["where"], centred=True)
+        art_pictures.write(c, cx, cy - size // 2 + 1, letter, size, "paper", p["where"], centred=True)
+        art_pictures.write(c, cx, cy - size // 2, letter, size, "umber", p["where"], centred=True)
 
 
 RECIPES = {"key": key, "key_part": key, "figurine": figurine, "mark_shard": mark_shard, "gem": gem,
