@@ -38,13 +38,6 @@ def paper(c, style, fill=None):
         c.rect(0, 0, w, h, fill=fill or "white", line="ink")
 
 
-def _xywh(step, where):
-    at = step.get("at")
-    if not at or len(at) != 4:
-        raise SourceError(f"{where}: '{step.get('op')}' needs at = [x, y, w, h]")
-    return at
-
-
 def draw_steps(c, steps, content, where):
     for n, s in enumerate(steps, 1):
         w = f"{where} draw #{n}"
@@ -58,15 +51,15 @@ def draw_steps(c, steps, content, where):
             for i, line in enumerate(s["text"]):
                 write(c, x, y + i * (size + s.get("gap", 4)), line, size, s.get("color", "ink"), w)
         elif op in ("rect", "box", "ellipse"):
-            x, y, ww, hh = _xywh(s, w)
+            x, y, ww, hh = paintings.box(s, w)
             if op == "box":
                 c.box(x, y, ww, hh, s.get("fill", "grey"))
             else:
                 getattr(c, op)(x, y, ww, hh, fill=s.get("fill"), line=s.get("line"))
         elif op == "fold":
-            _fold(c, *_xywh(s, w), s.get("fill", "paper"))
+            _fold(c, *paintings.box(s, w), s.get("fill", "paper"))
         elif op == "crack":
-            _crack(c, *_xywh(s, w), s.get("fill", "grey"))
+            _crack(c, *paintings.box(s, w), s.get("fill", "grey"))
         elif op == "mark":
             x, y = s["at"]
             symbols.draw(c, s["mark"], x, y, int(s.get("size", 16)), s.get("fill"))
@@ -76,7 +69,7 @@ def draw_steps(c, steps, content, where):
         elif op in paintings.OPS:
             paintings.draw(c, s, w)
         elif op == "hearth":
-            _hearth(c, *_xywh(s, w), s.get("lit", False))
+            _hearth(c, *paintings.box(s, w), s.get("lit", False))
         elif op == "weapon":
             x, y = s["at"]
             _weapon(c, s.get("kind", "sword"), x, y, w)

@@ -22,17 +22,30 @@ import symbols
 
 
 def _box(s):
-    at = s["at"]
-    if len(at) != 4:
+    """The step's `at` as [x, y, w, h]; a KeyError names what is missing (see draw)."""
+    at = s.get("at")
+    if not at or len(at) != 4:
         raise KeyError("at = [x, y, w, h]")
     return at
 
 
 def _point(s):
-    at = s["at"]
-    if len(at) != 2:
+    at = s.get("at")
+    if not at or len(at) != 2:
         raise KeyError("at = [x, y]")
     return at
+
+
+def _missing(step, where, error):
+    return SourceError(f"{where}: '{step.get('op')}' needs {error.args[0]}")
+
+
+def box(step, where):
+    """The step's `at` as [x, y, w, h], or an error naming the picture and step."""
+    try:
+        return _box(step)
+    except KeyError as e:
+        raise _missing(step, where, e) from None
 
 
 def _blend(c, shapes):
@@ -607,8 +620,7 @@ OPS = {"frame": frame, "drawing": drawing, "crayon": crayon, "hills": hills, "sk
 
 
 def draw(c, step, where):
-    op = step.get("op")
     try:
-        OPS[op](c, step)
+        OPS[step.get("op")](c, step)
     except KeyError as e:
-        raise SourceError(f"{where}: '{op}' needs {e.args[0]}") from None
+        raise _missing(step, where, e) from None
