@@ -80,14 +80,18 @@ GameEventModuleAbstract* createModule(int tag, Kelo::GameEventModuleDelegate* de
 }
 
 // Opens an overlay when its module is there; else lets the queue go on, so that an
-// event is not stuck on an overlay that cannot open.
+// event is not stuck on an overlay that cannot open. The opened module goes last among the
+// stage's children of its depth, so a picture opened from inside another open picture (a
+// close-up's branch) is drawn above it rather than hidden under it.
 template <class Module, class Open>
 void openOr(GameEventModuleAbstract* overlay, Stage* stage, Open open)
 {
-    if (auto* found = dynamic_cast<Module*>(overlay))
+    if (auto* found = dynamic_cast<Module*>(overlay)) {
+        stage->reorderChild(found, found->getLocalZOrder());
         open(found);
-    else
+    } else {
         stage->moved();
+    }
 }
 
 } // namespace

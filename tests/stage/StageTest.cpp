@@ -275,6 +275,41 @@ TEST_F(StageTouch, LastDirectionOfAWalk)
 
 } // namespace
 
+class StageOverlayOrder : public StageFixture {};
+
+// Pictures share one depth; the one opened last, whichever kind it is, is drawn over the other,
+// so a still picture opened from a close-up's branch is seen instead of hidden under it.
+TEST_F(StageOverlayOrder, APictureOpenedOverAnotherIsDrawnAboveIt)
+{
+    open();
+    auto drawIndex = [&](int tag) {
+        const auto& children = stage->getChildren();
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (children[i]->getTag() == tag)
+                return static_cast<int>(i);
+        return -1;
+    };
+    struct Case { int first; int second; };
+    const Case cases[] = {
+        {Stage::tagAccessibleImage, Stage::tagSimpleImage},
+        {Stage::tagSimpleImage, Stage::tagAccessibleImage},
+        {Stage::tagGimicCodeBreak, Stage::tagSimpleAnimationImage},
+    };
+    auto show = [&](int tag) {
+        switch (tag) {
+        case Stage::tagAccessibleImage: stage->showAccessibleImage(1); break;
+        case Stage::tagSimpleImage: stage->showSimpleImage(1); break;
+        case Stage::tagSimpleAnimationImage: stage->showSimpleAnimationImage(1); break;
+        case Stage::tagGimicCodeBreak: stage->showGimicCodeBreak(1); break;
+        }
+    };
+    for (const Case& c : cases) {
+        show(c.first);
+        show(c.second);
+        EXPECT_GT(drawIndex(c.second), drawIndex(c.first)) << c.first << " then " << c.second;
+    }
+}
+
 class StageLeaving : public StageFixture {};
 
 // A retry or a jump asked for in the middle of an event: the rest of the event still plays on
