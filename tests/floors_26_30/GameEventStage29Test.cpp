@@ -1,4 +1,4 @@
-// Floor 29: the chests locked until the mechanism turns, the chests in every order, the stairs on the completing move only, the gem chest,
+// Floor 29: the chests open before the mechanism turns, the chests in every order, the stairs on the completing move only, the gem chest,
 // the exit without the gem, the mechanism, the reload and the hint.
 
 #include "common/FloorScriptFixture.h"
@@ -15,17 +15,21 @@ protected:
     }
 };
 
-TEST_F(Floor29Test, EveryChestStaysLockedUntilTheMechanismHasTurned)
+TEST_F(Floor29Test, TheChestsOpenAndCloseBeforeTheMechanismHasTurned)
 {
-    // Even the marked pattern already set (from an old save) opens nothing before the crank.
-    for (const std::vector<int>& flags : {std::vector<int>{}, std::vector<int>{2, 3}, std::vector<int>{5, 7}}) {
-        SCOPED_TRACE(testing::PrintToString(flags));
-        for (int event = 6; event <= 11; ++event) {
-            setFlags(flags);
-            EXPECT_EQ(play([&] { script->launch(event); }), (Strings{"showMessage 55", "enterActiveState"}));
-            EXPECT_FALSE(flagged(11));
-        }
+    // Finding the three by trial is part of the floor: a fresh floor's chests answer at once.
+    for (int event = 6; event <= 10; ++event) {
+        SCOPED_TRACE(event);
+        setFlags({});
+        EXPECT_TRUE(contains(play([&] { script->launch(event); }), "showMessage 14"));
+        EXPECT_TRUE(flagged(event - 2));
+        EXPECT_TRUE(contains(play([&] { script->launch(event); }), "showMessage 15"));
+        EXPECT_FALSE(flagged(event - 2));
     }
+    setFlags({});
+    EXPECT_FALSE(tapChest(7));
+    EXPECT_FALSE(tapChest(9));
+    EXPECT_TRUE(tapChest(11));
 }
 
 TEST_F(Floor29Test, OpeningTheRightThreeInAnyOrderBringsOutTheStairsOnTheLastMove)
@@ -118,11 +122,10 @@ TEST_F(Floor29Test, TheMechanismOpensToTheCrankAndHandsTheGearBack)
     EXPECT_EQ(gear.back(), "enterActiveState");
     EXPECT_EQ(gear[gear.size() - 2], "addItem 57");
     stage.selectedItem = 58;
-    // The crank unlocks the chests and ends on the mural, so no chest opens before it is seen.
+    // The crank holds the wall up for good; the mural behind it is looked at with a tap.
     const Strings crank = play([&] { script->launch(2); });
     EXPECT_TRUE(contains(crank, "changeObjectFrame 122 3"));
-    EXPECT_TRUE(contains(crank, "showMessage 56"));
-    EXPECT_EQ(crank[crank.size() - 2], "showAccessibleImage 112");
+    EXPECT_EQ(crank[crank.size() - 2], "showMessage 9");
     EXPECT_TRUE(flagged(1));
     EXPECT_EQ(play([&] { script->launch(2); }), (Strings{"showMessage 41", "enterActiveState"}));
     EXPECT_EQ(play([&] { script->launch(1); }), (Strings{"showMessage 1", "showAccessibleImage 112", "enterActiveState"}));

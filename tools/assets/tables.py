@@ -283,8 +283,8 @@ def _clue(entry, table, overlay_id, event, where):
 
 
 def solver_plan(floor):
-    """What the floor solver reads besides the tables: the chain, the secret rewards and the
-    clue each gimmick solution or marked answer needs."""
+    """What the floor solver reads besides the tables: the chain, the secret rewards, the chain
+    steps a blind trial may skip and the clue each gimmick solution or marked answer needs."""
     path = floor["_path"]
     clues = []
     for n, e in enumerate(floor.get("accessible_image", []), 1):
@@ -307,4 +307,5 @@ def solver_plan(floor):
                 clues.append(_clue(s, table, int(e["gimic"]), int(s.get("event", 0)), f"{path} {table} #{n} solution #{k}"))
     return {"chain": _steps(floor.get("chain", []), f"{path} chain"),
             "secret": _steps(floor.get("secret", []), f"{path} secret"),
+            "trial": _steps(floor.get("trial", []), f"{path} trial"),
             "clues": clues}

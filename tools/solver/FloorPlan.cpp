@@ -4,6 +4,8 @@
 #include "data/TableFile.h"
 #include "engine/FileUtils.h"
 
+#include <algorithm>
+
 using Kelo::TableFile;
 
 FloorPlan::FloorPlan(const std::string& path)
@@ -19,6 +21,12 @@ FloorPlan::FloorPlan(const std::string& path)
     }
     for (int step : steps(TableFile::list(plan, "secret"), path + " secret")) {
         secrets_.insert(step);
+    }
+    for (int step : steps(TableFile::list(plan, "trial"), path + " trial")) {
+        if (std::find(chain_.begin(), chain_.end(), step) == chain_.end()) {
+            problems_.push_back(path + ": trial step \"" + Step::text(step) + "\" is not in the chain");
+        }
+        trials_.insert(step);
     }
     for (const engine::Value& entry : TableFile::list(plan, "clues")) {
         const engine::ValueMap& clue = entry.asValueMap();

@@ -78,8 +78,13 @@ FloorReport::FloorReport(const FloorSolver& solver, const FloorTables& tables, c
             return std::find(edge.steps.begin(), edge.steps.end(), step) == edge.steps.end();
         };
         if (hasWayUp_ && wayUp(avoids, false, avoiding)) {
-            shortcuts_.push_back(Step::text(step) + " is avoided by: " + describe(avoiding));
-            avoidedSteps_.push_back(step);
+            const std::string way = Step::text(step) + " is avoided by: " + describe(avoiding);
+            if (plan.trials().count(step) > 0) {
+                trialWays_.push_back(way);
+            } else {
+                shortcuts_.push_back(way);
+                avoidedSteps_.push_back(step);
+            }
         }
     }
     // States past the search's limit were never expanded: they would all look stuck.
@@ -287,6 +292,9 @@ std::string FloorReport::details() const
     }
     for (const std::string& way : secrets_) {
         out << floor << "secret way up (allowed), " << way << "\n";
+    }
+    for (const std::string& way : trialWays_) {
+        out << floor << "way up by trial (allowed), " << way << "\n";
     }
     for (const std::string& shortcut : shortcuts_) {
         out << floor << "shortcut: " << shortcut << "\n";

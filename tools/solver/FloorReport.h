@@ -40,6 +40,7 @@ private:
     Path shortest_;
     std::vector<std::string> secrets_;
     std::vector<std::string> shortcuts_;
+    std::vector<std::string> trialWays_;    // chain steps skipped by a blind trial the floor allows
     std::vector<int> avoidedSteps_;
     std::vector<int> softLocks_;
     std::vector<int> retryOnly_;

@@ -330,7 +330,7 @@ void GameEventStage16::launchBranchEvent(int branchId)
         pushSE("se_open.mp3", branchSequence);
         pushWait(0.5f, branchSequence);
         pushMessage(4, branchSequence);
-        pushFlag(flagPanelsSolved, branchSequence);
+        pushFlag(flagPanelsSolved, mainSequence);
         break;
     case 28:
         pushMessage(57, branchSequence);

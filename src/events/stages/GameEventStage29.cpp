@@ -156,11 +156,7 @@ void GameEventStage29::launch(int eventId)
             pushChangeObjectFrame(objectIdWall, 2, mainSequence);
             pushWait(0.5f, mainSequence);
             pushMessage(9, mainSequence);
-            pushMessage(56, mainSequence);
             pushFlag(flagMechanismOpen, mainSequence);
-            // The risen wall shows its mural at once, so the chests it unlocks are never opened
-            // without the picture that marks them.
-            pushAccessibleImage(112, mainSequence);
         } else if (item == itemGear) {
             // The gear fits nowhere in the mechanism and comes back.
             pushMessage(4, mainSequence);
@@ -221,10 +217,7 @@ void GameEventStage29::chest(const PlayerStruct& player, int eventId)
     const bool gemWaiting = eventId == eventGemChest && !ModelPlayer::isFlaged(player, flagGemTaken);
     const int flags = static_cast<int>(player.currentFlags);
 
-    if (!ModelPlayer::isFlaged(player, flagMechanismOpen)) {
-        // The chests stay locked until the crank has turned the mechanism behind the wall.
-        pushMessage(55, mainSequence);
-    } else if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
+    if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
         // Once the stairs are out the chests stay as they are.
         if (gemWaiting) {
             pushTakeGem();
