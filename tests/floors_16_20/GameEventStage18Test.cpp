@@ -9,12 +9,14 @@ class Floor18Test : public FloorScriptFixture<Kelo::GameEventStage18> {};
 TEST_F(Floor18Test, TheLockBringsOutTheStairsOnceAndThenStaysOpen)
 {
     const Strings opened = choose([] { Queue::pushGimicCodeBreak(13, false); }, 8);
-    EXPECT_EQ(opened.front(), "showMessage 11");
+    // The lock is drawn open before its message says so.
+    EXPECT_EQ(opened.front(), "changeObjectFrame 1804 2");
+    EXPECT_EQ(opened[1], "showMessage 11");
     EXPECT_NE(std::find(opened.begin(), opened.end(), "putObject 2"), opened.end());
     EXPECT_TRUE(flagged(1));
     EXPECT_EQ(play([&] { script->launch(4); }), (Strings{"showMessage 14", "enterActiveState"}));
     EXPECT_EQ(play([&] { script->load(); }),
-              (Strings{"addGoldTo 200", "addItem 68", "addItem 3", "putObject 2", "enterActiveState"}));
+              (Strings{"addGoldTo 200", "addItem 68", "addItem 3", "changeObjectFrame 1804 2", "putObject 2", "enterActiveState"}));
 }
 
 TEST_F(Floor18Test, TheBootsTellTheirSecret)

@@ -19,14 +19,22 @@ TEST_F(Floor23Test, LoadRestoresTheHalvesTheEmblemAndThePedestal)
         std::vector<int> flags;
         Strings restored;
     };
+    // An opened door is drawn open again before anything else comes back.
+    const Strings doors = {"changeObjectFrame 2301 2", "changeObjectFrame 2302 2"};
+    const auto opened = [&](Strings rest) {
+        rest.insert(rest.begin(), doors.begin(), doors.end());
+        return rest;
+    };
     const std::vector<Case> cases = {
-        {{1, 2}, {}},
-        {{1, 3}, {"addItem 40"}},
-        {{1, 2, 3, 4}, {"addItem 40", "addItem 41"}},
-        {{1, 2, 3, 4, 5}, {"addItem 40", "addItem 41", "removeItem 40", "removeItem 41", "addItem 42"}},
+        {{}, {}},
+        {{2}, {"changeObjectFrame 2302 2"}},
+        {{1, 2}, opened({})},
+        {{1, 3}, {"changeObjectFrame 2301 2", "addItem 40"}},
+        {{1, 2, 3, 4}, opened({"addItem 40", "addItem 41"})},
+        {{1, 2, 3, 4, 5}, opened({"addItem 40", "addItem 41", "removeItem 40", "removeItem 41", "addItem 42"})},
         {{1, 2, 3, 4, 5, 7},
-         {"addItem 40", "addItem 41", "removeItem 40", "removeItem 41", "addItem 42", "changeObjectFrame 23 5",
-          "removeItem 42", "putObject 2"}},
+         opened({"addItem 40", "addItem 41", "removeItem 40", "removeItem 41", "addItem 42", "changeObjectFrame 23 5",
+                 "removeItem 42", "putObject 2"})},
     };
     for (const auto& c : cases) {
         setFlags(c.flags);
@@ -44,18 +52,19 @@ TEST_F(Floor23Test, EachDoorOpensItsLockThenGivesItsHalfOnce)
         int gimic;
         int solvedBranch;
         int solvedFlag;
+        int door;
         Strings taken;
     };
     const std::vector<Case> cases = {
-        {1, 17, 13, 1, {"showMessage 25", "addItem 40", "showSimpleImage 79", "showMessage 3"}},
-        {2, 18, 14, 2, {"showMessage 25", "addItem 41", "showSimpleImage 80", "showMessage 4"}},
+        {1, 17, 13, 1, 2301, {"showMessage 25", "addItem 40", "showSimpleImage 79", "showMessage 3"}},
+        {2, 18, 14, 2, 2302, {"showMessage 25", "addItem 41", "showSimpleImage 80", "showMessage 4"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(play([&] { script->launch(c.eventId); }),
                   (Strings{"showMessage 1", "showGimicInteractiveButton " + std::to_string(c.gimic), "enterActiveState"}));
         EXPECT_EQ(choose([&] { Queue::pushGimicInteractiveButtons(c.gimic, false); }, c.solvedBranch),
-                  (Strings{"playSoundEffect se_open.mp3", "wait 0.5", "showMessage 2", "sortResponder",
-                           "enterActiveState"}));
+                  (Strings{"playSoundEffect se_open.mp3", "changeObjectFrame " + std::to_string(c.door) + " 2", "wait 0.5",
+                           "showMessage 2", "sortResponder", "enterActiveState"}));
         EXPECT_TRUE(flagged(c.solvedFlag));
         Strings taken = c.taken;
         taken.push_back("enterActiveState");

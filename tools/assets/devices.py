@@ -85,12 +85,19 @@ def bell_button(c, frame, p):
 
 def dial_lock(c, frame, p):
     """A padlock whose body bears number dials (`dial = "date"` has a month and day window);
-    `mark` hangs a sign in its shackle."""
+    `mark` hangs a sign in its shackle; `state = "open"` springs the shackle up and out of the
+    body, its free leg standing clear."""
     metal = p.get("fill", "slate")
+    opened = p.get("state") == "open"
     shadow(c, 4, 24)
-    c.rect(9, 2, 14, 14, line="ink")
-    c.rect(10, 3, 12, 12, line="silver")
-    c.rect(11, 4, 10, 10, line="ink")
+    lift = 3 if opened else 0
+    c.rect(9, 2 - lift + (1 if opened else 0), 14, 14, line="ink")
+    c.rect(10, 3 - lift + (1 if opened else 0), 12, 12, line="silver")
+    c.rect(11, 4 - lift + (1 if opened else 0), 10, 10, line="ink")
+    if opened:
+        # The free leg's end, out of its hole, and the empty hole itself.
+        c.rect(19, 9, 4, 2, fill=(0, 0, 0, 0))
+        c.rect(20, 10, 2, 1, fill="ink")
     lit_box(c, 4, 11, 24, 18, metal)
     if p.get("dial") == "date":
         c.rect(7, 15, 18, 7, fill="paper", line="ink")

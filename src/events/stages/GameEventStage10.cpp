@@ -19,6 +19,10 @@ constexpr int flagKeyTaken = 5;
 constexpr int flagChestOpen = 6;
 constexpr int flagNoteTaken = 7;
 constexpr int flagLockOpen = 8;
+
+// The dial lock is drawn with its shackle up once it has opened; nothing else reads its frame.
+constexpr int objectIdDialLock = 623;
+constexpr int frameLockOpen = 2;
 constexpr int flagStairsOpen = 9;
 
 constexpr int eventFirstPainting = 1;
@@ -74,6 +78,9 @@ void GameEventStage10::load()
     }
     if (has(flagNoteTaken)) {
         pushAddItem(itemNote, mainSequence);
+    }
+    if (has(flagLockOpen)) {
+        pushChangeObjectFrame(objectIdDialLock, frameLockOpen, mainSequence);
     }
     FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
@@ -198,6 +205,7 @@ void GameEventStage10::launchBranchEvent(int branchId)
     case 16: pushMessage(30, branchSequence); break;
     case 17:
         pushSE("se_open.mp3", branchSequence);
+        pushChangeObjectFrame(objectIdDialLock, frameLockOpen, branchSequence);
         pushMessage(14, branchSequence);
         pushFlag(flagLockOpen, branchSequence);
         break;

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int flagStairsOpen = 1;
 
+// The star lock is drawn with its shackle up once it has opened; nothing else reads its frame.
+constexpr int objectIdStarLock = 1804;
+constexpr int frameLockOpen = 2;
+
 constexpr int eventStarChart = 1;
 constexpr int eventSailor = 2;
 constexpr int eventScholar = 3;
@@ -39,6 +43,9 @@ void GameEventStage18::load()
     const PlayerStruct player = ModelPlayer::find();
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHammer, mainSequence);
+    if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
+        pushChangeObjectFrame(objectIdStarLock, frameLockOpen, mainSequence);
+    }
     FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
 }
@@ -93,6 +100,7 @@ void GameEventStage18::launchBranchEvent(int branchId)
     case 6: pushMessage(15, branchSequence); break;
     case 7: pushMessage(13, branchSequence); break;
     case 8:
+        pushChangeObjectFrame(objectIdStarLock, frameLockOpen, branchSequence);
         pushMessage(11, branchSequence);
         pushWait(0.5f, branchSequence);
         pushSE("se_heavy.mp3", branchSequence);

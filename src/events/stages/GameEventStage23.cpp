@@ -32,6 +32,10 @@ constexpr int itemRightHalf = 41;
 constexpr int itemEmblem = 42;
 
 constexpr int objectIdPedestal = 23;
+constexpr int objectIdLeftDoor = 2301;
+constexpr int objectIdRightDoor = 2302;
+// A panel door that has opened is drawn open; nothing else on the floor reads its frame.
+constexpr int frameDoorOpen = 2;
 constexpr int framePedestalWithEmblem = 5;
 
 // A panel lock: solved, it gives up its half of the emblem; before that it opens.
@@ -52,9 +56,10 @@ void pushLock(bool halfTaken, bool solved, int gimicId, int half, int imageId, i
     }
 }
 
-void pushLockOpens(int flag)
+void pushLockOpens(int flag, int doorObjectId)
 {
     GameEventStageAbstract::pushSE("se_open.mp3", GameEventStageAbstract::branchSequence);
+    GameEventStageAbstract::pushChangeObjectFrame(doorObjectId, frameDoorOpen, GameEventStageAbstract::branchSequence);
     GameEventStageAbstract::pushWait(0.5f, GameEventStageAbstract::branchSequence);
     GameEventStageAbstract::pushMessage(2, GameEventStageAbstract::branchSequence);
     GameEventStageAbstract::pushFlag(flag, GameEventStageAbstract::branchSequence);
@@ -80,6 +85,12 @@ void GameEventStage23::load()
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHandle, mainSequence);
     pushAddItem(itemHammer, mainSequence);
+    if (has(flagLeftLockSolved)) {
+        pushChangeObjectFrame(objectIdLeftDoor, frameDoorOpen, mainSequence);
+    }
+    if (has(flagRightLockSolved)) {
+        pushChangeObjectFrame(objectIdRightDoor, frameDoorOpen, mainSequence);
+    }
     if (has(flagLeftHalfTaken)) {
         pushAddItem(itemLeftHalf, mainSequence);
     }
@@ -166,8 +177,8 @@ void GameEventStage23::launchBranchEvent(int branchId)
     case 10: pushMessage(17, branchSequence); break;
     case 11: pushMessage(18, branchSequence); break;
     case 12: pushMessage(19, branchSequence); break;
-    case 13: pushLockOpens(flagLeftLockSolved); break;
-    case 14: pushLockOpens(flagRightLockSolved); break;
+    case 13: pushLockOpens(flagLeftLockSolved, objectIdLeftDoor); break;
+    case 14: pushLockOpens(flagRightLockSolved, objectIdRightDoor); break;
     case 15: pushMessage(20, branchSequence); break;
     case 16: pushMessage(7, branchSequence); break;
     case 17: pushMessage(11, branchSequence); break;
