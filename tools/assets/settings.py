@@ -2,7 +2,7 @@
 
 The `found` op draws the whole picture: the surface the item was found on (`on`: the inside of
 a chest, pot shards, a desk top, a shelf, a workbench, floorboards, a stone floor, a cloth, the
-ash of a hearth, the inside of a barrel, an open hand), the item large in the middle with a
+ash of a hearth, live or cold, the inside of a barrel, an open hand), the item large in the middle with a
 soft shadow under it, light from the top left, an optional paper tag tied to it, and the
 family's border (a dark frame with a brass line), which sets these apart from notes and tablets.
 """
@@ -239,8 +239,9 @@ def floorboards(c, fill):
     c.rect(c.w - 40, 0, 14, 20, fill=shade("brown", -0.2), line="ink")
 
 
-def hearth_ash(c, fill):
-    """The floor of a fireplace: grey ash, charred ends and a few embers."""
+def hearth_ash(c, fill, embers=True):
+    """The floor of a fireplace: grey ash, charred ends and, unless the fire died long ago, a few
+    embers."""
     ash = fill or "slate"
     c.rect(0, 0, c.w, c.h, fill=ash)
     speck = rng(5)
@@ -249,11 +250,19 @@ def hearth_ash(c, fill):
     for x, y, w in ((20, 30, 60), (c.w - 80, c.h - 50, 64), (30, c.h - 40, 40)):
         c.d.rounded_rectangle([x, y, x + w - 1, y + 11], radius=5, fill=color("black"), outline=color("ink"))
         c.rect(x + 6, y + 2, w - 16, 2, fill=shade("slate", 0.1))
-        c.rect(x + w - 8, y + 3, 5, 6, fill="orange")
+        if embers:
+            c.rect(x + w - 8, y + 3, 5, 6, fill="orange")
+    if not embers:
+        return
     draw = rng(11)
     for _ in range(24):
         x, y = draw(c.w), draw(c.h)
         c.rect(x, y, 2, 2, fill="orange" if draw(3) else "yellow")
+
+
+def cold_hearth(c, fill):
+    """A fireplace long out: ash and charred ends, nothing glowing."""
+    hearth_ash(c, fill, embers=False)
 
 
 def barrel_inside(c, fill):
@@ -299,4 +308,4 @@ STANDING = {"shelf"}
 
 SURFACES = {"chest": chest_inside, "cloth": cloth, "pot": pot_shards, "stone": stone_floor,
             "desk": desk_top, "shelf": shelf_plank, "workbench": workbench, "boards": floorboards,
-            "hearth": hearth_ash, "barrel": barrel_inside, "hand": open_hand}
+            "hearth": hearth_ash, "cold_hearth": cold_hearth, "barrel": barrel_inside, "hand": open_hand}
