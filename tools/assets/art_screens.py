@@ -9,6 +9,7 @@ import math
 
 from pixels import Canvas, shade, rng
 import art_sprites
+import story_art
 import symbols
 
 
@@ -449,12 +450,36 @@ def _tower_bg(spec, c):
         c.pixel(x, r(c.h), "white")
 
 
+def _key_art(spec, c):
+    """The title's key art: the tower rising into a night sky, every storey's window lit, the
+    master's horned shadow spread over its roof with its eyes aglow, and the hero on the path
+    before the door, framed by dark firs; the menus' buttons sit on the ground below."""
+    W, H = c.w, c.h
+    base = spec.get("ground", 272)
+    story_art.gradient(c, 0, 0, W, base + 20, ["ink", "ink", "night", story_art.mix("night", "plum", 0.6), "plum"])
+    story_art.stars(c, 0, 0, W, base - 80, 21, 70)
+    story_art.moon(c, 58, base - 70, 11)
+    story_art.range_of_hills(c, base - 18, 40, story_art.mix("night", "silver", 0.35), 2, jag=1.4)
+    story_art.range_of_hills(c, base - 4, 22, story_art.mix("teal", "night", 0.55), 5)
+    story_art.gradient(c, 0, base, W, H - base, [shade("green", -0.55), shade("teal", -0.6), "ink"])
+    # The path from the foot of the screen to the door, narrowing with distance.
+    path = shade("tan", -0.45)
+    c.polygon([(W // 2 - 10, base), (W // 2 + 10, base), (W // 2 + 70, H), (W // 2 - 70, H)], fill=path)
+    c.line([(W // 2 - 10, base), (W // 2 - 70, H)], shade("tan", -0.25))
+    c.line([(W // 2 + 10, base), (W // 2 + 70, H)], shade("tan", -0.6))
+    story_art.monster_shadow(c, W // 2, spec.get("shadow_at", 86), 96)
+    story_art.tower(c, W // 2, base, 56, spec.get("tower_top", 122), 30, lit=30)
+    for x, h in ((14, 150), (44, 110), (W - 16, 160), (W - 46, 104)):
+        story_art.pine(c, x, base + 30, h, story_art.mix("teal", "ink", 0.45))
+    story_art.place(c, story_art.hero(facing=2), W // 2 - 16, base + 8)
+
+
 RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "dungeon": _dungeon,
            "logo": _logo, "icon": _icon, "page": _page, "text_page": _text_page, "stairs": _stairs_frame,
            "field": _field, "statue": _statue, "monster": _monster, "fake": _fake, "hole": _hole,
            "eyes": _eyes, "whac_floor": _whac_floor, "sky": _sky, "layer": _layer, "dragon": _dragon,
            "effect": _effect, "bba": _bba, "floor_plate": _floor_plate, "roof": _roof, "tower_bg": _tower_bg,
-           "ground": _ground, "splash": _splash}
+           "ground": _ground, "splash": _splash, "key_art": _key_art}
 
 
 def picture(name, spec):

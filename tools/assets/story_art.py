@@ -1,0 +1,278 @@
+"""Key art of the story screens: skies, ranges of hills, the tower, the monster's shadow, halls.
+
+Every painter draws on a Canvas in design points with the game's palette, light from the top
+left and three or four tones a material, and dithers only across large smooth areas (skies,
+distance, light pools). The screens' recipes (art_screens.py) and the prologue's `scene` op
+(art_pictures.py) compose these into pictures, so the title, the prologue, the battle and the
+ending share one hand.
+"""
+import math
+
+from pixels import color, shade, rng
+import art_sprites
+
+# The 4 x 4 ordered-dither threshold map: a smooth blend of two colours in clean pixel clusters.
+BAYER = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
+
+
+def mix(a, b, t):
+    """The colour a part of the way `t` (0 to 1) from a to b."""
+    ca, cb = color(a), color(b)
+    return tuple(int(ca[i] + (cb[i] - ca[i]) * t) for i in range(3)) + (255,)
+
+
+def gradient(c, x, y, w, h, stops):
+    """Vertical bands from stops[0] at the top to stops[-1] at the bottom, each step between two
+    stops dithered so the sky reads smooth but stays pixel art."""
+    stops = [color(s) for s in stops]
+    bands = len(stops) - 1
+    px = c.img.load()
+    for yy in range(max(0, y), min(c.h, y + h)):
+        t = (yy - y) / max(1, h - 1) * bands
+        i = min(int(t), bands - 1)
+        f = (t - i) * 16
+        for xx in range(max(0, x), min(c.w, x + w)):
+            px[xx, yy] = stops[i + 1] if f > BAYER[yy % 4][xx % 4] + 0.5 else stops[i]
+
+
+def stars(c, x, y, w, h, seed, count, bright="white", dim="silver"):
+    r = rng(seed)
+    for k in range(count):
+        sx, sy = x + r(w), y + r(h)
+        if k % 7 == 0:
+            # A few bright ones twinkle as a small cross.
+            c.pixel(sx, sy, bright)
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                c.pixel(sx + dx, sy + dy, dim)
+        else:
+            c.pixel(sx, sy, bright if k % 3 else dim)
+
+
+def moon(c, cx, cy, r, lit="paper"):
+    """A full moon with a soft halo, lit from its upper left, a few darker seas on it."""
+    halo(c, cx, cy, r * 3, r * 3, lit, 50)
+    c.ellipse(cx - r, cy - r, 2 * r, 2 * r, fill=lit)
+    c.ellipse(cx - r + r // 3, cy - r + r // 3, 2 * r - r // 3, 2 * r - r // 3, fill=shade(lit, -0.08))
+    c.ellipse(cx - r + 2, cy - r + 2, r, r, fill=shade(lit, 0.4))
+    for dx, dy, s in ((r // 3, r // 4, r // 3), (-r // 4, r // 2, r // 4), (r // 2, -r // 3, r // 5)):
+        c.ellipse(cx + dx - s // 2, cy + dy - s // 2, max(2, s), max(2, s), fill=shade(lit, -0.15))
+
+
+def halo(c, cx, cy, rx, ry, fill, strength=80, rings=5):
+    """A pool of light: rings of the light's colour laid over what is there, strongest inside."""
+    glow = color(fill)
+    for k in range(rings, 0, -1):
+        a = int(strength * (rings - k + 1) / rings / rings * 2)
+        sx, sy = rx * k // rings, ry * k // rings
+        layer = (glow[0], glow[1], glow[2], min(255, a))
+        _blend_ellipse(c, cx - sx, cy - sy, 2 * sx, 2 * sy, layer)
+
+
+def _blend_ellipse(c, x, y, w, h, rgba):
+    from PIL import Image, ImageDraw
+    if w <= 0 or h <= 0:
+        return
+    over = Image.new("RGBA", (c.w, c.h), (0, 0, 0, 0))
+    ImageDraw.Draw(over).ellipse([x, y, x + w - 1, y + h - 1], fill=rgba)
+    c.img.alpha_composite(over)
+
+
+def shadow_ellipse(c, cx, y, w, h, strength=90):
+    """A soft contact shadow on the ground, darkest in the middle, a little down and right."""
+    for k, a in ((0, strength // 2), (2, strength)):
+        _blend_ellipse(c, cx - w // 2 + k + 1, y - h // 2 + k // 2, w - 2 * k, h - k, (16, 14, 30, a))
+
+
+def range_of_hills(c, base, height, fill, seed, width=None, light=None, jag=1.0, dither_to=None):
+    """A ridge line filled down to the canvas' bottom: a sum of waves, its lit left slopes a
+    tone lighter, its crest outlined one tone darker than the fill."""
+    width = width or c.w
+    light = light or shade(fill, 0.18)
+    phase = seed * 1.7
+    tops = []
+    for x in range(c.w):
+        t = 2 * math.pi * x / width
+        wave = (0.5 * math.sin(2 * t + phase) + 0.3 * math.sin(5 * t + phase * 2.3) * jag +
+                0.2 * math.sin(13 * t + phase * 0.7) * jag)
+        tops.append(int(base - height * (0.5 + 0.5 * wave)))
+    px = c.img.load()
+    fill_c, light_c, line_c = color(fill), color(light), color(shade(fill, -0.25))
+    low = color(dither_to) if dither_to else None
+    for x, top in enumerate(tops):
+        rising = x + 1 < len(tops) and tops[x + 1] < top  # the slope faces the light on the left
+        for y in range(max(0, top), c.h):
+            col = fill_c
+            if y < top + 4 and (rising or y == top):
+                col = light_c
+            if low and y > top + (c.h - top) // 2 and (BAYER[y % 4][x % 4] < (y - top) * 16 // max(1, c.h - top)):
+                col = low
+            px[x, y] = col
+        if 0 <= top < c.h:
+            px[x, top] = line_c if not rising else light_c
+    return tops
+
+
+def cloud(c, cx, cy, w, fill="white", shadow_fill=None):
+    """A heap of puffs: lit tops, a cooler flat underside."""
+    under = shadow_fill or shade(fill, -0.2)
+    h = max(6, w // 4)
+    c.ellipse(cx - w // 2, cy - h // 2, w, h, fill=under)
+    for k, (dx, dy, s) in enumerate(((-w // 4, -h // 2, w // 2), (w // 8, -h * 3 // 4, w // 2), (-w // 2 + 2, -h // 4, w // 3),
+                                     (w // 4, -h // 3, w // 3))):
+        c.ellipse(cx + dx - s // 4, cy + dy, s, s * 2 // 3, fill=fill if k % 2 == 0 else shade(fill, -0.06))
+    c.rect(cx - w // 2 + 2, cy + h // 4, w - 4, 2, fill=under)
+
+
+def pine(c, x, base, h, fill="teal"):
+    """A dark fir in silhouette, its lit left edge a tone lighter, for framing a scene."""
+    dark, lit = shade(fill, -0.35), shade(fill, -0.05)
+    c.rect(x - 1, base - h // 5, 3, h // 5, fill=shade("umber", -0.3))
+    for k in range(4):
+        top = base - h + k * h // 5
+        half = 4 + k * h // 10
+        c.polygon([(x, top), (x - half, top + h // 3), (x + half, top + h // 3)], fill=dark)
+        c.line([(x, top), (x - half, top + h // 3)], lit)
+
+
+def tower(c, cx, base, width, top, storeys, lit=0, marked=None, roof=True, seed=3):
+    """The tower seen from outside: courses of stone, a lit left face and a shaded right one,
+    a window on every storey (lit yellow for the first `lit` from the ground, the `marked` one
+    ringed), a ledge every fifth storey, a door at the foot and a red pointed roof."""
+    r = rng(seed)
+    left, right = cx - width // 2, cx + width // 2
+    stone = "grey"
+    body = [shade(stone, 0.12), stone, shade(stone, -0.18), shade(stone, -0.38)]
+    px = c.img.load()
+    for y in range(max(0, top), min(c.h, base)):
+        for x in range(left, right):
+            f = (x - left) / max(1, width - 1)
+            tone = 0 if f < 0.22 else 1 if f < 0.62 else 2 if f < 0.88 else 3
+            course = (y - top) % 6 == 5
+            joint = ((x - left) + (8 if ((y - top) // 6) % 2 else 0)) % 16 == 15
+            col = body[min(3, tone + 1)] if (course or joint) else body[tone]
+            if 0 <= x < c.w:
+                px[x, y] = color(col)
+    c.rect(left - 1, top, 1, base - top, fill="ink")
+    c.rect(right, top, 1, base - top, fill="ink")
+    storey_h = (base - top) / storeys
+    for k in range(storeys):
+        y = int(base - (k + 1) * storey_h)
+        wy = y + int(storey_h * 0.25)
+        wh = max(3, int(storey_h * 0.5))
+        ww = max(3, width // 8)
+        wx = cx - ww // 2 + (width // 5 if k % 2 else -width // 5)
+        window = "yellow" if k < lit else "ink"
+        if k < lit:
+            halo(c, wx + ww // 2, wy + wh // 2, ww * 2, wh * 2, "orange", 40, 3)
+        c.rect(wx - 1, wy - 1, ww + 2, wh + 2, fill=shade(stone, -0.45))
+        c.rect(wx, wy, ww, wh, fill=window)
+        if k < lit:
+            c.rect(wx, wy, max(1, ww // 3), wh, fill=shade("yellow", 0.4))
+        if marked is not None and k == marked:
+            c.rect(wx - 3, wy - 3, ww + 6, wh + 6, line="white")
+            c.rect(wx - 2, wy - 2, ww + 4, wh + 4, line="orange")
+        if k % 5 == 4:
+            c.rect(left - 2, y, width + 4, 2, fill=body[0])
+            c.rect(left - 2, y + 2, width + 4, 1, fill=body[3])
+    # The door at the foot, arched, with a warm light inside.
+    dw, dh = max(8, width // 4), max(10, int(storey_h * 1.4))
+    c.ellipse(cx - dw // 2, base - dh, dw, dw, fill="ink")
+    c.rect(cx - dw // 2, base - dh + dw // 2, dw, dh - dw // 2, fill="ink")
+    c.rect(cx - dw // 2 + 2, base - dh + dw // 2 + 2, dw - 4, dh - dw // 2 - 2, fill=shade("orange", -0.45))
+    if roof:
+        peak = top - width
+        c.polygon([(left - 6, top + 1), (cx, peak), (right + 6, top + 1)], fill="red", line="ink")
+        c.polygon([(cx, peak), (cx + 2, peak + 3), (right + 4, top), (cx + width // 5, top)], fill=shade("red", -0.3))
+        c.line([(left - 5, top), (cx - 1, peak + 1)], shade("red", 0.3))
+        for y in range(peak + 6, top, 5):
+            half = (y - peak) * (width // 2 + 6) // max(1, top - peak)
+            c.rect(cx - half + 2, y, 2 * half - 4, 1, fill=shade("red", -0.18))
+        c.rect(cx, peak - 8, 1, 8, fill="silver")
+        c.polygon([(cx + 1, peak - 8), (cx + 9, peak - 6), (cx + 1, peak - 4)], fill="yellow", line="ink")
+    return storey_h
+
+
+def monster_shadow(c, cx, cy, size, eyes="red"):
+    """The rumoured master of the tower: a horned, winged shape darker than the night, whose
+    only light is its eyes."""
+    from PIL import Image, ImageDraw
+    over = Image.new("RGBA", (c.w, c.h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(over)
+    ink = (20, 12, 34, 215)
+    s = size
+    for side in (-1, 1):
+        wing = [(cx + side * s // 4, cy), (cx + side * s, cy - s // 2), (cx + side * s * 9 // 10, cy - s // 6),
+                (cx + side * s * 3 // 4, cy + s // 12), (cx + side * s // 2, cy + s // 10), (cx + side * s // 3, cy + s // 4)]
+        d.polygon(wing, fill=ink)
+        d.polygon([(cx + side * s // 6, cy - s // 3), (cx + side * s // 3, cy - s * 2 // 3), (cx + side * s // 4, cy - s // 4)],
+                  fill=ink)
+    d.ellipse([cx - s // 3, cy - s // 2, cx + s // 3, cy + s // 3], fill=ink)
+    c.img.alpha_composite(over)
+    for side in (-1, 1):
+        ex = cx + side * s // 8
+        halo(c, ex, cy - s // 6, 5, 4, eyes, 90, 3)
+        c.rect(ex - 2, cy - s // 6 - 1, 4, 2, fill=eyes)
+        c.pixel(ex - side, cy - s // 6 - 1, "yellow")
+
+
+def hero(facing=1, pose=1):
+    """The hero's sprite at the game's one pixel size."""
+    return art_sprites.person_frame({"colors": {"hair": "brown", "cloth": "blue", "pants": "umber"}, "sword": True,
+                                     "cape": "red"}, facing, pose)
+
+
+def place(c, sprite, x, base, shadow=True):
+    """A 32-point figure standing with its feet at `base`, grounded by a shadow."""
+    if shadow:
+        shadow_ellipse(c, x + 17, base - 1, 22, 6)
+    c.paste(sprite, x, base - sprite.h)
+
+
+def stone_floor(c, x, y, w, h, fill="grey", seed=5, tile=16):
+    """Flagstones in offset rows with a worn stone here and there, lit from the upper left."""
+    r = rng(seed)
+    for row, yy in enumerate(range(y, y + h, tile // 2)):
+        offset = (row % 2) * tile // 2
+        for xx in range(x - offset, x + w, tile):
+            tone = shade(fill, [-0.05, 0.0, 0.05, -0.1][r(4)])
+            c.rect(max(x, xx), yy, min(tile, x + w - max(x, xx)), tile // 2, fill=tone)
+            c.rect(max(x, xx), yy, min(tile, x + w - max(x, xx)), 1, fill=shade(fill, 0.2))
+            c.rect(max(x, xx), yy + tile // 2 - 1, min(tile, x + w - max(x, xx)), 1, fill=shade(fill, -0.35))
+            if x <= xx < x + w:
+                c.rect(xx, yy, 1, tile // 2, fill=shade(fill, -0.35))
+            if r(9) == 0:
+                c.line([(xx + 3, yy + 2), (xx + 7, yy + 5), (xx + 10, yy + 4)], shade(fill, -0.3))
+
+
+def brazier(c, x, base, frame=0):
+    """A standing iron bowl of fire that lights the floor round it; `frame` moves the flames."""
+    halo(c, x, base - 22, 46, 34, "orange", 70)
+    c.rect(x - 1, base - 14, 3, 14, fill="slate")
+    c.rect(x - 5, base - 2, 11, 2, fill="slate")
+    c.polygon([(x - 8, base - 20), (x + 8, base - 20), (x + 5, base - 14), (x - 5, base - 14)], fill="grey", line="ink")
+    flick = (0, 2, -1)[frame % 3]
+    c.polygon([(x - 6, base - 20), (x - 2 + flick, base - 34), (x, base - 26), (x + 3 - flick, base - 36), (x + 6, base - 20)],
+              fill="orange")
+    c.polygon([(x - 3, base - 20), (x + flick, base - 30), (x + 3, base - 20)], fill="yellow")
+
+
+def banner(c, x, y, w, h, fill="red", mark="yellow"):
+    """A hanging banner with a fringe and a round device, its folds in two tones."""
+    c.rect(x - 2, y - 2, w + 4, 2, fill="umber")
+    c.rect(x, y, w, h, fill=fill)
+    for k in range(0, w, 4):
+        c.rect(x + k + 2, y, 1, h, fill=shade(fill, -0.2))
+    c.rect(x, y, 1, h, fill=shade(fill, 0.25))
+    c.polygon([(x, y + h), (x + w // 2, y + h + w // 3), (x + w, y + h)], fill=fill)
+    c.ellipse(x + w // 2 - w // 4, y + h // 3, w // 2, w // 2, fill=mark, line=shade(mark, -0.4))
+
+
+def arch_window(c, x, y, w, h, sky=("night", "plum"), seed=1):
+    """A tall arched window in a wall: a stone surround, the night sky with stars behind it."""
+    c.ellipse(x - 3, y - 3, w + 6, w + 6, fill="slate")
+    c.rect(x - 3, y + w // 2, w + 6, h - w // 2 + 3, fill="slate")
+    gradient(c, x, y + w // 2, w, h - w // 2, list(sky))
+    c.ellipse(x, y, w, w, fill=sky[0])
+    stars(c, x + 1, y + 2, w - 2, h // 2, seed, w // 3)
+    c.rect(x + w // 2, y, 1, h, fill="slate")
+    c.rect(x, y + h // 2, w, 1, fill="slate")
