@@ -186,10 +186,43 @@ def _field(spec, c):
 
 
 def _statue(spec, c):
-    c.box(2, c.h - 12, c.w - 4, 12, "grey")
-    c.ellipse(4, 4, c.w - 8, c.h - 18, fill="silver", line="ink")
-    eye = 10 if spec.get("facing") == "right" else c.w - 14
-    c.rect(eye, 14, 4, 4, fill="red")
+    """A stone knight keeping watch on its plinth, turned towards the carpet."""
+    story_art.knight_statue(c, 0, 2, c.w, c.h - 2, spec.get("facing", "right"))
+
+
+def _hall(spec, c):
+    """The top hall of the tower as the story scenes see it, cell for cell like a floor: the
+    back wall with its windows and banners (rows 0 and 1), flagstones with a red runner up the
+    middle, pillars at the sides and braziers lighting the floor."""
+    story_art.hall_floor(c, 0, 64, c.w, c.h - 64, carpet_x=c.w // 2 - 16)
+    story_art.hall_wall(c, 0, 64)
+    for x in (0, c.w - 16):
+        story_art.pillar(c, x + 2, 56, 12, c.h - 56)
+    for x in (48, c.w - 48):
+        story_art.brazier(c, x, 206)
+
+
+def _rooftop(spec, c):
+    """The tower's roof after the battle: a garden of grass and flowers inside a low parapet,
+    the dawn sky over the edge (rows 0 and 1), warm light from the upper left."""
+    story_art.gradient(c, 0, 0, c.w, 64, ["sky", story_art.mix("sky", "yellow", 0.5), story_art.mix("orange", "pink", 0.5)])
+    for x, y, w in ((60, 18, 60), (220, 30, 80), (150, 8, 40)):
+        story_art.cloud(c, x, y, w, "white", story_art.mix("pink", "silver", 0.5))
+    c.rect(0, 56, c.w, 12, fill="grey", line="ink")
+    for x in range(0, c.w, 16):
+        c.rect(x, 50, 10, 8, fill="silver", line="ink")
+    story_art.gradient(c, 0, 68, c.w, c.h - 68, [shade("green", 0.1), "green", shade("green", -0.2)])
+    r = rng(spec.get("seed", 9))
+    for _ in range(c.w * c.h // 90):
+        x, y = r(c.w), 70 + r(c.h - 72)
+        c.pixel(x, y, shade("lime", 0.1) if r(3) else shade("green", -0.35))
+    for _ in range(40):
+        x, y = 4 + r(c.w - 8), 80 + r(c.h - 90)
+        petal = ("pink", "yellow", "white", "orange")[r(4)]
+        for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
+            c.pixel(x + dx, y + dy, petal)
+        c.pixel(x, y, "yellow" if petal != "yellow" else "orange")
+    story_art.halo(c, 40, 90, 160, 120, "yellow", 40)
 
 
 def _monster(spec, c):
@@ -245,8 +278,8 @@ def _fake(spec, c):
 
 
 def _hole(spec, c):
-    c.ellipse(2, 20, c.w - 4, c.h - 24, fill="umber", line="ink")
-    c.ellipse(8, 26, c.w - 16, c.h - 36, fill="ink")
+    """A hole broken through the arena's flagstones, deep enough to hide the monster."""
+    story_art.pit(c, c.w // 2, c.h // 2 + 6, c.w // 2 - 8, c.h // 4)
 
 
 def _eyes(spec, c):
@@ -260,8 +293,35 @@ def _eyes(spec, c):
 
 
 def _whac_floor(spec, c):
-    c.box(0, 0, c.w, c.h, "tan")
-    c.dither(2, 2, c.w - 4, c.h - 4, "brown", step=4)
+    """The arena the holes are broken into: a raised dais of flagstones with a trim of darker
+    stone, a worn ring inlaid in its middle, lit from the upper left."""
+    story_art.stone_floor(c, 0, 0, c.w, c.h, "grey", seed=13, tile=32)
+    story_art.halo(c, c.w // 3, c.h // 3, c.w // 2, c.h // 2, "paper", 40)
+    c.ellipse(c.w // 2 - 70, c.h // 2 - 44, 140, 88, line=shade("yellow", -0.35))
+    c.ellipse(c.w // 2 - 66, c.h // 2 - 41, 132, 82, line=shade("grey", -0.3))
+    c.rect(0, 0, c.w, 4, fill=shade("grey", 0.25))
+    c.rect(0, 0, 4, c.h, fill=shade("grey", 0.15))
+    c.rect(c.w - 4, 0, 4, c.h, fill=shade("grey", -0.3))
+    c.rect(0, c.h - 6, c.w, 6, fill=shade("grey", -0.4))
+    c.rect(0, 0, c.w, c.h, line="ink")
+
+
+def _arena(spec, c):
+    """The hall at the top of the tower where the battle is fought, drawn round the dais (which
+    is a picture of its own laid over the middle): the back wall with its windows and banners,
+    pillars down both sides, braziers whose flames move with the frame, the companions cheering
+    at the front."""
+    frame = spec.get("frame", 1) - 1
+    x0, y0, w, h = spec.get("dais", [32, 128, 256, 256])
+    story_art.gradient(c, 0, 0, c.w, c.h, [shade("slate", -0.45), shade("plum", -0.55), "ink"])
+    story_art.stone_floor(c, 0, y0, c.w, c.h - y0, "slate", seed=17)
+    story_art.hall_wall(c, 40, y0 - 40, frame)
+    c.rect(x0 - 4, y0 - 4, w + 8, h + 10, fill=shade("slate", -0.55))
+    for x in (2, c.w - 26):
+        story_art.pillar(c, x, y0 - 44, 24, h + 44)
+    for x, y in ((16, y0 + h + 70), (c.w - 16, y0 + h + 70), (16, y0 + 40), (c.w - 16, y0 + 40)):
+        story_art.brazier(c, x, y, frame + x // 16)
+    story_art.cast(c, spec)
 
 
 def _sky(spec, c):
@@ -364,17 +424,34 @@ def _dragon(spec, c):
 
 
 def _effect(spec, c):
+    """A hit (`style = "stamp"`): a spiked burst of light that swells and breaks up; a tap that
+    finds nothing: a puff of dust kicked up off the stone, spreading and fading."""
     frame = spec.get("frame", 1)
-    fill = spec.get("fill", "yellow")
-    k = frame * c.w // 10
     cx, cy = c.w // 2, c.h // 2
     if spec.get("style") == "stamp":
-        c.ellipse(cx - k, cy - k, 2 * k, 2 * k, line=fill)
-        c.ellipse(cx - k + 2, cy - k + 2, 2 * k - 4, 2 * k - 4, line="white")
-        c.text_center(cx, cy, "！", 16, fill, shadow="ink")
+        fill = spec.get("fill", "orange")
+        outer = 8 + frame * (c.w // 2 - 8) // 4
+        inner = outer * 5 // 10
+        spikes = []
+        for k in range(16):
+            a = math.pi * k / 8 + frame * 0.2
+            rad = outer if k % 2 == 0 else inner
+            spikes.append((cx + int(math.cos(a) * rad), cy + int(math.sin(a) * rad)))
+        if frame < 4:
+            c.polygon(spikes, fill=fill, line="ink")
+            c.polygon([(cx + (x - cx) * 6 // 10, cy + (y - cy) * 6 // 10) for x, y in spikes], fill="yellow")
+            c.ellipse(cx - inner // 3, cy - inner // 3, 2 * (inner // 3), 2 * (inner // 3), fill="white")
+        else:
+            for x, y in spikes[::2]:
+                c.rect(x - 2, y - 2, 4, 4, fill=fill, line="ink")
     else:
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (-1, -1), (1, -1), (-1, 1)):
-            c.rect(cx + dx * k - 1, cy + dy * k - 1, 3, 3, fill=fill)
+        dust = shade("tan", 0.2)
+        spread = 4 + frame * 4
+        for k in range(6):
+            a = math.pi * 2 * k / 6 + 0.4
+            x, y = cx + int(math.cos(a) * spread), cy + int(math.sin(a) * spread * 0.6)
+            s = max(2, 10 - frame * 2)
+            c.ellipse(x - s // 2, y - s // 2, s, s, fill=dust if frame < 3 else shade("tan", -0.1))
 
 
 def _bba(spec, c):
@@ -479,7 +556,8 @@ RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "du
            "field": _field, "statue": _statue, "monster": _monster, "fake": _fake, "hole": _hole,
            "eyes": _eyes, "whac_floor": _whac_floor, "sky": _sky, "layer": _layer, "dragon": _dragon,
            "effect": _effect, "bba": _bba, "floor_plate": _floor_plate, "roof": _roof, "tower_bg": _tower_bg,
-           "ground": _ground, "splash": _splash, "key_art": _key_art}
+           "ground": _ground, "splash": _splash, "key_art": _key_art,
+           "arena": _arena, "hall": _hall, "rooftop": _rooftop}
 
 
 def picture(name, spec):

@@ -276,3 +276,102 @@ def arch_window(c, x, y, w, h, sky=("night", "plum"), seed=1):
     stars(c, x + 1, y + 2, w - 2, h // 2, seed, w // 3)
     c.rect(x + w // 2, y, 1, h, fill="slate")
     c.rect(x, y + h // 2, w, 1, fill="slate")
+
+
+def cast(c, spec):
+    """The people a scene shows, each a catalogue look the build resolved: `at` is the left of the
+    figure and the line its feet stand on."""
+    for member in spec.get("cast", []):
+        x, base = member["at"]
+        sprite = art_sprites.person_frame(member["look"], member.get("facing", 1), member.get("pose", 1))
+        place(c, sprite, x, base)
+
+
+def hall_wall(c, y, h, frame=0, seed=4):
+    """The back wall of the tower's top hall: dressed stone, arched windows on the night between
+    red banners, a dark line where it meets the floor."""
+    stone = "slate"
+    c.rect(0, y, c.w, h, fill=shade(stone, 0.05))
+    for row, yy in enumerate(range(y, y + h, 8)):
+        off = (row % 2) * 12
+        for xx in range(-off, c.w, 24):
+            c.rect(xx, yy, 24, 8, line=shade(stone, -0.3))
+            c.rect(xx + 1, yy + 1, 22, 1, fill=shade(stone, 0.18))
+    step = c.w // 4
+    for k in range(4):
+        x = k * step + step // 2
+        arch_window(c, x - 9, y + 8, 18, h - 18, seed=seed + k)
+        if k < 3:
+            banner(c, x + step // 2 - 7, y + 4, 14, h // 2, "red")
+    c.rect(0, y + h - 3, c.w, 3, fill=shade(stone, -0.5))
+
+
+def pillar(c, x, y, w, h, stone="grey"):
+    """A square stone pillar: lit left face, shaded right, a capital and a base block."""
+    c.rect(x, y, w, h, fill=stone)
+    c.rect(x, y, w // 3, h, fill=shade(stone, 0.15))
+    c.rect(x + w * 2 // 3, y, w - w * 2 // 3, h, fill=shade(stone, -0.2))
+    for yy in range(y + 10, y + h - 8, 12):
+        c.rect(x, yy, w, 1, fill=shade(stone, -0.35))
+    c.rect(x - 2, y, w + 4, 6, fill=shade(stone, 0.1), line="ink")
+    c.rect(x - 2, y + h - 6, w + 4, 6, fill=shade(stone, -0.1), line="ink")
+    c.rect(x - 1, y, 1, h, fill="ink")
+    c.rect(x + w, y, 1, h, fill="ink")
+
+
+def pit(c, cx, cy, rx, ry, fill="grey"):
+    """A hole broken into a flagstone floor: a ring of chipped stones lit on their upper left
+    edges, earth on the inner wall, black depth, a few crumbs round the rim."""
+    r = rng(cx * 7 + cy)
+    c.ellipse(cx - rx - 3, cy - ry - 2, 2 * rx + 6, 2 * ry + 5, fill=(16, 14, 30, 90))
+    for k in range(14):
+        a = 2 * math.pi * k / 14
+        sx, sy = cx + int(math.cos(a) * rx), cy + int(math.sin(a) * ry)
+        s = 5 + r(3)
+        tone = shade(fill, 0.15 if math.cos(a) + math.sin(a) < 0 else -0.15)
+        c.rect(sx - s // 2, sy - s // 3, s, s * 2 // 3, fill=tone, line=shade(fill, -0.45))
+    c.ellipse(cx - rx + 2, cy - ry + 1, 2 * rx - 4, 2 * ry - 2, fill="umber")
+    c.ellipse(cx - rx + 4, cy - ry + 4, 2 * rx - 8, 2 * ry - 5, fill=shade("umber", -0.5))
+    c.ellipse(cx - rx + 7, cy - ry + 7, 2 * rx - 14, 2 * ry - 10, fill="black")
+    for _ in range(6):
+        a = r(360) * math.pi / 180
+        c.pixel(cx + int(math.cos(a) * (rx + 4 + r(4))), cy + int(math.sin(a) * (ry + 3 + r(3))), shade("umber", 0.2))
+
+
+def knight_statue(c, x, y, w, h, facing="right"):
+    """A stone knight on a plinth, lit from the upper left: helmet with a slit, shield on the
+    arm towards the room, a sword held point down before it."""
+    stone, lit, dark = "silver", shade("silver", 0.25), shade("silver", -0.35)
+    plinth_h = h // 5
+    c.rect(x + 1, y + h - plinth_h, w - 2, plinth_h, fill="grey", line="ink")
+    c.rect(x + 2, y + h - plinth_h + 1, w - 4, 2, fill=shade("grey", 0.25))
+    body_top, body_bottom = y + h // 4, y + h - plinth_h
+    cx = x + w // 2
+    c.rect(cx - 6, body_top, 12, body_bottom - body_top, fill=stone, line="ink")
+    c.rect(cx - 5, body_top + 1, 3, body_bottom - body_top - 2, fill=lit)
+    c.rect(cx + 3, body_top + 1, 2, body_bottom - body_top - 2, fill=dark)
+    c.rect(cx - 4, body_bottom - 8, 3, 8, fill=dark)
+    c.rect(cx + 1, body_bottom - 8, 3, 8, fill=dark)
+    c.ellipse(cx - 6, y + 2, 12, 13, fill=stone, line="ink")
+    c.rect(cx - 4, y + 3, 3, 4, fill=lit)
+    c.rect(cx - 3, y + 8, 7, 1, fill="ink")
+    c.polygon([(cx - 1, y - 1), (cx + 1, y - 1), (cx + 3, y + 4), (cx - 3, y + 4)], fill="red", line="ink")
+    side = 1 if facing == "right" else -1
+    sx = cx + side * 5 - (4 if side < 0 else 0)
+    c.rect(sx, body_top + 3, 5, 12, fill=shade("silver", -0.15), line="ink")
+    c.rect(sx + 1, body_top + 5, 3, 1, fill="red")
+    bx = cx - side * 3
+    c.rect(bx, body_top + 4, 1, body_bottom - body_top - 6, fill="white")
+    c.rect(bx - 2, body_top + 4, 5, 1, fill="yellow")
+
+
+def hall_floor(c, x, y, w, h, carpet_x=None, carpet_w=32):
+    """The hall's flagstones with a red runner down the middle, its border and worn centre."""
+    stone_floor(c, x, y, w, h, "grey", seed=23, tile=32)
+    if carpet_x is not None:
+        c.rect(carpet_x, y, carpet_w, h, fill="red")
+        c.rect(carpet_x + 2, y, 2, h, fill="yellow")
+        c.rect(carpet_x + carpet_w - 4, y, 2, h, fill="yellow")
+        c.rect(carpet_x + 6, y, carpet_w - 12, h, fill=shade("red", -0.12))
+        for yy in range(y + 8, y + h, 16):
+            c.rect(carpet_x + carpet_w // 2 - 2, yy, 4, 4, fill=shade("red", 0.2))
