@@ -160,15 +160,39 @@ def _text_page(spec, c):
 
 
 def _stairs_frame(spec, c):
+    """The stairwell between two floors: stone steps rising to the upper right towards a lit
+    doorway, a torch on the wall, and the hero climbing them step by step with the frames."""
     frame = spec.get("frame", 1)
-    for i in range(6):
-        w = 80 - i * 12
-        c.box((c.w - w) // 2, c.h - 14 - i * 14, w, 14, shade("silver", -0.06 * i))
-    glow = ["yellow", "orange", "white"][(frame - 1) % 3]
-    c.polygon([(c.w // 2, 2), (c.w // 2 - 10, 14), (c.w // 2 + 10, 14)], fill=glow, line="ink")
-    for k in range(3):
-        x = 12 + ((frame * 23 + k * 31) % (c.w - 24))
-        c.rect(x, 8 + (k * 17 + frame * 9) % 40, 2, 2, fill=glow)
+    c.rect(0, 0, c.w, c.h, fill=shade("slate", -0.5))
+    for y in range(0, c.h, 8):
+        off = 0 if (y // 8) % 2 == 0 else 8
+        for x in range(-off, c.w, 16):
+            c.rect(x, y, 16, 8, line=shade("slate", -0.7), fill=shade("slate", -0.35))
+    story_art.halo(c, c.w - 20, 16, 34, 26, "yellow", 70)
+    c.rect(c.w - 30, 2, 20, 22, fill=shade("yellow", -0.1), line="ink")
+    c.rect(c.w - 28, 4, 6, 20, fill=shade("yellow", 0.4))
+    story_art.brazier(c, 14, 40, frame)
+    steps = 6
+    for i in range(steps):
+        x = i * (c.w // steps)
+        y = c.h - 12 - i * 13
+        c.rect(x, y, c.w - x, c.h - y, fill=shade("grey", -0.05 * i))
+        c.rect(x, y, c.w - x, 2, fill=shade("grey", 0.3))
+        c.rect(x, y, 1, c.h - y, fill=shade("grey", -0.45))
+    step = (frame - 1) % 3
+    hero = story_art.hero(facing=3 if spec.get("facing") is None else spec["facing"], pose=(1, 2, 3)[step])
+    sx = 16 + step * (c.w // steps) // 3
+    story_art.place(c, hero, sx, c.h - 24 - step * 4)
+
+
+def _tower_progress(spec, c):
+    """The tower as far as the player has climbed: floors 1 to `frame` lit, the next one ringed
+    (none after the last floor, whose roof then glows)."""
+    climbed = spec.get("frame", 1)
+    nxt = climbed if climbed < 30 else None
+    story_art.tower(c, c.w // 2, c.h - 2, 28, 40, 30, lit=climbed, marked=nxt, door=False)
+    if nxt is None:
+        story_art.halo(c, c.w // 2, 20, 24, 20, "yellow", 90)
 
 
 def _field(spec, c):
@@ -557,7 +581,7 @@ RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "du
            "eyes": _eyes, "whac_floor": _whac_floor, "sky": _sky, "layer": _layer, "dragon": _dragon,
            "effect": _effect, "bba": _bba, "floor_plate": _floor_plate, "roof": _roof, "tower_bg": _tower_bg,
            "ground": _ground, "splash": _splash, "key_art": _key_art,
-           "arena": _arena, "hall": _hall, "rooftop": _rooftop}
+           "arena": _arena, "hall": _hall, "rooftop": _rooftop, "tower_progress": _tower_progress}
 
 
 def picture(name, spec):

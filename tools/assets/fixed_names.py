@@ -37,7 +37,8 @@ PICTURES = [
     "after_credit_dragon_1", "after_credit_dragon_2", "after_credit_dragon_3", "after_credit_dragon_5",
     "after_credit_small_dragon_1", "after_credit_small_dragon_2", "after_credit_small_dragon_3",
 ] + [f"prologue_{i}_text" for i in range(1, 8)] \
-  + [f"stage_bba_1_{i}" for i in range(1, 42)] + [f"stage_bba_2_{i}" for i in range(1, 11)]
+  + [f"stage_bba_1_{i}" for i in range(1, 42)] + [f"stage_bba_2_{i}" for i in range(1, 11)] \
+  + [f"interval_tower_{i}" for i in range(1, 31)]
 
 # sheet name -> the frames it must hold
 SHEETS = {

@@ -134,7 +134,7 @@ def pine(c, x, base, h, fill="teal"):
         c.line([(x, top), (x - half, top + h // 3)], lit)
 
 
-def tower(c, cx, base, width, top, storeys, lit=0, marked=None, roof=True, seed=3):
+def tower(c, cx, base, width, top, storeys, lit=0, marked=None, roof=True, door=True, seed=3):
     """The tower seen from outside: courses of stone, a lit left face and a shaded right one,
     a window on every storey (lit yellow for the first `lit` from the ground, the `marked` one
     ringed), a ledge every fifth storey, a door at the foot and a red pointed roof."""
@@ -174,22 +174,32 @@ def tower(c, cx, base, width, top, storeys, lit=0, marked=None, roof=True, seed=
         if k % 5 == 4:
             c.rect(left - 2, y, width + 4, 2, fill=body[0])
             c.rect(left - 2, y + 2, width + 4, 1, fill=body[3])
-    # The door at the foot, arched, with a warm light inside.
+    if door:
+        _door(c, cx, base, width, storey_h)
+    if roof:
+        _roof(c, cx, top, left, right, width)
+    return storey_h
+
+
+def _door(c, cx, base, width, storey_h):
+    """The tower's door at its foot, arched, with a warm light inside."""
     dw, dh = max(8, width // 4), max(10, int(storey_h * 1.4))
     c.ellipse(cx - dw // 2, base - dh, dw, dw, fill="ink")
     c.rect(cx - dw // 2, base - dh + dw // 2, dw, dh - dw // 2, fill="ink")
     c.rect(cx - dw // 2 + 2, base - dh + dw // 2 + 2, dw - 4, dh - dw // 2 - 2, fill=shade("orange", -0.45))
-    if roof:
-        peak = top - width
-        c.polygon([(left - 6, top + 1), (cx, peak), (right + 6, top + 1)], fill="red", line="ink")
-        c.polygon([(cx, peak), (cx + 2, peak + 3), (right + 4, top), (cx + width // 5, top)], fill=shade("red", -0.3))
-        c.line([(left - 5, top), (cx - 1, peak + 1)], shade("red", 0.3))
-        for y in range(peak + 6, top, 5):
-            half = (y - peak) * (width // 2 + 6) // max(1, top - peak)
-            c.rect(cx - half + 2, y, 2 * half - 4, 1, fill=shade("red", -0.18))
-        c.rect(cx, peak - 8, 1, 8, fill="silver")
-        c.polygon([(cx + 1, peak - 8), (cx + 9, peak - 6), (cx + 1, peak - 4)], fill="yellow", line="ink")
-    return storey_h
+
+
+def _roof(c, cx, top, left, right, width):
+    """A pointed roof of red tiles, lit on its left slope, with a pennant on the spire."""
+    peak = top - width
+    c.polygon([(left - 6, top + 1), (cx, peak), (right + 6, top + 1)], fill="red", line="ink")
+    c.polygon([(cx, peak), (cx + 2, peak + 3), (right + 4, top), (cx + width // 5, top)], fill=shade("red", -0.3))
+    c.line([(left - 5, top), (cx - 1, peak + 1)], shade("red", 0.3))
+    for y in range(peak + 6, top, 5):
+        half = (y - peak) * (width // 2 + 6) // max(1, top - peak)
+        c.rect(cx - half + 2, y, 2 * half - 4, 1, fill=shade("red", -0.18))
+    c.rect(cx, peak - 8, 1, 8, fill="silver")
+    c.polygon([(cx + 1, peak - 8), (cx + 9, peak - 6), (cx + 1, peak - 4)], fill="yellow", line="ink")
 
 
 def monster_shadow(c, cx, cy, size, eyes="red"):
