@@ -375,15 +375,61 @@ def ridge(x, width, band, offset):
 
 
 def _layer(spec, c):
-    """A band of hills for the scrolling and layered backdrops: filled to the bottom edge, its
-    outline on the ridge only, the same height at both side edges."""
+    """A band of land for the scrolling and layered backdrops: filled to the bottom edge, the
+    same height at both side edges so copies side by side join. `style` dresses its crest:
+    "peaks" (far mountains with snow, hazy), "trees" (a line of firs), "meadow" (grass, flowers
+    and a worn path, the ground people walk on); nearer bands are darker and more saturated."""
     band, fill = spec.get("band", 120), spec.get("fill", "green")
     off = spec.get("offset", 0)
-    ridge_pts = [(x, c.h - ridge(x, c.w, band, off)) for x in range(0, c.w + 1, 4)]
+    style = spec.get("style")
+    ridge_y = [c.h - ridge(x, c.w, band, off) for x in range(c.w + 1)]
+    ridge_pts = [(x, ridge_y[x]) for x in range(0, c.w + 1, 4)]
     c.polygon([(0, c.h)] + ridge_pts + [(c.w, c.h)], fill=fill)
-    c.dither(0, c.h - band // 2, c.w, band // 2, shade(fill, -0.15), step=4)
+    low = shade(fill, -0.2)
+    top = int(min(ridge_y))
+    story_art.gradient_over(c, 0, top, c.w, c.h - top, fill, low, ridge_y)
+    if style == "peaks":
+        for x in range(0, c.w, 2):
+            y = ridge_y[x]
+            if y < c.h - band + 6:
+                c.rect(x, int(y), 2, 3, fill=shade("white", -0.05))
+        c.line(ridge_pts, shade(fill, 0.25))
+        return
+    if style == "trees":
+        for x in range(3, c.w, 9):
+            h = 10 + (x * 7) % 9
+            story_art.pine(c, x, int(ridge_y[x]) + 3, h, shade(fill, -0.1))
+        return
+    if style == "meadow":
+        r = rng(off + band)
+        for _ in range(c.w * band // 30):
+            x = r(c.w)
+            y = int(ridge_y[x]) + 3 + r(max(1, band - 6))
+            c.pixel(x, y, shade(fill, 0.25) if r(3) else shade(fill, -0.3))
+        for _ in range(c.w // 6):
+            x = r(c.w)
+            y = int(ridge_y[x]) + 4 + r(max(1, band // 3))
+            petal = ("white", "yellow", "pink")[r(3)]
+            c.pixel(x, y, petal)
+            c.pixel(x + 1, y, petal)
+        c.line(ridge_pts, shade(fill, 0.35))
+        c.line([(x, y - 1) for x, y in ridge_pts], shade(fill, -0.45))
+        return
     c.line(ridge_pts, shade(fill, 0.3))
     c.line([(x, y - 1) for x, y in ridge_pts], "ink")
+
+
+def _day_sky(spec, c):
+    """A clear sky by day, deep blue overhead paling to the horizon, with lit heaps of cloud and
+    the sun at the upper left; seamless enough to sit behind any band of land."""
+    story_art.gradient(c, 0, 0, c.w, c.h, ["blue", "sky", story_art.mix("sky", "cyan", 0.6),
+                                           story_art.mix("cyan", "paper", 0.6)])
+    sun = spec.get("sun", [52, 96])
+    story_art.halo(c, sun[0], sun[1], 60, 60, "paper", 70)
+    c.ellipse(sun[0] - 12, sun[1] - 12, 24, 24, fill="paper")
+    c.ellipse(sun[0] - 9, sun[1] - 10, 14, 14, fill="white")
+    for x, y, w in spec.get("clouds", [[200, 120, 90], [90, 200, 70], [250, 260, 60], [40, 320, 50]]):
+        story_art.cloud(c, x, y, w, "white", story_art.mix("sky", "white", 0.55))
 
 
 def _ground(spec, c):
@@ -398,53 +444,16 @@ def _ground(spec, c):
 
 
 def _dragon(spec, c):
-    """The father dragon facing the viewer, as if leaning in from above: the head, the jaw and
-    the front claws fill the lower half, which is all that shows while the picture sits centred
-    on the top of the scene; the horns, neck and wings fill the upper half."""
+    """The dragons of the epilogue: the father peering down over the top edge (frames 1 to 3),
+    the father in flight (frame 5), or a young one (`fill` other than red)."""
     frame = spec.get("frame", 1)
     body = spec.get("fill", "red")
-    dark, light = shade(body, -0.3), shade(body, 0.3)
-    w, h = c.w, c.h
-    cx = w // 2
-    u = w / 160  # the drawing is laid out on a 160-point width
-    lift = {1: 0, 2: -8, 3: 6, 5: -14}.get(frame, 0)
-
-    def px(v):
-        return int(round(v * u))
-
-    for side in (-1, 1):  # wings: a fan of bones with skin between, beating with the frame
-        root = (cx + side * px(18), px(40))
-        tips = [(cx + side * px(78), px(4) + px(lift)), (cx + side * px(76), px(34) + px(lift // 2)),
-                (cx + side * px(62), px(56))]
-        c.polygon([root] + tips + [(cx + side * px(24), px(60))], fill=dark, line="ink")
-        for tip in tips[:2]:
-            c.line([root, tip], "ink")
-    c.ellipse(cx - px(26), px(14), px(52), px(56), fill=body, line="ink")  # neck and chest
-    c.dither(cx - px(14), px(24), px(28), px(40), "yellow", step=3)
-    for side in (-1, 1):  # horns
-        c.polygon([(cx + side * px(14), px(62)), (cx + side * px(34), px(42)), (cx + side * px(22), px(66))],
-                  fill="yellow", line="ink")
-    c.ellipse(cx - px(30), px(58), px(60), px(44), fill=body, line="ink")  # the head
-    c.ellipse(cx - px(22), px(86), px(44), px(26), fill=light, line="ink")  # the snout
-    for side in (-1, 1):
-        ex = cx + side * px(14) - (px(10) if side < 0 else 0)
-        c.rect(ex, px(70), px(10), px(8), fill="yellow", line="ink")  # eyes
-        c.rect(ex + px(4) - (1 if side < 0 else 0), px(71), px(3), px(7), fill="ink")
-        c.line([(cx + side * px(6), px(68)), (cx + side * px(26), px(64))], "ink", 2)  # frowning brows
-        c.rect(cx + side * px(8) - (px(4) if side < 0 else 0), px(92), px(4), px(3), fill="ink")  # nostrils
-        c.polygon([(cx + side * px(40), h - px(20)), (cx + side * px(58), h - px(14)),
-                   (cx + side * px(50), h - 1), (cx + side * px(34), h - px(6))], fill=body, line="ink")
-        for k in range(3):  # claws on the front feet
-            x = cx + side * px(38 + k * 7)
-            c.polygon([(x, h - px(5)), (x + side * px(4), h - 1), (x + side * px(6), h - px(6))], fill="white", line="ink")
-    mouth = px(102)
-    c.rect(cx - px(16), mouth, px(32), px(6), fill="ink")
-    for k in range(4):
-        x = cx - px(14) + k * px(8)
-        c.polygon([(x, mouth), (x + px(5), mouth), (x + px(2), mouth + px(4))], fill="white")
-    if frame == 5:  # wings drawn back for the dive: smoke from the nostrils
-        for k in range(3):
-            c.ellipse(cx - px(30) + k * px(22), h - px(12), px(14), px(10), fill="silver", line="grey")
+    if body != "red":
+        story_art.small_dragon(c, frame, body)
+    elif frame == 5:
+        story_art.dragon_flying(c, body)
+    else:
+        story_art.dragon_peering(c, frame, body)
 
 
 def _effect(spec, c):
@@ -581,7 +590,8 @@ RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "du
            "eyes": _eyes, "whac_floor": _whac_floor, "sky": _sky, "layer": _layer, "dragon": _dragon,
            "effect": _effect, "bba": _bba, "floor_plate": _floor_plate, "roof": _roof, "tower_bg": _tower_bg,
            "ground": _ground, "splash": _splash, "key_art": _key_art,
-           "arena": _arena, "hall": _hall, "rooftop": _rooftop, "tower_progress": _tower_progress}
+           "arena": _arena, "hall": _hall, "rooftop": _rooftop, "tower_progress": _tower_progress,
+           "day_sky": _day_sky}
 
 
 def picture(name, spec):

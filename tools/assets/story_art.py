@@ -35,6 +35,18 @@ def gradient(c, x, y, w, h, stops):
             px[xx, yy] = stops[i + 1] if f > BAYER[yy % 4][xx % 4] + 0.5 else stops[i]
 
 
+def gradient_over(c, x, y, w, h, top, bottom, limits):
+    """Darkens a band of land towards its foot: from `top` at the crest to `bottom` at the
+    canvas' foot, dithered, only below each column's crest (`limits`, one y a column)."""
+    ct, cb = color(top), color(bottom)
+    px = c.img.load()
+    for xx in range(max(0, x), min(c.w, x + w)):
+        crest = int(limits[xx]) + 1
+        for yy in range(max(crest, y), min(c.h, y + h)):
+            f = (yy - crest) / max(1, c.h - crest) * 16
+            px[xx, yy] = cb if f > BAYER[yy % 4][xx % 4] + 0.5 else ct
+
+
 def stars(c, x, y, w, h, seed, count, bright="white", dim="silver"):
     r = rng(seed)
     for k in range(count):
@@ -385,3 +397,104 @@ def hall_floor(c, x, y, w, h, carpet_x=None, carpet_w=32):
         c.rect(carpet_x + 6, y, carpet_w - 12, h, fill=shade("red", -0.12))
         for yy in range(y + 8, y + h, 16):
             c.rect(carpet_x + carpet_w // 2 - 2, yy, 4, 4, fill=shade("red", 0.2))
+
+
+def dragon_peering(c, frame, body="red"):
+    """The father dragon leaning over the top of the screen to look down: only the lower half of
+    the picture shows, so it holds the whole head (horns, brows, eyes, snout and teeth) and the
+    front claws gripping the edge; the neck and the beating wings fill the hidden upper half and
+    reach down at the sides. Light from the upper left; `frame` beats the wings and breathes."""
+    w, h = c.w, c.h
+    u = w / 160
+    cx = w // 2
+
+    def p(v):
+        return int(round(v * u))
+
+    dark, mid, light, belly = shade(body, -0.4), shade(body, -0.18), shade(body, 0.25), "yellow"
+    beat = {1: 0, 2: -6, 3: 5}.get(frame, 0)
+    for side in (-1, 1):
+        root = (cx + side * p(20), p(30))
+        tips = [(cx + side * p(78), p(10 + beat)), (cx + side * p(74), p(44 + beat // 2)), (cx + side * p(58), p(70))]
+        c.polygon([root] + tips + [(cx + side * p(28), p(62))], fill=mid, line="ink")
+        for tip in tips:
+            c.line([root, tip], dark, 2)
+        c.polygon([tips[1], tips[2], (cx + side * p(40), p(58))], fill=dark)
+    c.ellipse(cx - p(20), 0, p(40), p(70), fill=body, line="ink")      # the neck coming down
+    c.rect(cx - p(8), p(4), p(16), p(52), fill=belly)
+    for y in range(p(8), p(56), p(6)):
+        c.rect(cx - p(8), y, p(16), 1, fill=shade(belly, -0.25))
+    for side in (-1, 1):                                               # horns, swept back
+        base_x = cx + side * p(18)
+        c.polygon([(base_x, p(70)), (cx + side * p(40), p(52)), (cx + side * p(30), p(72))], fill="paper", line="ink")
+        c.line([(base_x + side, p(69)), (cx + side * p(38), p(54))], "white")
+    c.ellipse(cx - p(30), p(62), p(60), p(40), fill=body, line="ink")  # the skull
+    c.ellipse(cx - p(26), p(64), p(24), p(14), fill=light)             # lit upper left
+    c.ellipse(cx - p(22), p(84), p(44), p(26), fill=mid, line="ink")   # the snout
+    c.ellipse(cx - p(18), p(86), p(20), p(8), fill=shade(body, 0.12))
+    breath = 1 if frame == 2 else 0
+    for side in (-1, 1):
+        ex = cx + side * p(13) - p(5)
+        c.ellipse(ex, p(74), p(10), p(8), fill="yellow", line="ink")   # eyes, slit pupils
+        c.rect(ex + p(4), p(75), max(1, p(2)), p(6), fill="ink")
+        c.line([(cx + side * p(4), p(72)), (cx + side * p(22), p(70))], "ink", 2)
+        c.rect(cx + side * p(8) - p(2), p(90) + breath, p(4), p(3), fill="ink")  # nostrils
+    mouth = p(104)
+    c.rect(cx - p(16), mouth, p(32), p(5), fill="ink")
+    for k in range(5):
+        x = cx - p(15) + k * p(7)
+        c.polygon([(x, mouth), (x + p(4), mouth), (x + p(2), mouth + p(4))], fill="white")
+    for side in (-1, 1):                                               # claws over the edge
+        fx = cx + side * p(50)
+        c.ellipse(fx - p(12), p(96), p(24), p(18), fill=body, line="ink")
+        c.ellipse(fx - p(10), p(97), p(12), p(7), fill=light)
+        for k in range(3):
+            x = fx - p(9) + k * p(8)
+            c.polygon([(x, p(110)), (x + p(5), p(110)), (x + p(3), h - 1)], fill="paper", line="ink")
+
+
+def dragon_flying(c, body="red"):
+    """The father dragon in flight seen from above, head at the top and tail at the bottom, wings
+    spread wide: turned a quarter to the left it swoops leftwards across the screen."""
+    w, h = c.w, c.h
+    cx = w // 2
+    u = min(w / 160, h / 120)
+
+    def p(v):
+        return int(round(v * u))
+
+    dark, mid, light = shade(body, -0.4), shade(body, -0.18), shade(body, 0.25)
+    for side in (-1, 1):
+        root = (cx + side * p(10), h // 2 - p(12))
+        tips = [(cx + side * p(78), h // 2 - p(40)), (cx + side * p(76), h // 2 - p(4)), (cx + side * p(52), h // 2 + p(16))]
+        c.polygon([root] + tips + [(cx + side * p(12), h // 2 + p(10))], fill=mid, line="ink")
+        for tip in tips:
+            c.line([root, tip], dark, 2)
+    c.polygon([(cx - p(6), h // 2 + p(16)), (cx + p(6), h // 2 + p(16)), (cx + p(2), h - p(10)), (cx + p(10), h - 2),
+               (cx - p(2), h - p(8)), (cx - p(4), h // 2 + p(26))], fill=body, line="ink")   # the tail
+    c.ellipse(cx - p(12), h // 2 - p(24), p(24), p(44), fill=body, line="ink")
+    c.ellipse(cx - p(10), h // 2 - p(22), p(10), p(30), fill=light)
+    c.ellipse(cx - p(10), p(8), p(20), p(26), fill=body, line="ink")   # the head, looking ahead
+    for side in (-1, 1):
+        c.polygon([(cx + side * p(6), p(12)), (cx + side * p(14), 0), (cx + side * p(10), p(14))], fill="paper", line="ink")
+        c.rect(cx + side * p(5) - p(2), p(16), p(4), p(3), fill="yellow")
+    c.rect(cx - p(4), p(30), p(8), p(3), fill=dark)
+
+
+def small_dragon(c, frame, body="green"):
+    """A young dragon, whole in the lower half of its picture (the half that shows at first),
+    flapping with the frame: head, little wings, belly and tail."""
+    w, h = c.w, c.h
+    cx, cy = w // 2, h * 3 // 4
+    dark, light = shade(body, -0.35), shade(body, 0.3)
+    flap = {1: 0, 2: -3, 3: 2}.get(frame, 0)
+    for side in (-1, 1):
+        c.polygon([(cx + side * 4, cy - 2), (cx + side * 16, cy - 8 + flap), (cx + side * 13, cy + 2)], fill=dark, line="ink")
+    c.ellipse(cx - 6, cy - 4, 12, 12, fill=body, line="ink")
+    c.ellipse(cx - 3, cy, 6, 6, fill="yellow")
+    c.ellipse(cx - 7, cy - 9, 14, 10, fill=body, line="ink")
+    c.ellipse(cx - 6, cy - 8, 6, 4, fill=light)
+    for side in (-1, 1):
+        c.polygon([(cx + side * 3, cy - 8), (cx + side * 6, cy - 12), (cx + side * 6, cy - 7)], fill="paper", line="ink")
+        c.rect(cx + side * 3 - 1, cy - 6, 2, 2, fill="ink")
+    c.line([(cx + 5, cy + 6), (cx + 11, cy + 8)], body, 2)
