@@ -185,6 +185,33 @@ def _stairs_frame(spec, c):
     story_art.place(c, hero, sx, c.h - 24 - step * 4)
 
 
+def _ruin(spec, c):
+    """Game over: the world broken under a blood-red sky, the tower sheared off with its stones
+    falling, the ground split; the entry's first line as a large title in the sky, the others
+    under it."""
+    W, H = c.w, c.h
+    base = spec.get("ground", 430)
+    story_art.gradient(c, 0, 0, W, base + 10, ["ink", shade("plum", -0.3), "red", story_art.mix("red", "orange", 0.6)])
+    r = rng(4)
+    for _ in range(24):  # embers drifting up
+        x, y = r(W), 80 + r(base - 80)
+        c.pixel(x, y, "yellow" if r(2) else "orange")
+    story_art.range_of_hills(c, base - 10, 30, shade("plum", -0.45), 3, jag=1.6)
+    story_art.broken_tower(c, W // 2, base, 70, base - 150)
+    story_art.gradient(c, 0, base, W, H - base, [shade("umber", -0.5), "ink"])
+    crack = [(W // 2 - 60, base + 4), (W // 2 - 30, base + 20), (W // 2 - 40, base + 40), (W // 2 + 10, base + 60),
+             (W // 2, H - 64)]
+    c.line(crack, "black", 3)
+    c.line(crack, "red", 1)
+    lines = spec.get("lines", [])
+    if lines:
+        y = spec.get("title_at", 150)
+        c.text_center(W // 2 + 2, y + 2, lines[0], 32, "black")
+        c.text_center(W // 2, y, lines[0], 32, "white", shadow="red")
+        for i, line in enumerate(lines[1:], 1):
+            c.text_center(W // 2, y + 28 + i * 24, line, 16, "paper", shadow="ink")
+
+
 def _tower_progress(spec, c):
     """The tower as far as the player has climbed: floors 1 to `frame` lit, the next one ringed
     (none after the last floor, whose roof then glows)."""
@@ -591,7 +618,7 @@ RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "du
            "effect": _effect, "bba": _bba, "floor_plate": _floor_plate, "roof": _roof, "tower_bg": _tower_bg,
            "ground": _ground, "splash": _splash, "key_art": _key_art,
            "arena": _arena, "hall": _hall, "rooftop": _rooftop, "tower_progress": _tower_progress,
-           "day_sky": _day_sky}
+           "day_sky": _day_sky, "ruin": _ruin}
 
 
 def picture(name, spec):

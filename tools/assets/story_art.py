@@ -498,3 +498,35 @@ def small_dragon(c, frame, body="green"):
         c.polygon([(cx + side * 3, cy - 8), (cx + side * 6, cy - 12), (cx + side * 6, cy - 7)], fill="paper", line="ink")
         c.rect(cx + side * 3 - 1, cy - 6, 2, 2, fill="ink")
     c.line([(cx + 5, cy + 6), (cx + 11, cy + 8)], body, 2)
+
+
+def broken_tower(c, cx, base, width, top, seed=8):
+    """The tower after the world broke: its lower storeys standing dark, the top sheared off at
+    a slant with jagged stones, blocks tumbling down beside it, cracks glowing red."""
+    from pixels import Canvas
+    r = rng(seed)
+    # Drawn on a sheet of its own, so that the break cut out of it shows the sky behind.
+    standing = Canvas(c.w, c.h)
+    tower(standing, cx, base, width, top, 18, lit=0, roof=False, door=True, seed=seed)
+    jag = [(cx - width // 2 - 2, top - 2)]
+    for k in range(0, width + 5, 5):
+        jag.append((cx - width // 2 + k, top + 6 + (k * 3) // 4 + (r(6) if k % 10 else 0)))
+    jag.append((cx + width // 2 + 3, top - 2))
+    standing.polygon(jag, fill=(0, 0, 0, 0))
+    standing.line(jag[1:-1], shade("grey", -0.5), 2)
+    c.img.alpha_composite(standing.img)
+    for k in range(9):
+        s = 4 + r(7)
+        x = cx - width + r(2 * width)
+        y = top - 60 + r(80)
+        c.rect(x, y, s, s - 1, fill=shade("grey", -0.1 if k % 2 else -0.3), line="ink")
+    for k in range(4):
+        x = cx - width // 3 + r(2 * width // 3)
+        y = top + 20 + r(base - top - 40)
+        pts = [(x, y)]
+        for _ in range(4):
+            x += r(5) - 2
+            y += 4 + r(4)
+            pts.append((x, y))
+        c.line(pts, "orange")
+        halo(c, x, y, 6, 6, "red", 60, 2)
