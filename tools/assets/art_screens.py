@@ -212,6 +212,44 @@ def _ruin(spec, c):
             c.text_center(W // 2, y + 28 + i * 24, line, 16, "paper", shadow="ink")
 
 
+def _farewell(spec, c):
+    """The review's backdrop: morning over the land below the tower, which stands small and
+    whole in the distance, and the hero with the friends of the ending on the grass in front."""
+    W, H = c.w, c.h
+    base = spec.get("ground", 430)
+    story_art.gradient(c, 0, 0, W, base + 10, ["sky", story_art.mix("sky", "cyan", 0.5),
+                                              story_art.mix("yellow", "paper", 0.4), story_art.mix("orange", "pink", 0.5)])
+    story_art.halo(c, 70, base - 40, 90, 60, "yellow", 80)
+    c.ellipse(52, base - 58, 36, 36, fill=story_art.mix("yellow", "white", 0.4))
+    for x, y, w in ((60, 40, 80), (250, 70, 60), (130, 110, 50)):
+        story_art.cloud(c, x, y, w, "white", story_art.mix("pink", "white", 0.5))
+    story_art.range_of_hills(c, base - 20, 36, story_art.mix("silver", "sky", 0.4), 6, jag=1.3)
+    story_art.tower(c, 236, base - 14, 18, base - 64, 12, lit=0, door=False)
+    story_art.range_of_hills(c, base - 2, 20, story_art.mix("teal", "green", 0.5), 9)
+    story_art.gradient(c, 0, base, W, H - base, ["green", shade("green", -0.25), shade("teal", -0.3)])
+    r = rng(12)
+    for _ in range(W * (H - base) // 40):
+        x, y = r(W), base + 2 + r(H - base - 2)
+        c.pixel(x, y, shade("lime", 0.1) if r(3) else shade("green", -0.4))
+    story_art.cast(c, spec)
+
+
+def _scroll(spec, c):
+    """A paper scroll with rolled ends, the entry's lines in ink on it: the review's message."""
+    paper = spec.get("fill", "paper")
+    c.rect(8, 10, c.w - 16, c.h - 20, fill=paper, line="ink")
+    c.rect(9, 11, 3, c.h - 22, fill=shade(paper, 0.35))
+    c.rect(c.w - 14, 11, 5, c.h - 22, fill=shade(paper, -0.12))
+    c.rect(16, 18, c.w - 32, c.h - 36, line="tan")
+    for y in (0, c.h - 14):  # the rolled ends, lit on top
+        c.rect(2, y, c.w - 4, 14, fill="tan", line="ink")
+        c.rect(3, y + 1, c.w - 6, 3, fill=shade("tan", 0.3))
+        c.rect(3, y + 10, c.w - 6, 3, fill=shade("tan", -0.3))
+        c.rect(0, y + 3, 4, 8, fill="red", line="ink")
+        c.rect(c.w - 4, y + 3, 4, 8, fill="red", line="ink")
+    _lines(spec, c, "ink")
+
+
 def _tower_progress(spec, c):
     """The tower as far as the player has climbed: floors 1 to `frame` lit, the next one ringed
     (none after the last floor, whose roof then glows)."""
@@ -618,7 +656,7 @@ RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "du
            "effect": _effect, "bba": _bba, "floor_plate": _floor_plate, "roof": _roof, "tower_bg": _tower_bg,
            "ground": _ground, "splash": _splash, "key_art": _key_art,
            "arena": _arena, "hall": _hall, "rooftop": _rooftop, "tower_progress": _tower_progress,
-           "day_sky": _day_sky, "ruin": _ruin}
+           "day_sky": _day_sky, "ruin": _ruin, "farewell": _farewell, "scroll": _scroll}
 
 
 def picture(name, spec):

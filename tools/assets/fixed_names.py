@@ -27,7 +27,7 @@ PICTURES = [
     "instruction_bg", "instruction_page_1", "instruction_page_2",
     "floor_select_bg", "floor_select_bg_top",
     "interval_stares_1", "interval_stares_2", "interval_stares_3",
-    "gameover_bg", "after_credit_review_bg", "prologue_bg",
+    "gameover_bg", "after_credit_review_bg", "after_credit_review_backdrop", "prologue_bg",
     "boss_intro_bg", "boss_intro_statue_left", "boss_intro_statue_right", "boss_intro_fake_1",
     "boss_intro_fake_2", "boss_intro_fake_back", "boss_intro_kodora", "boss_intro_blue_kodora_1",
     "boss_intro_blue_kodora_2", "after_boss2_bg",
