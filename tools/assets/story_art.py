@@ -530,3 +530,106 @@ def broken_tower(c, cx, base, width, top, seed=8):
             pts.append((x, y))
         c.line(pts, "orange")
         halo(c, x, y, 6, 6, "red", 60, 2)
+
+
+def cottage(c, x, base, w, h, roof="red", wall="paper"):
+    """A village house: plastered walls lit on the left, a tiled roof, a door and a lit window."""
+    c.rect(x, base - h, w, h, fill=wall, line="ink")
+    c.rect(x + w * 2 // 3, base - h + 1, w - w * 2 // 3 - 1, h - 2, fill=shade(wall, -0.15))
+    c.polygon([(x - 4, base - h + 1), (x + w // 2, base - h - h * 2 // 3), (x + w + 4, base - h + 1)], fill=roof, line="ink")
+    c.line([(x - 3, base - h), (x + w // 2, base - h - h * 2 // 3 + 1)], shade(roof, 0.3))
+    c.rect(x + w // 2 - 4, base - 12, 8, 12, fill="brown", line="ink")
+    c.rect(x + 4, base - h + 6, 7, 6, fill="yellow", line="ink")
+
+
+def campfire(c, x, base, frame=0):
+    """Logs crossed on the ground with a fire that lights a warm circle round it."""
+    halo(c, x, base - 6, 40, 22, "orange", 80)
+    c.line([(x - 8, base), (x + 8, base - 3)], "umber", 3)
+    c.line([(x - 8, base - 3), (x + 8, base)], "brown", 3)
+    flick = (0, 2, -1)[frame % 3]
+    c.polygon([(x - 6, base - 2), (x - 2 + flick, base - 16), (x, base - 9), (x + 3 - flick, base - 18), (x + 6, base - 2)],
+              fill="orange")
+    c.polygon([(x - 3, base - 2), (x + flick, base - 11), (x + 3, base - 2)], fill="yellow")
+
+
+def scene(c, step, where):
+    """A prologue backdrop by name; the page's own steps then place the people on it."""
+    name = step.get("name")
+    painter = SCENES.get(name)
+    if painter is None:
+        from content import SourceError
+        raise SourceError(f"{where}: scene '{name}' is unknown (scenes: {', '.join(sorted(SCENES))})")
+    painter(c)
+
+
+def _village(c):
+    W, H = c.w, c.h
+    gradient(c, 0, 0, W, H * 2 // 3, ["sky", mix("sky", "cyan", 0.5), mix("cyan", "paper", 0.5)])
+    cloud(c, 60, 26, 56)
+    cloud(c, 190, 40, 40)
+    range_of_hills(c, H * 2 // 3 - 6, 20, mix("green", "sky", 0.45), 4)
+    for x, w, roof in ((14, 40, "red"), (176, 48, "blue"), (64, 30, "orange")):
+        cottage(c, x, H * 2 // 3 + 8, w, 26, roof)
+    gradient(c, 0, H * 2 // 3 + 8, W, H // 3, ["green", shade("green", -0.2)])
+    c.polygon([(W // 2 - 20, H * 2 // 3 + 8), (W // 2 + 20, H * 2 // 3 + 8), (W // 2 + 50, H), (W // 2 - 50, H)],
+              fill=shade("tan", -0.1))
+
+
+def _battle(c):
+    W, H = c.w, c.h
+    gradient(c, 0, 0, W, H * 2 // 3, [mix("sky", "blue", 0.4), "sky", mix("sky", "paper", 0.5)])
+    range_of_hills(c, H * 2 // 3 - 4, 30, mix("teal", "sky", 0.4), 8, jag=1.5)
+    for x in (20, 36, 210, 224):
+        pine(c, x, H * 2 // 3 + 6, 34, mix("teal", "green", 0.4))
+    gradient(c, 0, H * 2 // 3, W, H // 3, [shade("green", 0.05), shade("green", -0.25)])
+    r = rng(3)
+    for _ in range(60):
+        c.pixel(r(W), H * 2 // 3 + 2 + r(H // 3 - 2), shade("lime", 0.1))
+
+
+def _night_camp(c):
+    W, H = c.w, c.h
+    gradient(c, 0, 0, W, H * 2 // 3, ["ink", "night", mix("night", "plum", 0.5)])
+    stars(c, 0, 0, W, H // 2, 5, 40)
+    moon(c, 40, 34, 10)
+    range_of_hills(c, H * 2 // 3 - 2, 22, shade("teal", -0.55), 2)
+    gradient(c, 0, H * 2 // 3, W, H // 3, [shade("green", -0.6), shade("teal", -0.7)])
+    campfire(c, W // 2 + 34, H * 2 // 3 + 34)
+
+
+def _tower_dusk(c):
+    W, H = c.w, c.h
+    base = H - 22
+    gradient(c, 0, 0, W, base, ["night", "plum", mix("plum", "orange", 0.6), "orange"])
+    stars(c, 0, 0, W, H // 3, 9, 20)
+    range_of_hills(c, base - 6, 26, shade("plum", -0.35), 5, jag=1.3)
+    tower(c, W // 2, base, 40, 40, 12, lit=12)
+    gradient(c, 0, base, W, H - base, [shade("green", -0.5), shade("teal", -0.6)])
+
+
+def _tower_top(c):
+    W, H = c.w, c.h
+    gradient(c, 0, 0, W, H, ["ink", shade("plum", -0.4), "plum"])
+    stars(c, 0, 0, W, H, 14, 30)
+    monster_shadow(c, W // 2, 64, 88)
+    tower(c, W // 2, H + 40, 56, 96, 6, lit=6, door=False)
+
+
+def _entrance(c):
+    W, H = c.w, c.h
+    c.rect(0, 0, W, H, fill=shade("slate", -0.3))
+    for row, y in enumerate(range(0, H // 2, 10)):
+        off = (row % 2) * 10
+        for x in range(-off, W, 20):
+            c.rect(x, y, 20, 10, line=shade("slate", -0.6), fill=shade("slate", -0.15 - 0.04 * ((x + y) // 10 % 3)))
+    stone_floor(c, 0, H // 2, W, H - H // 2, "grey", seed=2)
+    brazier(c, 24, H // 2 + 6)
+    brazier(c, W - 24, H // 2 + 6)
+    c.rect(W // 2 - 18, H // 2 - 44, 36, 44, fill="ink", line="slate")
+    for k in range(4):
+        c.rect(W // 2 - 16 + k * 2, H // 2 - 10 - k * 10, 32 - k * 4, 10, fill=shade("grey", -0.1 * k), line="ink")
+
+
+SCENES = {"village": _village, "battle": _battle, "night_camp": _night_camp, "tower_dusk": _tower_dusk,
+          "tower_top": _tower_top, "entrance": _entrance}
