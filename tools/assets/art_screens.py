@@ -250,6 +250,19 @@ def _scroll(spec, c):
     _lines(spec, c, "ink")
 
 
+def _night_land(spec, c):
+    """The prologue's ground behind its pages and text: a starry night over far hills and a dark
+    wood along the foot of the screen, quiet enough for white text to read on it."""
+    W, H = c.w, c.h
+    base = H - spec.get("ground", 120)
+    story_art.gradient(c, 0, 0, W, base + 20, ["ink", "night", story_art.mix("night", "plum", 0.5)])
+    story_art.stars(c, 0, 0, W, base - 40, 31, 90)
+    story_art.range_of_hills(c, base, 40, story_art.mix("night", "silver", 0.25), 7, jag=1.4)
+    story_art.range_of_hills(c, base + 30, 30, story_art.mix("teal", "ink", 0.55), 11)
+    for x in range(6, W, 18):
+        story_art.pine(c, x, H - 40 + (x * 13) % 12, 40 + (x * 7) % 24, story_art.mix("teal", "ink", 0.7))
+
+
 def _tower_progress(spec, c):
     """The tower as far as the player has climbed: floors 1 to `frame` lit, the next one ringed
     (none after the last floor, whose roof then glows)."""
@@ -656,7 +669,8 @@ RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "du
            "effect": _effect, "bba": _bba, "floor_plate": _floor_plate, "roof": _roof, "tower_bg": _tower_bg,
            "ground": _ground, "splash": _splash, "key_art": _key_art,
            "arena": _arena, "hall": _hall, "rooftop": _rooftop, "tower_progress": _tower_progress,
-           "day_sky": _day_sky, "ruin": _ruin, "farewell": _farewell, "scroll": _scroll}
+           "day_sky": _day_sky, "ruin": _ruin, "farewell": _farewell, "scroll": _scroll,
+           "night_land": _night_land}
 
 
 def picture(name, spec):

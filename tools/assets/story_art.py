@@ -633,3 +633,14 @@ def _entrance(c):
 
 SCENES = {"village": _village, "battle": _battle, "night_camp": _night_camp, "tower_dusk": _tower_dusk,
           "tower_top": _tower_top, "entrance": _entrance}
+
+
+def page_frame(c):
+    """The prologue's picture frame: a dark outer line, a warm gilt moulding lit on its top and
+    left edges, so each page stands out from the night behind it."""
+    c.rect(0, 0, c.w, c.h, line="ink")
+    c.rect(1, 1, c.w - 2, c.h - 2, line="yellow")
+    c.rect(2, 2, c.w - 4, c.h - 4, line="orange")
+    c.rect(3, 3, c.w - 6, c.h - 6, line=shade("orange", -0.45))
+    c.rect(1, 1, c.w - 2, 1, fill=shade("yellow", 0.4))
+    c.rect(1, 1, 1, c.h - 2, fill=shade("yellow", 0.4))
