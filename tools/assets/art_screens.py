@@ -318,12 +318,29 @@ def _rooftop(spec, c):
     for _ in range(c.w * c.h // 90):
         x, y = r(c.w), 70 + r(c.h - 72)
         c.pixel(x, y, shade("lime", 0.1) if r(3) else shade("green", -0.35))
-    for _ in range(40):
-        x, y = 4 + r(c.w - 8), 80 + r(c.h - 90)
-        petal = ("pink", "yellow", "white", "orange")[r(4)]
-        for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
-            c.pixel(x + dx, y + dy, petal)
-        c.pixel(x, y, "yellow" if petal != "yellow" else "orange")
+    # A flagstone path up the middle to the stairs' door, flower beds edged with stone either side.
+    story_art.stone_floor(c, c.w // 2 - 24, 68, 48, c.h - 68, "silver", seed=5)
+    c.rect(c.w // 2 - 25, 68, 1, c.h - 68, fill=shade("silver", -0.5))
+    c.rect(c.w // 2 + 24, 68, 1, c.h - 68, fill=shade("silver", -0.5))
+    for x in (24, c.w - 104):
+        for y in (96, 224):
+            c.rect(x, y, 80, 56, fill=shade("green", -0.35), line=shade("grey", -0.2))
+            c.rect(x + 1, y + 1, 78, 2, fill=shade("grey", 0.3))
+            for _ in range(90):
+                fx, fy = x + 4 + r(72), y + 5 + r(46)
+                c.rect(fx - 1, fy + 1, 3, 2, fill=shade("green", -0.15))
+                petal = ("pink", "yellow", "white", "orange", "red")[r(5)]
+                for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
+                    c.pixel(fx + dx, fy + dy, petal)
+                c.pixel(fx, fy, "yellow" if petal != "yellow" else "orange")
+    for x, y in ((8, 170), (c.w - 24, 170), (8, 300), (c.w - 24, 300)):
+        story_art.shadow_ellipse(c, x + 8, y + 16, 18, 5)
+        c.rect(x + 2, y + 8, 12, 9, fill="brown", line="ink")
+        c.ellipse(x, y - 6, 16, 16, fill="green", line=shade("green", -0.5))
+        c.ellipse(x + 2, y - 4, 7, 6, fill=shade("green", 0.3))
+    for x in (0, c.w - 6):  # the parapet down both sides
+        c.rect(x, 56, 6, c.h - 56, fill="grey", line="ink")
+        c.rect(x + 1, 57, 2, c.h - 58, fill=shade("grey", 0.3))
     story_art.halo(c, 40, 90, 160, 120, "yellow", 40)
 
 
