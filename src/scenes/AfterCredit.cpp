@@ -153,7 +153,12 @@ void AfterCredit::runEventSequence(int beat)
         playMessage(52);
         getChildByTag(tagWhite)->runAction(engine::FadeIn::create(6.0f));
         break;
-    case 18: closingWords(); break;
+    case 18:
+        // The white screen of the closing words is the end: nothing is left to skip.
+        if (engine::Node* menu = getChildByTag(tagMenu))
+            menu->setVisible(false);
+        closingWords();
+        break;
     case lastSequence:
         startFadeVolume(0.017f);
         scheduleOnce([this](float) { skip(this); }, 3.0f, "skip");

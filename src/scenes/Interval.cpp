@@ -33,6 +33,9 @@ namespace {
 const engine::Size nextButton(160.0f, 40.0f);
 const engine::Size shareButton(48.0f, 48.0f);
 constexpr std::size_t pieceBytes = 3;
+// The tower beside the stairs has one picture per floor cleared.
+const engine::Size towerPicture(48.0f, 184.0f);
+constexpr int towerFloors = 30;
 
 } // namespace
 
@@ -106,6 +109,14 @@ void Interval::initDisplay()
     if (!climbing->getFrames().empty())
         stairs->runAction(engine::RepeatForever::create(engine::Animate::create(climbing)));
     addChild(stairs, 600);
+
+    // The climb so far: the tower with every floor cleared lit and the next one ringed, level
+    // with the stairs and clear of the message above and the buttons below.
+    const int climbed = std::clamp(static_cast<int>(floor), 1, towerFloors);
+    engine::Sprite* tower = StagePicture::fromFile(StagePicture::format("interval_tower_%d.png", climbed), towerPicture);
+    tower->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+    tower->setPosition(W * 0.82f, tall ? 164.0f : 142.0f);
+    addChild(tower, 550);
 
     auto call = [this](void (Interval::*handler)(engine::Ref*)) {
         return [this, handler](engine::Ref* sender) { (this->*handler)(sender); };

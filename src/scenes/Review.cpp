@@ -50,6 +50,12 @@ void Review::initDisplay()
     const engine::Size visible = Kelo::StageLayout::visibleSize();
     const float W = visible.width;
 
+    // The land under the tower on the morning after, so the closing scroll is not left on black.
+    engine::Sprite* backdrop = StagePicture::fromFile("after_credit_review_backdrop.png", visible);
+    backdrop->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    backdrop->setPosition(0.0f, 0.0f);
+    addChild(backdrop, 100);
+
     engine::Sprite* picture = StagePicture::fromFile("after_credit_review_bg.png", engine::Size(288.0f, 280.0f));
     picture->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
     picture->setPosition(W / 2, visible.height - Kelo::StageLayout::extraBand() - picture->getContentSize().height - 16.0f);

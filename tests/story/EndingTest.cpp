@@ -88,6 +88,7 @@ TEST_F(Epilogue, MessagesCloseThemselvesExceptTheLastUnderTheWhite)
     tapField();
     ASSERT_TRUE(stepUntil([&] { return epilogue->getSequence() == 18; }, 200.0f));
     EXPECT_NE(epilogue->getChildByTag(AfterCredit::tagMessageLayer), nullptr) << "message 52 stays";
+    EXPECT_FALSE(epilogue->getChildByTag(AfterCredit::tagMenu)->isVisible()) << "nothing is left to skip on the last screen";
     EXPECT_EQ(messages.back(), 52);
     ASSERT_TRUE(stepUntil([&] { return lastScene() == "Review"; }, 60.0f));
     EXPECT_TRUE(called("stopAllEffects"));

@@ -9,6 +9,7 @@ from pixels import Canvas, font, shade
 import art_sprites
 import item_closeups
 import paintings
+import story_art
 import settings
 import symbols
 
@@ -68,6 +69,8 @@ def draw_steps(c, steps, content, where):
             _plaque(c, x, y, s["text"], w)
         elif op in paintings.OPS:
             paintings.draw(c, s, w)
+        elif op == "scene":
+            story_art.scene(c, s, w)
         elif op == "hearth":
             _hearth(c, *paintings.box(s, w), s.get("lit", False))
         elif op == "weapon":
@@ -89,7 +92,7 @@ def draw_steps(c, steps, content, where):
             c.paste(img, x, y)
         else:
             raise SourceError(f"{w}: unknown op '{op}' (ops: text, lines, rect, box, ellipse, line, "
-                              "polygon, object, item, tile, mark, fold, crack, weapon, found, tag, plaque, "
+                              "polygon, object, item, tile, mark, fold, crack, weapon, found, tag, plaque, scene, "
                               f"{', '.join(paintings.OPS)})")
 
 

@@ -9,6 +9,7 @@ import math
 
 from pixels import Canvas, shade, rng
 import art_sprites
+import story_art
 import symbols
 
 
@@ -159,15 +160,117 @@ def _text_page(spec, c):
 
 
 def _stairs_frame(spec, c):
+    """The stairwell between two floors: stone steps rising to the upper right towards a lit
+    doorway, a torch on the wall, and the hero climbing them step by step with the frames."""
     frame = spec.get("frame", 1)
-    for i in range(6):
-        w = 80 - i * 12
-        c.box((c.w - w) // 2, c.h - 14 - i * 14, w, 14, shade("silver", -0.06 * i))
-    glow = ["yellow", "orange", "white"][(frame - 1) % 3]
-    c.polygon([(c.w // 2, 2), (c.w // 2 - 10, 14), (c.w // 2 + 10, 14)], fill=glow, line="ink")
-    for k in range(3):
-        x = 12 + ((frame * 23 + k * 31) % (c.w - 24))
-        c.rect(x, 8 + (k * 17 + frame * 9) % 40, 2, 2, fill=glow)
+    c.rect(0, 0, c.w, c.h, fill=shade("slate", -0.5))
+    for y in range(0, c.h, 8):
+        off = 0 if (y // 8) % 2 == 0 else 8
+        for x in range(-off, c.w, 16):
+            c.rect(x, y, 16, 8, line=shade("slate", -0.7), fill=shade("slate", -0.35))
+    story_art.halo(c, c.w - 20, 16, 34, 26, "yellow", 70)
+    c.rect(c.w - 30, 2, 20, 22, fill=shade("yellow", -0.1), line="ink")
+    c.rect(c.w - 28, 4, 6, 20, fill=shade("yellow", 0.4))
+    story_art.brazier(c, 14, 40, frame)
+    steps = 6
+    for i in range(steps):
+        x = i * (c.w // steps)
+        y = c.h - 12 - i * 13
+        c.rect(x, y, c.w - x, c.h - y, fill=shade("grey", -0.05 * i))
+        c.rect(x, y, c.w - x, 2, fill=shade("grey", 0.3))
+        c.rect(x, y, 1, c.h - y, fill=shade("grey", -0.45))
+    step = (frame - 1) % 3
+    hero = story_art.hero(facing=3 if spec.get("facing") is None else spec["facing"], pose=(1, 2, 3)[step])
+    sx = 16 + step * (c.w // steps) // 3
+    story_art.place(c, hero, sx, c.h - 24 - step * 4)
+
+
+def _ruin(spec, c):
+    """Game over: the world broken under a blood-red sky, the tower sheared off with its stones
+    falling, the ground split; the entry's first line as a large title in the sky, the others
+    under it."""
+    W, H = c.w, c.h
+    base = spec.get("ground", 430)
+    story_art.gradient(c, 0, 0, W, base + 10, ["ink", shade("plum", -0.3), "red", story_art.mix("red", "orange", 0.6)])
+    r = rng(4)
+    for _ in range(24):  # embers drifting up
+        x, y = r(W), 80 + r(base - 80)
+        c.pixel(x, y, "yellow" if r(2) else "orange")
+    story_art.range_of_hills(c, base - 10, 30, shade("plum", -0.45), 3, jag=1.6)
+    story_art.broken_tower(c, W // 2, base, 70, base - 150)
+    story_art.gradient(c, 0, base, W, H - base, [shade("umber", -0.5), "ink"])
+    crack = [(W // 2 - 60, base + 4), (W // 2 - 30, base + 20), (W // 2 - 40, base + 40), (W // 2 + 10, base + 60),
+             (W // 2, H - 64)]
+    c.line(crack, "black", 3)
+    c.line(crack, "red", 1)
+    lines = spec.get("lines", [])
+    if lines:
+        y = spec.get("title_at", 150)
+        c.text_center(W // 2 + 2, y + 2, lines[0], 32, "black")
+        c.text_center(W // 2, y, lines[0], 32, "white", shadow="red")
+        for i, line in enumerate(lines[1:], 1):
+            c.text_center(W // 2, y + 28 + i * 24, line, 16, "paper", shadow="ink")
+
+
+def _farewell(spec, c):
+    """The review's backdrop: morning over the land below the tower, which stands small and
+    whole in the distance, and the hero with the friends of the ending on the grass in front."""
+    W, H = c.w, c.h
+    base = spec.get("ground", 430)
+    story_art.gradient(c, 0, 0, W, base + 10, ["sky", story_art.mix("sky", "cyan", 0.5),
+                                              story_art.mix("yellow", "paper", 0.4), story_art.mix("orange", "pink", 0.5)])
+    story_art.halo(c, 70, base - 40, 90, 60, "yellow", 80)
+    c.ellipse(52, base - 58, 36, 36, fill=story_art.mix("yellow", "white", 0.4))
+    for x, y, w in ((60, 40, 80), (250, 70, 60), (130, 110, 50)):
+        story_art.cloud(c, x, y, w, "white", story_art.mix("pink", "white", 0.5))
+    story_art.range_of_hills(c, base - 20, 36, story_art.mix("silver", "sky", 0.4), 6, jag=1.3)
+    story_art.tower(c, 236, base - 14, 18, base - 64, 12, lit=0, door=False)
+    story_art.range_of_hills(c, base - 2, 20, story_art.mix("teal", "green", 0.5), 9)
+    story_art.gradient(c, 0, base, W, H - base, ["green", shade("green", -0.25), shade("teal", -0.3)])
+    r = rng(12)
+    for _ in range(W * (H - base) // 40):
+        x, y = r(W), base + 2 + r(H - base - 2)
+        c.pixel(x, y, shade("lime", 0.1) if r(3) else shade("green", -0.4))
+    story_art.cast(c, spec)
+
+
+def _scroll(spec, c):
+    """A paper scroll with rolled ends, the entry's lines in ink on it: the review's message."""
+    paper = spec.get("fill", "paper")
+    c.rect(8, 10, c.w - 16, c.h - 20, fill=paper, line="ink")
+    c.rect(9, 11, 3, c.h - 22, fill=shade(paper, 0.35))
+    c.rect(c.w - 14, 11, 5, c.h - 22, fill=shade(paper, -0.12))
+    c.rect(16, 18, c.w - 32, c.h - 36, line="tan")
+    for y in (0, c.h - 14):  # the rolled ends, lit on top
+        c.rect(2, y, c.w - 4, 14, fill="tan", line="ink")
+        c.rect(3, y + 1, c.w - 6, 3, fill=shade("tan", 0.3))
+        c.rect(3, y + 10, c.w - 6, 3, fill=shade("tan", -0.3))
+        c.rect(0, y + 3, 4, 8, fill="red", line="ink")
+        c.rect(c.w - 4, y + 3, 4, 8, fill="red", line="ink")
+    _lines(spec, c, "ink")
+
+
+def _night_land(spec, c):
+    """The prologue's ground behind its pages and text: a starry night over far hills and a dark
+    wood along the foot of the screen, quiet enough for white text to read on it."""
+    W, H = c.w, c.h
+    base = H - spec.get("ground", 120)
+    story_art.gradient(c, 0, 0, W, base + 20, ["ink", "night", story_art.mix("night", "plum", 0.5)])
+    story_art.stars(c, 0, 0, W, base - 40, 31, 90)
+    story_art.range_of_hills(c, base, 40, story_art.mix("night", "silver", 0.25), 7, jag=1.4)
+    story_art.range_of_hills(c, base + 30, 30, story_art.mix("teal", "ink", 0.55), 11)
+    for x in range(6, W, 18):
+        story_art.pine(c, x, H - 40 + (x * 13) % 12, 40 + (x * 7) % 24, story_art.mix("teal", "ink", 0.7))
+
+
+def _tower_progress(spec, c):
+    """The tower as far as the player has climbed: floors 1 to `frame` lit, the next one ringed
+    (none after the last floor, whose roof then glows)."""
+    climbed = spec.get("frame", 1)
+    nxt = climbed if climbed < 30 else None
+    story_art.tower(c, c.w // 2, c.h - 2, 28, 40, 30, lit=climbed, marked=nxt, door=False)
+    if nxt is None:
+        story_art.halo(c, c.w // 2, 20, 24, 20, "yellow", 90)
 
 
 def _field(spec, c):
@@ -185,10 +288,60 @@ def _field(spec, c):
 
 
 def _statue(spec, c):
-    c.box(2, c.h - 12, c.w - 4, 12, "grey")
-    c.ellipse(4, 4, c.w - 8, c.h - 18, fill="silver", line="ink")
-    eye = 10 if spec.get("facing") == "right" else c.w - 14
-    c.rect(eye, 14, 4, 4, fill="red")
+    """A stone knight keeping watch on its plinth, turned towards the carpet."""
+    story_art.knight_statue(c, 0, 2, c.w, c.h - 2, spec.get("facing", "right"))
+
+
+def _hall(spec, c):
+    """The top hall of the tower as the story scenes see it, cell for cell like a floor: the
+    back wall with its windows and banners (rows 0 and 1), flagstones with a red runner up the
+    middle, pillars at the sides and braziers lighting the floor."""
+    story_art.hall_floor(c, 0, 64, c.w, c.h - 64, carpet_x=c.w // 2 - 16)
+    story_art.hall_wall(c, 0, 64)
+    for x in (0, c.w - 16):
+        story_art.pillar(c, x + 2, 56, 12, c.h - 56)
+    for x in (48, c.w - 48):
+        story_art.brazier(c, x, 206)
+
+
+def _rooftop(spec, c):
+    """The tower's roof after the battle: a garden of grass and flowers inside a low parapet,
+    the dawn sky over the edge (rows 0 and 1), warm light from the upper left."""
+    story_art.gradient(c, 0, 0, c.w, 64, ["sky", story_art.mix("sky", "yellow", 0.5), story_art.mix("orange", "pink", 0.5)])
+    for x, y, w in ((60, 18, 60), (220, 30, 80), (150, 8, 40)):
+        story_art.cloud(c, x, y, w, "white", story_art.mix("pink", "silver", 0.5))
+    c.rect(0, 56, c.w, 12, fill="grey", line="ink")
+    for x in range(0, c.w, 16):
+        c.rect(x, 50, 10, 8, fill="silver", line="ink")
+    story_art.gradient(c, 0, 68, c.w, c.h - 68, [shade("green", 0.1), "green", shade("green", -0.2)])
+    r = rng(spec.get("seed", 9))
+    for _ in range(c.w * c.h // 90):
+        x, y = r(c.w), 70 + r(c.h - 72)
+        c.pixel(x, y, shade("lime", 0.1) if r(3) else shade("green", -0.35))
+    # A flagstone path up the middle to the stairs' door, flower beds edged with stone either side.
+    story_art.stone_floor(c, c.w // 2 - 24, 68, 48, c.h - 68, "silver", seed=5)
+    c.rect(c.w // 2 - 25, 68, 1, c.h - 68, fill=shade("silver", -0.5))
+    c.rect(c.w // 2 + 24, 68, 1, c.h - 68, fill=shade("silver", -0.5))
+    for x in (24, c.w - 104):
+        for y in (96, 224):
+            c.rect(x, y, 80, 56, fill=shade("green", -0.35), line=shade("grey", -0.2))
+            c.rect(x + 1, y + 1, 78, 2, fill=shade("grey", 0.3))
+            for _ in range(90):
+                fx, fy = x + 4 + r(72), y + 5 + r(46)
+                c.rect(fx - 1, fy + 1, 3, 2, fill=shade("green", -0.15))
+                petal = ("pink", "yellow", "white", "orange", "red")[r(5)]
+                for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
+                    c.pixel(fx + dx, fy + dy, petal)
+                c.pixel(fx, fy, "yellow" if petal != "yellow" else "orange")
+    for x, y in ((8, 170), (c.w - 24, 170), (8, 300), (c.w - 24, 300)):
+        story_art.shadow_ellipse(c, x + 8, y + 16, 18, 5)
+        c.rect(x + 2, y + 8, 12, 9, fill="brown", line="ink")
+        c.ellipse(x, y - 6, 16, 16, fill="green", line=shade("green", -0.5))
+        c.ellipse(x + 2, y - 4, 7, 6, fill=shade("green", 0.3))
+    for x in (0, c.w - 6):  # the parapet down both sides
+        c.rect(x, 56, 6, c.h - 56, fill="grey", line="ink")
+        c.rect(x + 1, 57, 2, c.h - 58, fill=shade("grey", 0.3))
+    story_art.halo(c, 40, 90, 160, 120, "yellow", 40)
 
 
 def _monster(spec, c):
@@ -244,8 +397,8 @@ def _fake(spec, c):
 
 
 def _hole(spec, c):
-    c.ellipse(2, 20, c.w - 4, c.h - 24, fill="umber", line="ink")
-    c.ellipse(8, 26, c.w - 16, c.h - 36, fill="ink")
+    """A hole broken through the arena's flagstones, deep enough to hide the monster."""
+    story_art.pit(c, c.w // 2, c.h // 2 + 6, c.w // 2 - 8, c.h // 4)
 
 
 def _eyes(spec, c):
@@ -259,8 +412,35 @@ def _eyes(spec, c):
 
 
 def _whac_floor(spec, c):
-    c.box(0, 0, c.w, c.h, "tan")
-    c.dither(2, 2, c.w - 4, c.h - 4, "brown", step=4)
+    """The arena the holes are broken into: a raised dais of flagstones with a trim of darker
+    stone, a worn ring inlaid in its middle, lit from the upper left."""
+    story_art.stone_floor(c, 0, 0, c.w, c.h, "grey", seed=13, tile=32)
+    story_art.halo(c, c.w // 3, c.h // 3, c.w // 2, c.h // 2, "paper", 40)
+    c.ellipse(c.w // 2 - 70, c.h // 2 - 44, 140, 88, line=shade("yellow", -0.35))
+    c.ellipse(c.w // 2 - 66, c.h // 2 - 41, 132, 82, line=shade("grey", -0.3))
+    c.rect(0, 0, c.w, 4, fill=shade("grey", 0.25))
+    c.rect(0, 0, 4, c.h, fill=shade("grey", 0.15))
+    c.rect(c.w - 4, 0, 4, c.h, fill=shade("grey", -0.3))
+    c.rect(0, c.h - 6, c.w, 6, fill=shade("grey", -0.4))
+    c.rect(0, 0, c.w, c.h, line="ink")
+
+
+def _arena(spec, c):
+    """The hall at the top of the tower where the battle is fought, drawn round the dais (which
+    is a picture of its own laid over the middle): the back wall with its windows and banners,
+    pillars down both sides, braziers whose flames move with the frame, the companions cheering
+    at the front."""
+    frame = spec.get("frame", 1) - 1
+    x0, y0, w, h = spec.get("dais", [32, 128, 256, 256])
+    story_art.gradient(c, 0, 0, c.w, c.h, [shade("slate", -0.45), shade("plum", -0.55), "ink"])
+    story_art.stone_floor(c, 0, y0, c.w, c.h - y0, "slate", seed=17)
+    story_art.hall_wall(c, 40, y0 - 40, frame)
+    c.rect(x0 - 4, y0 - 4, w + 8, h + 10, fill=shade("slate", -0.55))
+    for x in (2, c.w - 26):
+        story_art.pillar(c, x, y0 - 44, 24, h + 44)
+    for x, y in ((16, y0 + h + 70), (c.w - 16, y0 + h + 70), (16, y0 + 40), (c.w - 16, y0 + 40)):
+        story_art.brazier(c, x, y, frame + x // 16)
+    story_art.cast(c, spec)
 
 
 def _sky(spec, c):
@@ -290,15 +470,61 @@ def ridge(x, width, band, offset):
 
 
 def _layer(spec, c):
-    """A band of hills for the scrolling and layered backdrops: filled to the bottom edge, its
-    outline on the ridge only, the same height at both side edges."""
+    """A band of land for the scrolling and layered backdrops: filled to the bottom edge, the
+    same height at both side edges so copies side by side join. `style` dresses its crest:
+    "peaks" (far mountains with snow, hazy), "trees" (a line of firs), "meadow" (grass, flowers
+    and a worn path, the ground people walk on); nearer bands are darker and more saturated."""
     band, fill = spec.get("band", 120), spec.get("fill", "green")
     off = spec.get("offset", 0)
-    ridge_pts = [(x, c.h - ridge(x, c.w, band, off)) for x in range(0, c.w + 1, 4)]
+    style = spec.get("style")
+    ridge_y = [c.h - ridge(x, c.w, band, off) for x in range(c.w + 1)]
+    ridge_pts = [(x, ridge_y[x]) for x in range(0, c.w + 1, 4)]
     c.polygon([(0, c.h)] + ridge_pts + [(c.w, c.h)], fill=fill)
-    c.dither(0, c.h - band // 2, c.w, band // 2, shade(fill, -0.15), step=4)
+    low = shade(fill, -0.2)
+    top = int(min(ridge_y))
+    story_art.gradient_over(c, 0, top, c.w, c.h - top, fill, low, ridge_y)
+    if style == "peaks":
+        for x in range(0, c.w, 2):
+            y = ridge_y[x]
+            if y < c.h - band + 6:
+                c.rect(x, int(y), 2, 3, fill=shade("white", -0.05))
+        c.line(ridge_pts, shade(fill, 0.25))
+        return
+    if style == "trees":
+        for x in range(3, c.w, 9):
+            h = 10 + (x * 7) % 9
+            story_art.pine(c, x, int(ridge_y[x]) + 3, h, shade(fill, -0.1))
+        return
+    if style == "meadow":
+        r = rng(off + band)
+        for _ in range(c.w * band // 30):
+            x = r(c.w)
+            y = int(ridge_y[x]) + 3 + r(max(1, band - 6))
+            c.pixel(x, y, shade(fill, 0.25) if r(3) else shade(fill, -0.3))
+        for _ in range(c.w // 6):
+            x = r(c.w)
+            y = int(ridge_y[x]) + 4 + r(max(1, band // 3))
+            petal = ("white", "yellow", "pink")[r(3)]
+            c.pixel(x, y, petal)
+            c.pixel(x + 1, y, petal)
+        c.line(ridge_pts, shade(fill, 0.35))
+        c.line([(x, y - 1) for x, y in ridge_pts], shade(fill, -0.45))
+        return
     c.line(ridge_pts, shade(fill, 0.3))
     c.line([(x, y - 1) for x, y in ridge_pts], "ink")
+
+
+def _day_sky(spec, c):
+    """A clear sky by day, deep blue overhead paling to the horizon, with lit heaps of cloud and
+    the sun at the upper left; seamless enough to sit behind any band of land."""
+    story_art.gradient(c, 0, 0, c.w, c.h, ["blue", "sky", story_art.mix("sky", "cyan", 0.6),
+                                           story_art.mix("cyan", "paper", 0.6)])
+    sun = spec.get("sun", [52, 96])
+    story_art.halo(c, sun[0], sun[1], 60, 60, "paper", 70)
+    c.ellipse(sun[0] - 12, sun[1] - 12, 24, 24, fill="paper")
+    c.ellipse(sun[0] - 9, sun[1] - 10, 14, 14, fill="white")
+    for x, y, w in spec.get("clouds", [[200, 120, 90], [90, 200, 70], [250, 260, 60], [40, 320, 50]]):
+        story_art.cloud(c, x, y, w, "white", story_art.mix("sky", "white", 0.55))
 
 
 def _ground(spec, c):
@@ -313,67 +539,47 @@ def _ground(spec, c):
 
 
 def _dragon(spec, c):
-    """The father dragon facing the viewer, as if leaning in from above: the head, the jaw and
-    the front claws fill the lower half, which is all that shows while the picture sits centred
-    on the top of the scene; the horns, neck and wings fill the upper half."""
+    """The dragons of the epilogue: the father peering down over the top edge (frames 1 to 3),
+    the father in flight (frame 5), or a young one (`fill` other than red)."""
     frame = spec.get("frame", 1)
     body = spec.get("fill", "red")
-    dark, light = shade(body, -0.3), shade(body, 0.3)
-    w, h = c.w, c.h
-    cx = w // 2
-    u = w / 160  # the drawing is laid out on a 160-point width
-    lift = {1: 0, 2: -8, 3: 6, 5: -14}.get(frame, 0)
-
-    def px(v):
-        return int(round(v * u))
-
-    for side in (-1, 1):  # wings: a fan of bones with skin between, beating with the frame
-        root = (cx + side * px(18), px(40))
-        tips = [(cx + side * px(78), px(4) + px(lift)), (cx + side * px(76), px(34) + px(lift // 2)),
-                (cx + side * px(62), px(56))]
-        c.polygon([root] + tips + [(cx + side * px(24), px(60))], fill=dark, line="ink")
-        for tip in tips[:2]:
-            c.line([root, tip], "ink")
-    c.ellipse(cx - px(26), px(14), px(52), px(56), fill=body, line="ink")  # neck and chest
-    c.dither(cx - px(14), px(24), px(28), px(40), "yellow", step=3)
-    for side in (-1, 1):  # horns
-        c.polygon([(cx + side * px(14), px(62)), (cx + side * px(34), px(42)), (cx + side * px(22), px(66))],
-                  fill="yellow", line="ink")
-    c.ellipse(cx - px(30), px(58), px(60), px(44), fill=body, line="ink")  # the head
-    c.ellipse(cx - px(22), px(86), px(44), px(26), fill=light, line="ink")  # the snout
-    for side in (-1, 1):
-        ex = cx + side * px(14) - (px(10) if side < 0 else 0)
-        c.rect(ex, px(70), px(10), px(8), fill="yellow", line="ink")  # eyes
-        c.rect(ex + px(4) - (1 if side < 0 else 0), px(71), px(3), px(7), fill="ink")
-        c.line([(cx + side * px(6), px(68)), (cx + side * px(26), px(64))], "ink", 2)  # frowning brows
-        c.rect(cx + side * px(8) - (px(4) if side < 0 else 0), px(92), px(4), px(3), fill="ink")  # nostrils
-        c.polygon([(cx + side * px(40), h - px(20)), (cx + side * px(58), h - px(14)),
-                   (cx + side * px(50), h - 1), (cx + side * px(34), h - px(6))], fill=body, line="ink")
-        for k in range(3):  # claws on the front feet
-            x = cx + side * px(38 + k * 7)
-            c.polygon([(x, h - px(5)), (x + side * px(4), h - 1), (x + side * px(6), h - px(6))], fill="white", line="ink")
-    mouth = px(102)
-    c.rect(cx - px(16), mouth, px(32), px(6), fill="ink")
-    for k in range(4):
-        x = cx - px(14) + k * px(8)
-        c.polygon([(x, mouth), (x + px(5), mouth), (x + px(2), mouth + px(4))], fill="white")
-    if frame == 5:  # wings drawn back for the dive: smoke from the nostrils
-        for k in range(3):
-            c.ellipse(cx - px(30) + k * px(22), h - px(12), px(14), px(10), fill="silver", line="grey")
+    if body != "red":
+        story_art.small_dragon(c, frame, body)
+    elif frame == 5:
+        story_art.dragon_flying(c, body)
+    else:
+        story_art.dragon_peering(c, frame, body)
 
 
 def _effect(spec, c):
+    """A hit (`style = "stamp"`): a spiked burst of light that swells and breaks up; a tap that
+    finds nothing: a puff of dust kicked up off the stone, spreading and fading."""
     frame = spec.get("frame", 1)
-    fill = spec.get("fill", "yellow")
-    k = frame * c.w // 10
     cx, cy = c.w // 2, c.h // 2
     if spec.get("style") == "stamp":
-        c.ellipse(cx - k, cy - k, 2 * k, 2 * k, line=fill)
-        c.ellipse(cx - k + 2, cy - k + 2, 2 * k - 4, 2 * k - 4, line="white")
-        c.text_center(cx, cy, "！", 16, fill, shadow="ink")
+        fill = spec.get("fill", "orange")
+        outer = 8 + frame * (c.w // 2 - 8) // 4
+        inner = outer * 5 // 10
+        spikes = []
+        for k in range(16):
+            a = math.pi * k / 8 + frame * 0.2
+            rad = outer if k % 2 == 0 else inner
+            spikes.append((cx + int(math.cos(a) * rad), cy + int(math.sin(a) * rad)))
+        if frame < 4:
+            c.polygon(spikes, fill=fill, line="ink")
+            c.polygon([(cx + (x - cx) * 6 // 10, cy + (y - cy) * 6 // 10) for x, y in spikes], fill="yellow")
+            c.ellipse(cx - inner // 3, cy - inner // 3, 2 * (inner // 3), 2 * (inner // 3), fill="white")
+        else:
+            for x, y in spikes[::2]:
+                c.rect(x - 2, y - 2, 4, 4, fill=fill, line="ink")
     else:
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (-1, -1), (1, -1), (-1, 1)):
-            c.rect(cx + dx * k - 1, cy + dy * k - 1, 3, 3, fill=fill)
+        dust = shade("tan", 0.2)
+        spread = 4 + frame * 4
+        for k in range(6):
+            a = math.pi * 2 * k / 6 + 0.4
+            x, y = cx + int(math.cos(a) * spread), cy + int(math.sin(a) * spread * 0.6)
+            s = max(2, 10 - frame * 2)
+            c.ellipse(x - s // 2, y - s // 2, s, s, fill=dust if frame < 3 else shade("tan", -0.1))
 
 
 def _bba(spec, c):
@@ -449,12 +655,39 @@ def _tower_bg(spec, c):
         c.pixel(x, r(c.h), "white")
 
 
+def _key_art(spec, c):
+    """The title's key art: the tower rising into a night sky, every storey's window lit, the
+    master's horned shadow spread over its roof with its eyes aglow, and the hero on the path
+    before the door, framed by dark firs; the menus' buttons sit on the ground below."""
+    W, H = c.w, c.h
+    base = spec.get("ground", 272)
+    story_art.gradient(c, 0, 0, W, base + 20, ["ink", "ink", "night", story_art.mix("night", "plum", 0.6), "plum"])
+    story_art.stars(c, 0, 0, W, base - 80, 21, 70)
+    story_art.moon(c, 58, base - 70, 11)
+    story_art.range_of_hills(c, base - 18, 40, story_art.mix("night", "silver", 0.35), 2, jag=1.4)
+    story_art.range_of_hills(c, base - 4, 22, story_art.mix("teal", "night", 0.55), 5)
+    story_art.gradient(c, 0, base, W, H - base, [shade("green", -0.55), shade("teal", -0.6), "ink"])
+    # The path from the foot of the screen to the door, narrowing with distance.
+    path = shade("tan", -0.45)
+    c.polygon([(W // 2 - 10, base), (W // 2 + 10, base), (W // 2 + 70, H), (W // 2 - 70, H)], fill=path)
+    c.line([(W // 2 - 10, base), (W // 2 - 70, H)], shade("tan", -0.25))
+    c.line([(W // 2 + 10, base), (W // 2 + 70, H)], shade("tan", -0.6))
+    story_art.monster_shadow(c, W // 2, spec.get("shadow_at", 86), 96)
+    story_art.tower(c, W // 2, base, 56, spec.get("tower_top", 122), 30, lit=30)
+    for x, h in ((14, 150), (44, 110), (W - 16, 160), (W - 46, 104)):
+        story_art.pine(c, x, base + 30, h, story_art.mix("teal", "ink", 0.45))
+    story_art.place(c, story_art.hero(facing=2), W // 2 - 16, base + 8)
+
+
 RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "dungeon": _dungeon,
            "logo": _logo, "icon": _icon, "page": _page, "text_page": _text_page, "stairs": _stairs_frame,
            "field": _field, "statue": _statue, "monster": _monster, "fake": _fake, "hole": _hole,
            "eyes": _eyes, "whac_floor": _whac_floor, "sky": _sky, "layer": _layer, "dragon": _dragon,
            "effect": _effect, "bba": _bba, "floor_plate": _floor_plate, "roof": _roof, "tower_bg": _tower_bg,
-           "ground": _ground, "splash": _splash}
+           "ground": _ground, "splash": _splash, "key_art": _key_art,
+           "arena": _arena, "hall": _hall, "rooftop": _rooftop, "tower_progress": _tower_progress,
+           "day_sky": _day_sky, "ruin": _ruin, "farewell": _farewell, "scroll": _scroll,
+           "night_land": _night_land}
 
 
 def picture(name, spec):

@@ -27,7 +27,7 @@ PICTURES = [
     "instruction_bg", "instruction_page_1", "instruction_page_2",
     "floor_select_bg", "floor_select_bg_top",
     "interval_stares_1", "interval_stares_2", "interval_stares_3",
-    "gameover_bg", "after_credit_review_bg", "prologue_bg",
+    "gameover_bg", "after_credit_review_bg", "after_credit_review_backdrop", "prologue_bg",
     "boss_intro_bg", "boss_intro_statue_left", "boss_intro_statue_right", "boss_intro_fake_1",
     "boss_intro_fake_2", "boss_intro_fake_back", "boss_intro_kodora", "boss_intro_blue_kodora_1",
     "boss_intro_blue_kodora_2", "after_boss2_bg",
@@ -37,7 +37,8 @@ PICTURES = [
     "after_credit_dragon_1", "after_credit_dragon_2", "after_credit_dragon_3", "after_credit_dragon_5",
     "after_credit_small_dragon_1", "after_credit_small_dragon_2", "after_credit_small_dragon_3",
 ] + [f"prologue_{i}_text" for i in range(1, 8)] \
-  + [f"stage_bba_1_{i}" for i in range(1, 42)] + [f"stage_bba_2_{i}" for i in range(1, 11)]
+  + [f"stage_bba_1_{i}" for i in range(1, 42)] + [f"stage_bba_2_{i}" for i in range(1, 11)] \
+  + [f"interval_tower_{i}" for i in range(1, 31)]
 
 # sheet name -> the frames it must hold
 SHEETS = {

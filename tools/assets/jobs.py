@@ -7,6 +7,7 @@ import art_screens
 import art_sprites
 import sheets
 import sound
+import story_art
 from content import SourceError, resolve_look
 
 
@@ -76,7 +77,9 @@ def run_job(args):
             frames = {}
             for k in (1, 2, 3):
                 moved = {**page, "draw": page.get("draw", []) + _shifted(page.get("move", []), k)}
-                frames[f"prologue_{spec['number']}_{k}.png"] = art_pictures.picture(moved, cat, f"prologue picture {spec['number']}")
+                page_picture = art_pictures.picture(moved, cat, f"prologue picture {spec['number']}")
+                story_art.page_frame(page_picture)
+                frames[f"prologue_{spec['number']}_{k}.png"] = page_picture
             sheets.write_sheet(out, name, frames)
         elif kind == "objects":
             sheets.write_sheet(out, name, object_frames(CatalogView(spec)))
