@@ -363,3 +363,29 @@ TEST_F(HttpClientTest, RepliesAreKeptWholeUpToTheBodySizeAndCutOnePast)
         HttpClient::getInstance().setBackend(nullptr);
     }
 }
+
+// A reply that comes well within the total timeout arrives; one that comes after it is given up.
+TEST_F(HttpClientTest, AReplyWithinTheTotalTimeoutArrivesAndOneAfterItDoesNot)
+{
+    const struct {
+        milliseconds delay;
+        bool arrives;
+    } cases[] = {
+        {milliseconds(300), true},
+        {milliseconds(1300), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delay.count());
+        LoopbackServer server(c.delay);
+        ASSERT_NE(server.port(), 0);
+        HttpClient::getInstance().setBackend(std::make_shared<CurlHttpClient>(1000, 1000));
+        std::optional<HttpResponse> response;
+        const auto start = Clock::now();
+        HttpClient::getInstance().get(server.url("/"), [&response](const HttpResponse& r) { response = r; });
+        ASSERT_TRUE(awaitResponse(response, milliseconds(5000)));
+        EXPECT_EQ(response->succeeded, c.arrives) << response->error;
+        EXPECT_EQ(response->body, c.arrives ? "hello" : "");
+        EXPECT_LT(elapsedMs(start), 1200) << "the total timeout holds";
+        HttpClient::getInstance().setBackend(nullptr);
+    }
+}
