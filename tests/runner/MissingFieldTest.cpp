@@ -47,6 +47,19 @@ TEST(RunnerMissingField, ExpectationsPassOverEventsThatLackTheField)
     }
 }
 
+// An overlay opened without an id has no id to wait for or expect, not even a null one.
+TEST(RunnerMissingField, AnOverlayOpenedWithoutAnIdHasNone)
+{
+    RunnerEvents events(nullptr);
+    events.print("overlay", {{"module", "Shop"}, {"id", 2}});
+    EXPECT_EQ(events.lastOverlayId("Shop"), 2);
+    events.print("overlay", {{"module", "Shop"}});
+    EXPECT_EQ(events.lastOverlayId("Shop"), -1);
+    EXPECT_EQ(events.sinceMark().back().fields.count("id"), 0u);
+    events.print("overlay", {{"id", 3}});
+    EXPECT_EQ(events.sinceMark().back().fields.count("module"), 0u);
+}
+
 // The title scene comes in about three seconds after the start.
 TEST(RunnerMissingField, WaitForNeverMatchesAFieldTheEventLacks)
 {
