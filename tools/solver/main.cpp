@@ -140,7 +140,8 @@ std::map<int, std::string> reachEntries(const fs::path& path)
     return entries;
 }
 
-// The lines of `found` that `expected` lacks, marked "+", then the other way round, marked "-".
+// The lines of `found` that `expected` lacks ("now:"), then those of `expected` that `found`
+// lacks ("expected:").
 std::string reachDifference(const std::string& expected, const std::string& found)
 {
     const auto lines = [](const std::string& text) {
