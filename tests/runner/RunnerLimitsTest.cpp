@@ -46,6 +46,30 @@ TEST(RunnerLimits, ClockFieldsAndLeapDaysOfCenturyYears)
     }
 }
 
+TEST(RunnerLimits, FrameSizesAndSeeds)
+{
+    const struct {
+        const char* option;
+        const char* value;
+        bool taken;
+    } cases[] = {
+        {"--frame", "16x16", true},
+        {"--frame", "15x16", false},
+        {"--frame", "16x15", false},
+        {"--frame", "8192x8192", true},
+        {"--frame", "8193x16", false},
+        {"--frame", "16x8193", false},
+        {"--seed", "0", true},
+        {"--seed", "4294967295", true},
+    };
+    for (const auto& c : cases) {
+        const char* argv[] = {"vortalis", "--headless", c.option, c.value};
+        RunnerOptions options;
+        std::string error;
+        EXPECT_EQ(RunnerOptions::parse(4, const_cast<char**>(argv), options, error), c.taken) << c.option << " " << c.value;
+    }
+}
+
 TEST(RunnerLimits, TimeZonesAreZoneFilesOrOffsetsOfAtMostADay)
 {
     const Edge cases[] = {
