@@ -22,6 +22,7 @@ test_packages=(
   zip
   libgtest-dev libgmock-dev
   mpg123
+  tzdata
   xvfb xauth
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev

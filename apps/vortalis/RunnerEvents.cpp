@@ -73,8 +73,16 @@ void RunnerEvents::print(const std::string& kind, engine::ValueMap fields)
         std::fwrite(text.data(), 1, text.size(), out_);
     }
 
-    if (kind == "overlay")
-        overlayIds_[fields["module"].asString()] = fields["id"].asInt();
+    // Looked up, not indexed: indexing would add the fields an event lacks, as nulls that
+    // `wait-for` would then match. An opening without an id forgets the module's last one.
+    const auto module = fields.find("module");
+    if (kind == "overlay" && module != fields.end()) {
+        const auto id = fields.find("id");
+        if (id != fields.end() && id->second.isNumber())
+            overlayIds_[module->second.asString()] = id->second.asInt();
+        else
+            overlayIds_.erase(module->second.asString());
+    }
     RunnerEvent event{kind, std::move(fields)};
     if (watch_ && !seen_ && watch_(event))
         seen_ = true;

@@ -51,15 +51,21 @@ bool at(const Kelo::GameObjectStruct& record, int column, int row)
     return std::lround(record.address.x) == column && std::lround(record.address.y) == row;
 }
 
-// --- events since the mark: what the events of one kind carry, and whether one matches
+// --- events since the mark: what the events of one kind carry, and whether one matches.
+// `shown` gives null for an event that lacks the field looked at; such an event is passed
+// over, so that a missing id never reads as 0 nor a missing name as "".
 engine::ValueVector collect(const Events& events, const std::string& kind,
                             const std::function<bool(const engine::ValueMap&)>& keep,
                             const std::function<engine::Value(const engine::ValueMap&)>& shown)
 {
     engine::ValueVector found;
-    for (const RunnerEvent& event : events)
-        if (event.kind == kind && keep(event.fields))
-            found.push_back(shown(event.fields));
+    for (const RunnerEvent& event : events) {
+        if (event.kind != kind || !keep(event.fields))
+            continue;
+        engine::Value value = shown(event.fields);
+        if (!value.isNull())
+            found.push_back(std::move(value));
+    }
     return found;
 }
 
@@ -74,13 +80,21 @@ engine::Value field(const engine::ValueMap& fields, const char* key)
     return found == fields.end() ? engine::Value() : found->second;
 }
 
+// The field as a text, or null when the event lacks it or holds something else there.
+engine::Value text(const engine::ValueMap& fields, const char* key)
+{
+    const engine::Value value = field(fields, key);
+    return value.isString() ? value : engine::Value();
+}
+
 engine::ValueVector achievements(const RunnerEvents& events)
 {
     return collect(
         events.sinceMark(), "os", [](const engine::ValueMap& f) { return field(f, "call").asString() == "gameCenterAchievementSubmit"; },
         [](const engine::ValueMap& f) {
             const engine::Value args = field(f, "args");
-            return args.asValueVector().empty() ? engine::Value("") : engine::Value(args.asValueVector().front().asString());
+            const bool named = args.isVector() && !args.asValueVector().empty() && args.asValueVector().front().isString();
+            return named ? args.asValueVector().front() : engine::Value();
         });
 }
 
@@ -88,7 +102,7 @@ engine::ValueVector sounds(const RunnerEvents& events, const char* op)
 {
     return collect(
         events.sinceMark(), "sound", [op](const engine::ValueMap& f) { return field(f, "op").asString() == op; },
-        [](const engine::ValueMap& f) { return engine::Value(field(f, "file").asString()); });
+        [](const engine::ValueMap& f) { return text(f, "file"); });
 }
 
 // --- the forms
@@ -197,7 +211,10 @@ ScriptResult message(const ScriptWords& args, const RunnerEvents& events)
 {
     const engine::ValueVector found = collect(
         events.sinceMark(), "message", [](const engine::ValueMap&) { return true; },
-        [](const engine::ValueMap& f) { return engine::Value(field(f, "id").asInt()); });
+        [](const engine::ValueMap& f) {
+            const engine::Value id = field(f, "id");
+            return id.isNumber() ? engine::Value(id.asInt()) : engine::Value();
+        });
     return verdict(contains(found, engine::Value(ScriptCommands::integer(args[1]))), args, found);
 }
 
@@ -205,7 +222,7 @@ ScriptResult http(const ScriptWords& args, const RunnerEvents& events)
 {
     const engine::ValueVector found = collect(
         events.sinceMark(), "http", [](const engine::ValueMap&) { return true; },
-        [](const engine::ValueMap& f) { return engine::Value(field(f, "url").asString()); });
+        [](const engine::ValueMap& f) { return text(f, "url"); });
     const bool holds = std::any_of(found.begin(), found.end(),
                                    [&](const engine::Value& url) { return url.asString().find(args[1]) != std::string::npos; });
     return verdict(holds, args, found);
@@ -215,7 +232,11 @@ ScriptResult plugin(const ScriptWords& args, const RunnerEvents& events)
 {
     const engine::ValueVector found = collect(
         events.sinceMark(), "plugin", [](const engine::ValueMap&) { return true; },
-        [](const engine::ValueMap& f) { return engine::Value(field(f, "plugin").asString() + " " + field(f, "op").asString()); });
+        [](const engine::ValueMap& f) {
+            const engine::Value plugin = text(f, "plugin");
+            const engine::Value op = text(f, "op");
+            return plugin.isNull() || op.isNull() ? engine::Value() : engine::Value(plugin.asString() + " " + op.asString());
+        });
     return verdict(contains(found, engine::Value(args[1] + " " + args[2])), args, found);
 }
 

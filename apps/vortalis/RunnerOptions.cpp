@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace {
@@ -68,16 +69,23 @@ bool RunnerOptions::parseClock(const std::string& text, std::tm& local)
 bool RunnerOptions::isTimeZone(const std::string& text)
 {
     // A fixed offset in the POSIX form: a name of three or more letters, then hours east of it
-    // negated, as TZ writes them ("JST-9", "NST+3:30").
-    static const std::regex offset("[A-Za-z]{3,}[+-]?[0-9]{1,2}(:[0-5][0-9]){0,2}");
+    // negated, as TZ writes them ("JST-9", "NST+3:30"). The hours go to 24: the C library
+    // would take a larger number as 24 without saying so.
+    static const std::regex offset("[A-Za-z]{3,}[+-]?([01]?[0-9]|2[0-4])(:[0-5][0-9]){0,2}");
     if (std::regex_match(text, offset))
         return true;
-    // A zone name is a path into the zone database, so it may not climb out of it.
+    // A zone name is a path into the zone database, so it may not climb out of it; it names
+    // a zone file (which starts "TZif"), not a folder or another file kept there.
     static const std::regex name("[A-Za-z][A-Za-z0-9_+-]*(/[A-Za-z0-9][A-Za-z0-9_+-]*)*");
     if (!std::regex_match(text, name))
         return false;
+    if (text == "UTC")
+        return true;
+    const std::filesystem::path zone = std::filesystem::path("/usr/share/zoneinfo") / text;
     std::error_code failed;
-    return text == "UTC" || std::filesystem::is_regular_file(std::filesystem::path("/usr/share/zoneinfo") / text, failed);
+    char magic[4] = {};
+    return std::filesystem::is_regular_file(zone, failed) &&
+           std::ifstream(zone, std::ios::binary).read(magic, sizeof magic) && std::string(magic, sizeof magic) == "TZif";
 }
 
 bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& options, std::string& error)

@@ -101,7 +101,11 @@ sqlite3* Sqlite::db()
     sqlite3_open(dbPath().c_str(), &db_);
     if (db_) {
         sqlite3_busy_timeout(db_, busyTimeoutMs);
-        sqlite3_exec(db_, connectionSettings, nullptr, nullptr, nullptr);
+        // The settings read the schema, so they wait for a lock as a statement does. A lock
+        // that outlasts that wait fails the connection's statement at once, rather than after
+        // a second wait as long as the first.
+        if (sqlite3_exec(db_, connectionSettings, nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_busy_timeout(db_, 0);
     }
     return db_;
 }

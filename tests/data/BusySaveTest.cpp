@@ -83,6 +83,45 @@ TEST_F(BusySaveTest, ALockHeldForAMomentIsWaitedForByReadsAndWrites)
     EXPECT_EQ(tool("SELECT count(*), currentStage, completedStages, gold FROM players;"), "1|12|11|60\n");
 }
 
+// The store waits up to three seconds for a lock: a lock let go a little before that is
+// waited out; one held a little past it fails a write with a message, leaving the row as it
+// was, and makes a read yield a record marked as not read.
+TEST_F(BusySaveTest, ALockIsWaitedForUpToTheBusyTimeoutAndNoLonger)
+{
+    const struct {
+        std::chrono::milliseconds held;
+        bool write;
+        bool waitedOut;
+    } cases[] = {
+        {std::chrono::milliseconds(2400), true, true},
+        {std::chrono::milliseconds(3700), true, false},
+        {std::chrono::milliseconds(3700), false, false},
+    };
+    Sqlite::getInstance()->initDbIfNeeded();
+    ModelPlayer::find();
+    int gold = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.held.count()) + (c.write ? " ms, write" : " ms, read"));
+        const std::string before = tool("SELECT gold FROM players;");
+        std::string written;
+        PlayerStruct read;
+        {
+            ForeignLock lock(c.held);
+            ASSERT_TRUE(lock.locked());
+            if (c.write)
+                written = Sqlite::getInstance()->update("UPDATE players SET gold = " + std::to_string(++gold) + ";");
+            else
+                read = ModelPlayer::find();
+        }
+        if (c.write) {
+            EXPECT_EQ(written.empty(), c.waitedOut) << written;
+            EXPECT_EQ(tool("SELECT gold FROM players;"), c.waitedOut ? std::to_string(gold) + "\n" : before);
+        } else {
+            EXPECT_EQ(ModelPlayer::wasRead(read), c.waitedOut);
+        }
+    }
+}
+
 // A record that could not be read carries no real progress: writing it would replace the
 // player's row with zeros.
 TEST_F(BusySaveTest, ARecordThatWasNotReadIsNeverWritten)

@@ -202,6 +202,28 @@ TEST(PlistReaderTest, DeepNestingIsRefusedBeforeTheLibraryParsesIt)
     }
 }
 
+// The limit is 256 levels. An XML document's <plist> element counts as one of them, so it
+// holds one array fewer than a binary one.
+TEST(PlistReaderTest, NestingIsTakenUpToTheLimitAndRefusedOnePast)
+{
+    const struct {
+        const char* format;
+        int arrays;
+        bool taken;
+    } cases[] = {
+        {"xml", 254, true},
+        {"xml", 255, false},
+        {"binary", 255, true},
+        {"binary", 256, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.arrays));
+        const std::string bytes = std::string(c.format) == "xml" ? nestedXml(c.arrays) : nestedBinary(c.arrays);
+        const Value value = PlistReader::read(bytes.data(), bytes.size());
+        EXPECT_EQ(arrayLevels(value), c.taken ? c.arrays : 0);
+    }
+}
+
 // A search path given relative to the working folder (as `--assets build/assets` is) still
 // finds files, and the full path it yields reads back without being prefixed a second time.
 TEST_F(FileUtilsTest, RelativeSearchPathYieldsFullPathsThatReadBack)

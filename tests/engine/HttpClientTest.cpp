@@ -34,14 +34,15 @@ long elapsedMs(Clock::time_point since)
 }
 
 // A one-thread HTTP server on 127.0.0.1 with an ephemeral port. It answers each connection
-// after `delay` with a short 200 response, an endless flood of body bytes, or a body that
-// trickles in a byte at a time, and remembers the request lines it saw.
+// after `delay` with a short 200 response, an endless flood of body bytes, a body that
+// trickles in a byte at a time, or a body of `sizedBytes` bytes, and remembers the request
+// lines it saw.
 class LoopbackServer {
 public:
-    enum class Reply { Short, Flood, Drip };
+    enum class Reply { Short, Flood, Drip, Sized };
 
-    explicit LoopbackServer(milliseconds delay = milliseconds(0), Reply reply = Reply::Short)
-        : delay_(delay), reply_(reply)
+    explicit LoopbackServer(milliseconds delay = milliseconds(0), Reply reply = Reply::Short, std::size_t sizedBytes = 0)
+        : delay_(delay), reply_(reply), sizedBytes_(sizedBytes)
     {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -106,6 +107,11 @@ private:
             sendAll(connection, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
             return;
         }
+        if (reply_ == Reply::Sized) {
+            sendAll(connection, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(sizedBytes_) +
+                                    "\r\nConnection: close\r\n\r\n" + std::string(sizedBytes_, 'x'));
+            return;
+        }
         if (!sendAll(connection, "HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\n"))
             return;
         // The flood stops at 64 MB so that a client which keeps it all does not exhaust the machine.
@@ -151,6 +157,7 @@ private:
 
     milliseconds delay_;
     Reply reply_;
+    std::size_t sizedBytes_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
@@ -334,6 +341,51 @@ TEST_F(HttpClientTest, FloodingOrDrippingRepliesAreCutShort)
         } else {
             EXPECT_FALSE(response->succeeded);
         }
+        HttpClient::getInstance().setBackend(nullptr);
+    }
+}
+
+// A reply of the largest size kept arrives whole; one byte more is cut to that size, and
+// either way the request succeeded.
+TEST_F(HttpClientTest, RepliesAreKeptWholeUpToTheBodySizeAndCutOnePast)
+{
+    for (const std::size_t size : {HttpResponse::maxBodySize, HttpResponse::maxBodySize + 1}) {
+        SCOPED_TRACE(size);
+        LoopbackServer server(milliseconds(0), LoopbackServer::Reply::Sized, size);
+        ASSERT_NE(server.port(), 0);
+        HttpClient::getInstance().setBackend(std::make_shared<CurlHttpClient>(1000, 3000));
+        std::optional<HttpResponse> response;
+        HttpClient::getInstance().get(server.url("/"), [&response](const HttpResponse& r) { response = r; });
+        ASSERT_TRUE(awaitResponse(response, milliseconds(5000)));
+        EXPECT_TRUE(response->succeeded) << response->error;
+        EXPECT_EQ(response->responseCode, 200);
+        EXPECT_EQ(response->body, std::string(HttpResponse::maxBodySize, 'x'));
+        HttpClient::getInstance().setBackend(nullptr);
+    }
+}
+
+// A reply that comes well within the total timeout arrives; one that comes after it is given up.
+TEST_F(HttpClientTest, AReplyWithinTheTotalTimeoutArrivesAndOneAfterItDoesNot)
+{
+    const struct {
+        milliseconds delay;
+        bool arrives;
+    } cases[] = {
+        {milliseconds(300), true},
+        {milliseconds(1300), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delay.count());
+        LoopbackServer server(c.delay);
+        ASSERT_NE(server.port(), 0);
+        HttpClient::getInstance().setBackend(std::make_shared<CurlHttpClient>(1000, 1000));
+        std::optional<HttpResponse> response;
+        const auto start = Clock::now();
+        HttpClient::getInstance().get(server.url("/"), [&response](const HttpResponse& r) { response = r; });
+        ASSERT_TRUE(awaitResponse(response, milliseconds(5000)));
+        EXPECT_EQ(response->succeeded, c.arrives) << response->error;
+        EXPECT_EQ(response->body, c.arrives ? "hello" : "");
+        EXPECT_LT(elapsedMs(start), 1200) << "the total timeout holds";
         HttpClient::getInstance().setBackend(nullptr);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
+#include "platform/OSHandler.h"
 
 using Kelo::ModelPlayer;
 
@@ -16,6 +17,7 @@ constexpr int objectIdStairs = 2;
 constexpr int pictureCode = 501;
 constexpr int gimicLock = 1;
 constexpr int eventCodeEntered = 10;
+constexpr int eventCodeEnteredClimbs = 11;
 
 bool has(int flag)
 {
@@ -82,6 +84,19 @@ void LockedRoomScript::launch(int eventId)
     case 6:   // the stairs
         pushNextStage(mainSequence);
         break;
+    case 7:   // the hatch
+        Kelo::OSHandler::gameCenterAchievementSubmit("secret1", 100);
+        pushNextStage(mainSequence);
+        break;
+    case 8:   // the crumbling sign
+        pushMessage(1, mainSequence);
+        pushSimpleImage(pictureCode, mainSequence);
+        pushRetry(mainSequence);
+        break;
+    case 9:   // the bare shelf
+        pushAddItem(itemKey, mainSequence);
+        pushMessage(4, mainSequence);
+        break;
     default:
         break;
     }
@@ -94,6 +109,9 @@ void LockedRoomScript::launchBranchEvent(int branchId)
         pushMessage(6, branchSequence);
         pushAddObject(objectIdStairs, branchSequence);
         pushFlag(flagStairsOpen, branchSequence);
+    } else if (branchId == eventCodeEnteredClimbs) {
+        pushMessage(6, branchSequence);
+        pushNextStage(branchSequence);
     }
     executeBranchIfAny();
 }

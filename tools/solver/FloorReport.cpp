@@ -63,6 +63,20 @@ FloorReport::FloorReport(const FloorSolver& solver, const FloorTables& tables, c
             }
         }
     }
+    std::set<std::string> rewards;
+    for (const auto& out : edges) {
+        for (const Edge& edge : out) {
+            for (int step : edge.steps) {
+                if (Step::kindOf(step) == Step::item) {
+                    itemsGiven_.insert(Step::idOf(step));
+                }
+                if (edge.to == Edge::up && plan.secrets().count(step) > 0) {
+                    rewards.insert(Step::text(step));
+                }
+            }
+        }
+    }
+    secretRewards_.assign(rewards.begin(), rewards.end());
     const auto any = [](const Edge&) { return true; };
     hasWayUp_ = wayUp(any, false, shortest_);
     Path secretWay;
@@ -343,6 +357,22 @@ std::string FloorReport::tableRow() const
                       unreachedAnswers_.size(),
                   flagged() ? "FLAGGED" : "ok");
     return row;
+}
+
+std::string FloorReport::reachSummary() const
+{
+    const auto line = [](const char* what, const auto& values) {
+        std::ostringstream out;
+        out << "  " << what;
+        for (const auto& value : values) {
+            out << ' ' << value;
+        }
+        return out.str() + "\n";
+    };
+    const auto messages = solver_.stage().ids.find("messages");
+    return "floor " + std::to_string(tables_.floor()) + "\n" + "  states " + std::to_string(solver_.states().size()) +
+           "\n" + line("messages reached", messages == solver_.stage().ids.end() ? std::set<int>() : messages->second) +
+           line("secret ways", secretRewards_) + line("items given", itemsGiven_);
 }
 
 std::string FloorReport::idsJson() const

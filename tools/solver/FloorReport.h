@@ -5,6 +5,7 @@
 
 #include "FloorSolver.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ public:
     std::string tableRow() const;       // the floor's line of the summary table
     static std::string tableHeader();
     std::string idsJson() const;        // the validator's id lists
+    // What the floor lets the player reach, as lines under "floor <n>": the states, the
+    // messages shown, the secret rewards a way up earns and the items given. Kept beside the
+    // tests, so that a change to any floor's reach shows in review.
+    std::string reachSummary() const;
+    const std::vector<std::string>& secretWays() const { return secretRewards_; }   // rewards some way up earns
+    const std::set<int>& itemsGivenTwice() const { return solver_.stage().itemsGivenTwice; }
     const std::vector<int>& avoidedSteps() const { return avoidedSteps_; }   // chain steps some way up avoids
     std::size_t softLockCount() const { return softLocks_.size(); }
     std::size_t uncluedSolutionCount() const { return uncluedSolutions_.size(); }
@@ -39,6 +46,8 @@ private:
     bool hasWayUp_ = false;
     Path shortest_;
     std::vector<std::string> secrets_;
+    std::vector<std::string> secretRewards_;
+    std::set<int> itemsGiven_;
     std::vector<std::string> shortcuts_;
     std::vector<std::string> trialWays_;    // chain steps skipped by a blind trial the floor allows
     std::vector<int> avoidedSteps_;

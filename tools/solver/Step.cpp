@@ -68,6 +68,16 @@ std::string text(int stepCode)
     return std::string(kind > 0 && kind < achievement ? kindNames[kind] : "?") + " " + std::to_string(id);
 }
 
+Kind kindOf(int stepCode)
+{
+    return static_cast<Kind>(stepCode >> idBits);
+}
+
+int idOf(int stepCode)
+{
+    return stepCode & idMask;
+}
+
 bool isLandmark(int stepCode)
 {
     const int kind = stepCode >> idBits;

@@ -14,6 +14,8 @@ int code(Kind kind, int id);
 int achievementCode(const std::string& name);       // each name gets a number of its own
 std::optional<int> parse(const std::string& text);   // none when the text names no known kind and id
 std::string text(int code);
+Kind kindOf(int code);
+int idOf(int code);
 // Items, pictures, branches and achievements: the steps a way up is told by in a report.
 bool isLandmark(int code);
 

@@ -2,12 +2,17 @@
 // line per floor and the findings of each flagged floor, and writes the floor's reach as
 // "floor_<n>.json" (the validator's id lists) into the output folder.
 //
-// usage: floor_solver --pack DIR --plans DIR --out DIR [--floor N]... [--expect-flagged N,N,...] [--details]
+// usage: floor_solver --pack DIR --plans DIR --out DIR [--floor N]... [--expect-flagged N,N,...]
+//                     [--reach FILE | --write-reach FILE] [--details]
 //
 // --pack      the built content pack (its tables, and the save database's scheme.plist)
 // --plans     the floor plans the asset build writes (floor_<n>.plist: chain, clues, secrets)
 // --expect-flagged  floors still expected to be flagged: the run fails when any other floor
 //             is flagged, and when a listed floor is not, so the list only ever shrinks.
+// --reach     the expected reach of each floor (FloorReport::reachSummary): the run fails on
+//             any floor whose reach differs, or that the file lacks.
+// --write-reach  writes the reach of the floors solved into FILE instead, keeping the other
+//             floors' entries.
 //
 // Each floor is solved in a child process of its own, with its own save database, so the
 // floors run side by side on every core.
@@ -52,6 +57,8 @@ struct Options {
     fs::path out;
     std::set<int> floors;
     std::set<int> expectFlagged;
+    fs::path reach;
+    bool writeReach = false;
     bool details = false;
 };
 
@@ -82,6 +89,9 @@ bool parse(int argc, char** argv, Options& options)
             options.out = fs::absolute(argv[++i]);
         } else if (arg == "--floor" && hasValue) {
             options.floors.insert(std::stoi(argv[++i]));
+        } else if ((arg == "--reach" || arg == "--write-reach") && hasValue) {
+            options.reach = fs::absolute(argv[++i]);
+            options.writeReach = arg == "--write-reach";
         } else if (arg == "--expect-flagged" && hasValue) {
             options.expectFlagged = numberList(argv[++i]);
         } else {
@@ -100,6 +110,62 @@ bool hasScript(int floor)
 fs::path reportPath(const Options& options, int floor)
 {
     return options.out / ("floor_" + std::to_string(floor) + ".report");
+}
+
+fs::path reachPath(const Options& options, int floor)
+{
+    return options.out / ("floor_" + std::to_string(floor) + ".reach");
+}
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The reach file's entries by floor: each starts at a line "floor <n>".
+std::map<int, std::string> reachEntries(const fs::path& path)
+{
+    std::map<int, std::string> entries;
+    std::ifstream in(path);
+    int floor = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("floor ", 0) == 0) {
+            floor = std::atoi(line.c_str() + 6);
+        }
+        if (floor > 0) {
+            entries[floor] += line + "\n";
+        }
+    }
+    return entries;
+}
+
+// The lines of `found` that `expected` lacks ("now:"), then those of `expected` that `found`
+// lacks ("expected:").
+std::string reachDifference(const std::string& expected, const std::string& found)
+{
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> all;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            all.push_back(line);
+        }
+        return all;
+    };
+    const std::vector<std::string> was = lines(expected);
+    const std::vector<std::string> is = lines(found);
+    std::string out;
+    for (const std::string& line : is) {
+        if (std::find(was.begin(), was.end(), line) == was.end()) {
+            out += "  now:      " + line + "\n";
+        }
+    }
+    for (const std::string& line : was) {
+        if (std::find(is.begin(), is.end(), line) == is.end()) {
+            out += "  expected: " + line + "\n";
+        }
+    }
+    return out;
 }
 
 // The child's work: solve one floor against a fresh database and write its lists and report.
@@ -124,6 +190,7 @@ int solveFloor(int floor, const Options& options)
     const FloorReport report(solver, tables, plan);
     std::ofstream(options.out / ("floor_" + std::to_string(floor) + ".json")) << report.idsJson();
     std::ofstream(reportPath(options, floor)) << report.tableRow() << "\n" << report.details();
+    std::ofstream(reachPath(options, floor)) << report.reachSummary();
     fs::remove_all(scratch);
     return report.flagged() ? exitFlagged : 0;
 }
@@ -133,7 +200,7 @@ void removeOldOutput(const fs::path& out)
     for (const auto& entry : fs::directory_iterator(out)) {
         const std::string name = entry.path().filename().string();
         const std::string extension = entry.path().extension().string();
-        if (name.rfind("floor_", 0) == 0 && (extension == ".json" || extension == ".report")) {
+        if (name.rfind("floor_", 0) == 0 && (extension == ".json" || extension == ".report" || extension == ".reach")) {
             fs::remove(entry.path());
         }
     }
@@ -146,7 +213,7 @@ int main(int argc, char** argv)
     Options options;
     if (!parse(argc, argv, options)) {
         std::cerr << "usage: floor_solver --pack DIR --plans DIR --out DIR [--floor N]... "
-                     "[--expect-flagged N,N,...] [--details]\n";
+                     "[--expect-flagged N,N,...] [--reach FILE | --write-reach FILE] [--details]\n";
         return 2;
     }
     fs::create_directories(options.out);
@@ -217,6 +284,33 @@ int main(int argc, char** argv)
         } else if (!flagged && expected) {
             findings += "floor " + std::to_string(floor) + ": passes now: take it off the expected list\n";
             ++failures;
+        }
+    }
+    if (!options.reach.empty()) {
+        std::map<int, std::string> expected = reachEntries(options.reach);
+        int differing = 0;
+        for (const auto& [floor, result] : status) {
+            const std::string found = fileText(reachPath(options, floor));
+            if (result != 0 && result != exitFlagged) {
+                continue;
+            }
+            if (options.writeReach) {
+                expected[floor] = found;
+            } else if (expected[floor] != found) {
+                findings += "floor " + std::to_string(floor) + ": the reach differs from " + options.reach.string() +
+                            "\n" + reachDifference(expected[floor], found);
+                ++differing;
+            }
+        }
+        if (options.writeReach) {
+            std::ofstream out(options.reach);
+            for (const auto& [floor, entry] : expected) {
+                out << entry;
+            }
+            std::cout << "wrote the reach of " << status.size() << " floors to " << options.reach.string() << "\n";
+        } else if (differing > 0) {
+            findings += "if the change is meant, rewrite the file with --write-reach and review its diff\n";
+            failures += differing;
         }
     }
     std::cout << "\n" << findings;
