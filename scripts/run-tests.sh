@@ -13,3 +13,10 @@ if [ "${CI:-}" = "true" ] || [ "${VORTALIS_SANITIZERS:-}" = "1" ]; then
   cmake --build --preset asan -j "$(nproc)"
   ctest --preset asan
 fi
+# Under CI: the route tests alone, built with clang against libc++, since the routes must not
+# depend on the standard library that builds the game.
+if [ "${CI:-}" = "true" ]; then
+  cmake --preset libcxx
+  cmake --build --preset libcxx -j "$(nproc)"
+  ctest --preset libcxx
+fi
