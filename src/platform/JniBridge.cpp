@@ -60,7 +60,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*)
     const std::string missing = Kelo::ActivityCallbacks::registerNatives(env, VORTALIS_ANDROID_ACTIVITY_CLASS);
     if (!missing.empty()) {
         Kelo::HostLog::error(missing);
-        // The VM rethrows an exception left by JNI_OnLoad, so the app sees the reason.
+        // A JVM rethrows an exception left by JNI_OnLoad, so the app sees the reason there too.
         jclass linkError = env->FindClass("java/lang/UnsatisfiedLinkError");
         if (linkError)
             env->ThrowNew(linkError, missing.c_str());
