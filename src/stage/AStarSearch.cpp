@@ -1,5 +1,7 @@
 #include "stage/AStarSearch.h"
 
+#include <algorithm>
+
 namespace Kelo {
 
 void AStarSearch::PoolDeleter::operator()(Node* block) const
@@ -40,7 +42,8 @@ void AStarSearch::setStartAndGoalStates(int width, int height, const MapSearchNo
 {
     width_ = width;
     height_ = height;
-    listed_.assign(static_cast<std::size_t>(width * height), nullptr);
+    listed_.resize(static_cast<std::size_t>(width * height));
+    std::fill(listed_.begin(), listed_.end(), nullptr);
     open_.clear();
     freeList_ = nullptr;
     untouched_ = 0;
