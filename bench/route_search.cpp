@@ -122,6 +122,6 @@ int main()
     std::printf("%d rounds of %zu searches each (route cells %zu)\n", rounds, walkable * cells, sink);
     std::printf("inspectRoute p99: median %.0f ns\n", median(routeP99));
     std::printf("breadth-first p99: median %.0f ns\n", median(baselineP99));
-    std::printf("route_search: ratio %.2f (goal <= 3)\n", median(ratios));
+    std::printf("route_search: ratio %.2f (goal <= 2.5)\n", median(ratios));
     return 0;
 }

@@ -26,6 +26,7 @@ test_packages=(
   xvfb xauth
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
+  libc++-dev libc++abi-dev googletest
 )
 
 case "${1:-all}" in

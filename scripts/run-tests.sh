@@ -27,3 +27,10 @@ if [ "${CI:-}" = "true" ]; then
   cmake --preset clang
   cmake --build --preset clang -j "$jobs"
 fi
+# Under CI: the route tests alone, built with clang against libc++, since the routes must not
+# depend on the standard library that builds the game.
+if [ "${CI:-}" = "true" ]; then
+  cmake --preset libcxx
+  cmake --build --preset libcxx -j "$(nproc)"
+  ctest --preset libcxx
+fi

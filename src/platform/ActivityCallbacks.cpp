@@ -4,10 +4,6 @@
 #include "platform/JniText.h"
 #include "platform/OSHandler.h"
 
-#include "engine/FileUtils.h"
-
-#include <iterator>
-
 namespace Kelo {
 
 namespace {
@@ -32,42 +28,32 @@ void onPostedFacebook(JNIEnv*, jobject)
     OSHandler::deliverPostedFacebook();
 }
 
-// Called by the host before the game starts, so the folders are in place for its first scene.
-// An empty asset root keeps the search paths the library already has.
-void setFolders(JNIEnv* env, jobject, jstring writablePath, jstring assetRoot)
-{
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setWritablePath(utf8FromJava(env, writablePath));
-    const std::string assets = utf8FromJava(env, assetRoot);
-    if (!assets.empty())
-        files.setSearchPaths({assets});
-}
-
-// JNINativeMethod's fields are plain char* in older headers.
-char* text(const char* literal)
-{
-    return const_cast<char*>(literal);
-}
-
 } // namespace
 
-bool ActivityCallbacks::registerNatives(JNIEnv* env, const char* activityClassPath)
+std::string ActivityCallbacks::registerNatives(JNIEnv* env, const char* activityClassPath)
 {
-    const JNINativeMethod natives[] = {
-        {text("onRemoteAdExists"), text("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
-         reinterpret_cast<void*>(&onRemoteAdExists)},
-        {text("onReviewOpened"), text("()V"), reinterpret_cast<void*>(&onReviewOpened)},
-        {text("onPostedTwitter"), text("()V"), reinterpret_cast<void*>(&onPostedTwitter)},
-        {text("onPostedFacebook"), text("()V"), reinterpret_cast<void*>(&onPostedFacebook)},
-        {text("setFolders"), text("(Ljava/lang/String;Ljava/lang/String;)V"), reinterpret_cast<void*>(&setFolders)},
+    const JNINativeMethod callbacks[] = {
+        Jni::nativeMethod("onRemoteAdExists", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                          reinterpret_cast<void*>(&onRemoteAdExists)),
+        Jni::nativeMethod("onReviewOpened", "()V", reinterpret_cast<void*>(&onReviewOpened)),
+        Jni::nativeMethod("onPostedTwitter", "()V", reinterpret_cast<void*>(&onPostedTwitter)),
+        Jni::nativeMethod("onPostedFacebook", "()V", reinterpret_cast<void*>(&onPostedFacebook)),
     };
     jclass activity = Jni::findClass(env, activityClassPath);
     if (!activity)
-        return false;
-    const bool registered = env->RegisterNatives(activity, natives, static_cast<jint>(std::size(natives))) == JNI_OK;
-    Jni::clearedException(env);
+        return std::string("no activity class ") + activityClassPath;
+    // One at a time, so that a missing callback is named.
+    std::string missing;
+    for (const JNINativeMethod& callback : callbacks) {
+        if (env->RegisterNatives(activity, &callback, 1) == JNI_OK)
+            continue;
+        Jni::clearedException(env);
+        missing = std::string("the activity class ") + activityClassPath + " declares no native method "
+                + callback.name + callback.signature;
+        break;
+    }
     env->DeleteLocalRef(activity);
-    return registered;
+    return missing;
 }
 
 } // namespace Kelo

@@ -1,17 +1,19 @@
 #pragma once
-// The native methods of the host activity: the four callbacks, which OSHandler queues for the
-// main loop, and setFolders, through which the host names the writable folder and the asset
-// root before the game starts. They are registered by class, so they need no exported names.
+// The four native callbacks of the host activity, which OSHandler queues for the game's main
+// loop. They are registered by class, so they need no exported names.
 
 #include <jni.h>
+
+#include <string>
 
 namespace Kelo {
 
 class ActivityCallbacks {
 public:
-    // Registers the natives on the activity class; false (with the exception cleared) when the
-    // class or one of its native declarations is missing.
-    static bool registerNatives(JNIEnv* env, const char* activityClassPath);
+    // Registers the callbacks on the activity class. Returns "" when all four are registered,
+    // otherwise what is missing (the class, or the first callback it does not declare), with
+    // the lookup's exception cleared.
+    static std::string registerNatives(JNIEnv* env, const char* activityClassPath);
 };
 
 } // namespace Kelo

@@ -92,6 +92,11 @@ bool Jni::clearedException(JNIEnv* env)
     return true;
 }
 
+JNINativeMethod Jni::nativeMethod(const char* name, const char* signature, void* function)
+{
+    return {const_cast<char*>(name), const_cast<char*>(signature), function};
+}
+
 jclass Jni::findClass(JNIEnv* env, const char* classPath)
 {
     if (appClassLoader) {

@@ -15,6 +15,8 @@ public:
     static JNIEnv* currentEnv();                           // this thread's environment (a native thread is attached once); null without a VM
     static bool clearedException(JNIEnv* env);             // true when an exception was pending; it is cleared
     static jclass findClass(JNIEnv* env, const char* classPath); // a local reference through the app's loader; null when missing
+    // A native method's entry for RegisterNatives (whose fields are plain char* in older headers).
+    static JNINativeMethod nativeMethod(const char* name, const char* signature, void* function);
 
     // Runs call(env, class, method) on the static method when the VM, the class and the method
     // are there; any exception it leaves is cleared. False when it could not run.

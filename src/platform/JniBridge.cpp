@@ -3,6 +3,8 @@
 #if VORTALIS_HAVE_JNI
 
 #include "platform/ActivityCallbacks.h"
+#include "platform/EngineFolders.h"
+#include "platform/HostLog.h"
 #include "platform/Jni.h"
 #include "platform/JniPlugin.h"
 #include "platform/JniText.h"
@@ -43,10 +45,11 @@ std::optional<float> JniBridge::callStaticFloatMethod(const char* classPath, con
 } // namespace Kelo
 
 // The VM loads the library from a class whose loader knows the app's classes: the activity's
-// loader is kept here for the threads that need it later, the activity's natives are
-// registered by class (an ordinary link keeps them, as it keeps this function), and the
-// plug-ins the game loads become the Java classes of the plug-in package. Loading fails when
-// the activity class does not declare the natives, so a wrong class path shows at once.
+// loader is kept here for the threads that need it later, the activity's four callbacks and the
+// engine's optional folders native are registered by class (an ordinary link keeps them, as it
+// keeps this function), and the plug-ins the game loads become the Java classes of the plug-in
+// package. Loading fails, naming what is missing, when the activity class or one of its
+// callbacks is not there, so a wrong class path shows at once.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*)
 {
     void* untyped = nullptr;
@@ -54,8 +57,16 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*)
         return JNI_ERR;
     auto* env = static_cast<JNIEnv*>(untyped);
     Kelo::Jni::attach(vm, env, VORTALIS_ANDROID_ACTIVITY_CLASS);
-    if (!Kelo::ActivityCallbacks::registerNatives(env, VORTALIS_ANDROID_ACTIVITY_CLASS))
+    const std::string missing = Kelo::ActivityCallbacks::registerNatives(env, VORTALIS_ANDROID_ACTIVITY_CLASS);
+    if (!missing.empty()) {
+        Kelo::HostLog::error(missing);
+        // A JVM rethrows an exception left by JNI_OnLoad, so the app sees the reason there too.
+        jclass linkError = env->FindClass("java/lang/UnsatisfiedLinkError");
+        if (linkError)
+            env->ThrowNew(linkError, missing.c_str());
         return JNI_ERR;
+    }
+    Kelo::EngineFolders::registerNatives(env, VORTALIS_ANDROID_FOLDERS_CLASS);
     Kelo::JniPlugin::installAsFallback(VORTALIS_ANDROID_PLUGIN_PACKAGE);
     return JNI_VERSION_1_6;
 }

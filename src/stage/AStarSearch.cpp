@@ -9,14 +9,10 @@ void AStarSearch::PoolDeleter::operator()(Node* block) const
     ::operator delete(block);
 }
 
-AStarSearch::AStarSearch(int width, int height)
+AStarSearch::AStarSearch()
     : pool_(static_cast<Node*>(::operator new(sizeof(Node) * poolSize)))
-    , width_(width)
-    , height_(height)
-    , listed_(static_cast<std::size_t>(width * height), nullptr)
+    , open_(poolSize)
 {
-    open_.reserve(64);
-    closed_.reserve(128);
 }
 
 AStarSearch::~AStarSearch() = default;
@@ -40,10 +36,18 @@ AStarSearch::Node*& AStarSearch::nodeOnListAt(const MapSearchNode& cell)
     return listed_[static_cast<std::size_t>(cell.x + cell.y * width_)];
 }
 
-void AStarSearch::setStartAndGoalStates(const MapSearchNode& start, const MapSearchNode& goal)
+// The nodes of the search before, on the route or not, all return to the pool here: a search
+// always starts with the whole pool free.
+void AStarSearch::setStartAndGoalStates(int width, int height, const MapSearchNode& start, const MapSearchNode& goal)
 {
+    width_ = width;
+    height_ = height;
+    listed_.resize(static_cast<std::size_t>(width * height));
+    std::fill(listed_.begin(), listed_.end(), nullptr);
     open_.clear();
-    closed_.clear();
+    freeList_ = nullptr;
+    untouched_ = 0;
+
     start_ = allocateNode();
     goal_ = allocateNode();
     start_->state = start;
@@ -61,8 +65,6 @@ AStarSearch::State AStarSearch::searchStep()
         return state_;
 
     if (open_.empty()) {
-        freeAllOpenAndClosed();
-        freeNode(goal_);
         state_ = State::Failed;
         return state_;
     }
@@ -82,7 +84,6 @@ AStarSearch::State AStarSearch::searchStep()
                 parent = parent->parent;
             }
         }
-        freeOffRouteNodes();
         state_ = State::Succeeded;
         return state_;
     }
@@ -107,14 +108,10 @@ AStarSearch::State AStarSearch::searchStep()
         s->h = s->state.GoalDistanceEstimate(goal_->state);
         s->f = s->g + s->h;
 
-        if (existing && existing->list == List::closed) {
-            closed_.erase(std::find(closed_.begin(), closed_.end(), existing));
+        if (existing && existing->list == List::open)
+            open_.erase(existing);
+        if (existing)
             freeNode(existing);
-        } else if (existing) {
-            open_.erase(std::find(open_.begin(), open_.end(), existing));
-            freeNode(existing);
-            rebuildOpen();
-        }
         pushOpen(s);
     }
     successorCount_ = 0;
@@ -123,103 +120,49 @@ AStarSearch::State AStarSearch::searchStep()
     return state_;
 }
 
-std::vector<MapSearchNode> AStarSearch::solution() const
+std::vector<int> AStarSearch::routeIndices() const
 {
-    std::vector<MapSearchNode> cells;
+    std::vector<int> route;
     if (state_ != State::Succeeded)
-        return cells;
+        return route;
     std::size_t length = 0;
     for (Node* node = start_->child; node; node = node->child) {
         ++length;
         if (node == goal_)
             break;
     }
-    cells.reserve(length);
+    route.reserve(length);
     for (Node* node = start_->child; node; node = node->child) {
-        cells.push_back(node->state);
+        route.push_back(node->state.x + node->state.y * width_);
         if (node == goal_)
             break;
     }
-    return cells;
+    return route;
 }
 
-void AStarSearch::freeSolutionNodes()
-{
-    if (state_ != State::Succeeded)
-        return;
-    Node* node = start_;
-    while (node && node != goal_) {
-        Node* child = node->child;
-        freeNode(node);
-        node = child;
-    }
-    freeNode(goal_);
-    start_ = goal_ = nullptr;
-}
-
-void AStarSearch::freeAllOpenAndClosed()
-{
-    for (Node* node : open_)
-        freeNode(node);
-    for (Node* node : closed_)
-        freeNode(node);
-    open_.clear();
-    closed_.clear();
-}
-
-// Keeps the nodes that carry a child link (the route) and returns every other one.
-void AStarSearch::freeOffRouteNodes()
-{
-    for (Node* node : open_)
-        if (!node->child)
-            freeNode(node);
-    for (Node* node : closed_)
-        if (!node->child)
-            freeNode(node);
-    open_.clear();
-    closed_.clear();
-}
-
+// The closed list is the nodes marked closed in the per-cell table; nothing walks it.
 void AStarSearch::putOnClosed(Node* node)
 {
     node->list = List::closed;
     if (isInMap(node->state))
         nodeOnListAt(node->state) = node;
-    closed_.push_back(node);
 }
-
-// The open list is a binary heap kept by the standard heap algorithms, smallest f on top.
-// A parent moves down only past a strictly greater f, which decides among equally short routes.
-namespace {
-struct GreaterF {
-    template <class NodePointer>
-    bool operator()(NodePointer a, NodePointer b) const { return a->f > b->f; }
-};
-} // namespace
 
 void AStarSearch::pushOpen(Node* node)
 {
     node->list = List::open;
     if (isInMap(node->state))
         nodeOnListAt(node->state) = node;
-    open_.push_back(node);
-    std::push_heap(open_.begin(), open_.end(), GreaterF());
+    open_.push(node);
 }
 
 AStarSearch::Node* AStarSearch::popOpen()
 {
-    std::pop_heap(open_.begin(), open_.end(), GreaterF());
-    Node* top = open_.back();
-    open_.pop_back();
+    Node* top = open_.pop();
     top->list = List::none;
     if (isInMap(top->state))
         nodeOnListAt(top->state) = nullptr;
     return top;
-}
-
-void AStarSearch::rebuildOpen()
-{
-    std::make_heap(open_.begin(), open_.end(), GreaterF());
 }
 
 } // namespace Kelo

@@ -1,7 +1,10 @@
 #pragma once
-// A* search over MapSearchNode states with a fixed pool of nodes per search.
+// A* search over MapSearchNode states with a fixed pool of nodes per search. One search object
+// serves every search in turn: its pool, open list and per-cell marks are allocated once and
+// made ready again when the next search starts.
 
 #include "stage/MapSearchNode.h"
+#include "stage/OpenList.h"
 
 #include <memory>
 #include <new>
@@ -15,17 +18,19 @@ public:
 
     static constexpr int poolSize = 1000;
 
-    AStarSearch(int width, int height);                  // allocates the node pool for a width x height map
+    AStarSearch();                                       // allocates the node pool and the open list
     ~AStarSearch();
 
     AStarSearch(const AStarSearch&) = delete;
     AStarSearch& operator=(const AStarSearch&) = delete;
 
-    void setStartAndGoalStates(const MapSearchNode& start, const MapSearchNode& goal);
+    // Starts a search over a width x height map: every node goes back to the pool and every
+    // cell loses its mark.
+    void setStartAndGoalStates(int width, int height, const MapSearchNode& start, const MapSearchNode& goal);
     State searchStep();                                  // expands one node
     inline bool addSuccessor(const MapSearchNode& state);   // false when the pool is exhausted
-    std::vector<MapSearchNode> solution() const;         // the cells after the start up to the goal
-    void freeSolutionNodes();                            // returns the route's nodes to the pool
+    // The cells after the start up to the goal as indices x + y * width; empty unless succeeded.
+    std::vector<int> routeIndices() const;
 
 private:
     // The helpers below are inline so that they stay inlined in position-independent builds.
@@ -44,26 +49,22 @@ private:
 
     inline Node* allocateNode();
     inline void freeNode(Node* node);
-    inline void freeAllOpenAndClosed();
-    inline void freeOffRouteNodes();
 
     inline Node*& nodeOnListAt(const MapSearchNode& cell);      // the open or closed node of an in-map cell
     inline bool isInMap(const MapSearchNode& cell) const;
     inline void putOnClosed(Node* node);
     inline void pushOpen(Node* node);
     inline Node* popOpen();
-    inline void rebuildOpen();
 
     struct PoolDeleter { void operator()(Node* block) const; };
-    std::unique_ptr<Node, PoolDeleter> pool_;            // raw storage; nodes are built when first handed out
+    std::unique_ptr<Node, PoolDeleter> pool_;            // raw storage; nodes are built when handed out
     Node* freeList_ = nullptr;
-    int untouched_ = 0;                                  // pool nodes never handed out yet
+    int untouched_ = 0;                                  // pool nodes not handed out in this search yet
 
-    int width_;
-    int height_;
+    int width_ = 0;
+    int height_ = 0;
     std::vector<Node*> listed_;                          // per cell: its node on the open or closed list
-    std::vector<Node*> open_;                            // binary heap, smallest f on top
-    std::vector<Node*> closed_;
+    OpenList<Node*> open_;
     Node* successors_[4] = {};
     int successorCount_ = 0;
     Node* start_ = nullptr;
@@ -71,8 +72,8 @@ private:
     State state_ = State::Failed;
 };
 
-// Nodes come from the recycled list first, then from the part of the block never used;
-// together the two make up the pool's free list.
+// Nodes come from the recycled list first, then from the part of the block not used yet in
+// this search; together the two make up the pool's free list.
 AStarSearch::Node* AStarSearch::allocateNode()
 {
     Node* node = nullptr;

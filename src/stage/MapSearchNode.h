@@ -1,11 +1,11 @@
 #pragma once
 // One cell of the floor grid as a state of the route search, and the search map it reads.
 
+#include "stage/SearchMap.h"
+
 #include <vector>
 
 namespace Kelo {
-
-class AStarSearch;
 
 // Passability of (x, y) in the map of the search that is running; 0 outside the grid.
 int GetMap(int x, int y);
@@ -27,9 +27,24 @@ public:
              + (static_cast<float>(y) - static_cast<float>(goal.y));
     }
     // 1 for leaving a walkable cell, 9 for leaving a blocked one (the walker's own cell).
-    float GetCost(const MapSearchNode& successor) const;
-    // Offers the walkable neighbours left, up, right, down, except the parent's cell.
-    void GetSuccessors(AStarSearch& search, const MapSearchNode* parent) const;
+    float GetCost(const MapSearchNode&) const { return SearchMap::at(x, y) != 0 ? 1.0f : 9.0f; }
+    // Offers search (an AStarSearch) the walkable neighbours left, up, right, down, except the
+    // parent's cell. A template so that it is inlined into the search step that calls it.
+    template <class Search>
+    void GetSuccessors(Search& search, const MapSearchNode* parent) const
+    {
+        const MapSearchNode neighbours[] = {
+            {x - 1, y}, {x, y - 1}, {x + 1, y}, {x, y + 1},
+        };
+        for (const MapSearchNode& neighbour : neighbours) {
+            if (SearchMap::at(neighbour.x, neighbour.y) != 1)
+                continue;
+            if (parent && parent->IsSameState(neighbour))
+                continue;
+            // An exhausted pool skips the successor; the search then ends without a route.
+            search.addSuccessor(neighbour);
+        }
+    }
 
     // Shortest route from start to goal over grid (width x height, 1 = walkable) as cell
     // indices after start up to goal; empty when there is none.

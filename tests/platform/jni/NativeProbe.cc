@@ -1,5 +1,6 @@
 // Test-only natives for the JNI harness (see NativeProbe.java).
 
+#include "platform/Jni.h"
 #include "platform/JniText.h"
 #include "platform/OSHandler.h"
 #include "platform/OSHandlerDelegate.h"
@@ -173,6 +174,36 @@ JNIEXPORT jstring JNICALL Java_probe_NativeProbe_writablePath(JNIEnv* env, jclas
 JNIEXPORT jboolean JNICALL Java_probe_NativeProbe_assetFound(JNIEnv* env, jclass, jstring name)
 {
     return engine::FileUtils::getInstance().isFileExist(Kelo::utf8FromJava(env, name)) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jbyteArray JNICALL Java_probe_NativeProbe_utf8Of(JNIEnv* env, jclass, jstring text)
+{
+    const std::string utf8 = Kelo::utf8FromJava(env, text);
+    jbyteArray bytes = env->NewByteArray(static_cast<jsize>(utf8.size()));
+    if (bytes)
+        env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(utf8.size()), reinterpret_cast<const jbyte*>(utf8.data()));
+    return bytes;
+}
+
+JNIEXPORT jstring JNICALL Java_probe_NativeProbe_textOf(JNIEnv* env, jclass, jbyteArray utf8)
+{
+    std::string text(static_cast<std::size_t>(env->GetArrayLength(utf8)), '\0');
+    env->GetByteArrayRegion(utf8, 0, static_cast<jsize>(text.size()), reinterpret_cast<jbyte*>(text.data()));
+    return Kelo::javaFromUtf8(env, text);
+}
+
+JNIEXPORT jboolean JNICALL Java_probe_NativeProbe_nativeThreadFindsWithoutKeptLoader(JNIEnv* env, jclass, jstring classPath)
+{
+    const std::string path = Kelo::utf8FromJava(env, classPath);
+    bool found = false;
+    std::thread([&path, &found] {
+        JNIEnv* threadEnv = Kelo::Jni::currentEnv();
+        jclass type = threadEnv ? threadEnv->FindClass(path.c_str()) : nullptr;
+        found = threadEnv && !Kelo::Jni::clearedException(threadEnv) && type;
+        if (type)
+            threadEnv->DeleteLocalRef(type);
+    }).join();
+    return found ? JNI_TRUE : JNI_FALSE;
 }
 
 } // extern "C"

@@ -13,4 +13,8 @@ public class NativeProbe {
     public static native int callMissingPlugin();            // 1 when a plug-in without a Java class answers nothing
     public static native String writablePath();              // the engine's writable folder
     public static native boolean assetFound(String name);    // whether the engine finds that asset
+    public static native byte[] utf8Of(String text);         // the text as the bridge hands it to the game
+    public static native String textOf(byte[] utf8);         // the game's text as the bridge hands it to Java
+    // Whether a thread started in C++ finds the class through the system loader alone.
+    public static native boolean nativeThreadFindsWithoutKeptLoader(String classPath);
 }
