@@ -62,9 +62,22 @@ engine::Scene* Interval::createScene(unsigned int floor)
     engine::Scene* scene = engine::Scene::create();
     if (Interval* layer = create()) {
         layer->floor = floor;
+        layer->showClimb();
         scene->addChild(layer);
     }
     return scene;
+}
+
+// The climb so far: the tower with every floor cleared lit and the next one ringed, level with
+// the stairs and clear of the message above and the buttons below. It needs the floor, which
+// the scene learns only after the layer's own set-up.
+void Interval::showClimb()
+{
+    const int climbed = std::clamp(static_cast<int>(floor), 1, towerFloors);
+    engine::Sprite* tower = StagePicture::fromFile(StagePicture::format("interval_tower_%d.png", climbed), towerPicture);
+    tower->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+    tower->setPosition(Kelo::StageLayout::visibleSize().width * 0.82f, Kelo::StageLayout::extraBand() > 0.0f ? 164.0f : 142.0f);
+    addChild(tower, 550, tagClimb);
 }
 
 Interval* Interval::create()
@@ -109,14 +122,6 @@ void Interval::initDisplay()
     if (!climbing->getFrames().empty())
         stairs->runAction(engine::RepeatForever::create(engine::Animate::create(climbing)));
     addChild(stairs, 600);
-
-    // The climb so far: the tower with every floor cleared lit and the next one ringed, level
-    // with the stairs and clear of the message above and the buttons below.
-    const int climbed = std::clamp(static_cast<int>(floor), 1, towerFloors);
-    engine::Sprite* tower = StagePicture::fromFile(StagePicture::format("interval_tower_%d.png", climbed), towerPicture);
-    tower->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-    tower->setPosition(W * 0.82f, tall ? 164.0f : 142.0f);
-    addChild(tower, 550);
 
     auto call = [this](void (Interval::*handler)(engine::Ref*)) {
         return [this, handler](engine::Ref* sender) { (this->*handler)(sender); };

@@ -22,6 +22,7 @@ public:
     static constexpr int tagTwitter = 10;
     static constexpr int tagLine = 11;
     static constexpr int tagFacebook = 12;
+    static constexpr int tagClimb = 13;              // the tower of the floors climbed
 
     static constexpr const char* messageFile = "interval_message.plist";
     static constexpr float characterDelay = 0.1f;    // between two characters
@@ -56,4 +57,5 @@ public:
 
 private:
     void showMessage();
+    void showClimb();                                // the tower with the floors cleared lit
 };

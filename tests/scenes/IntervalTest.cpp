@@ -6,6 +6,8 @@
 
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 
 #include <algorithm>
 #include <map>
@@ -110,6 +112,27 @@ TEST_F(IntervalTest, PiecesStandTwentyPointsApartBelowTheBand)
     ASSERT_EQ(pieces.size(), 5u);
     EXPECT_EQ(pieces[4].text, "お");
     EXPECT_EQ(pieces[4].position, engine::Vec2(30, 80));
+}
+
+// The tower beside the stairs is the one of the floor just cleared (the scene learns the floor
+// after the layer is made), and floors outside the tower show its nearest end.
+TEST_F(IntervalTest, TheTowerShowsTheFloorsCleared)
+{
+    struct Case {
+        unsigned int floor;
+        const char* picture;
+    };
+    for (const Case& c : {Case{1, "interval_tower_1.png"}, Case{15, "interval_tower_15.png"}, Case{30, "interval_tower_30.png"},
+                          Case{0, "interval_tower_1.png"}, Case{31, "interval_tower_30.png"}}) {
+        SCOPED_TRACE(c.floor);
+        restart();
+        Interval* interval = open<Interval>(Interval::createScene(c.floor));
+        auto* tower = dynamic_cast<engine::Sprite*>(interval->getChildByTag(Interval::tagClimb));
+        ASSERT_NE(tower, nullptr);
+        ASSERT_NE(tower->getTexture(), nullptr);
+        const std::string path = tower->getTexture()->getPath();
+        EXPECT_EQ(path.substr(path.rfind('/') + 1), c.picture);
+    }
 }
 
 TEST_F(IntervalTest, NextWaitsForTheButtons)
