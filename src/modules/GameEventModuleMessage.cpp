@@ -20,6 +20,8 @@ namespace Kelo {
 namespace {
 
 constexpr float fontSize = 18;
+const engine::Size windowPlaceholder(300.0f, 80.0f);
+const engine::Size promptPlaceholder(8.0f, 8.0f);
 constexpr float characterInterval = 0.05f;
 constexpr float characterPitch = 20;        // points between characters and between lines
 constexpr float windowInset = 10;
@@ -42,12 +44,13 @@ bool GameEventModuleMessage::init()
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
-    engine::Sprite* bg = engine::Sprite::create("event_message_bg.png");
+    // A picture missing from the pack is reported and stood in for, so messages still play.
+    engine::Sprite* bg = StagePicture::fromFile("event_message_bg.png", windowPlaceholder);
     bg->setAnchorPoint(engine::Vec2(0.5f, 0));
     bg->setPosition(visible.width * 0.5f, 50);
     addChild(bg, 200, tagBg);
 
-    engine::Sprite* prompt = engine::Sprite::create("shared_prompt_arrow.png");
+    engine::Sprite* prompt = StagePicture::fromFile("shared_prompt_arrow.png", promptPlaceholder);
     prompt->setAnchorPoint(engine::Vec2(1, 0));
     prompt->setPosition(bg->getPositionX() + bg->getContentSize().width * 0.5f - 8, bg->getPositionY() + 10);
     prompt->setVisible(false);
