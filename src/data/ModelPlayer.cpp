@@ -1,5 +1,6 @@
 #include "data/ModelPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -52,7 +53,35 @@ PlayerStruct ModelPlayer::modelize(const std::optional<engine::ValueMap>& row)
     player.currentFlags = TableFile::integer(*row, columnCurrentFlags);
     player.gold = TableFile::integer(*row, columnGold);
     player.createdAt = TableFile::text(*row, columnCreatedAt);
+    return playable(player);
+}
+
+PlayerStruct ModelPlayer::playable(PlayerStruct player)
+{
+    const PlayerStruct read = player;
+    player.completedStages = std::clamp(player.completedStages, 0, bossFloor);
+    // A saved floor the game does not have would open a stage without a map and no way
+    // on: it resumes on the floor after the highest one cleared, or on floor 1.
+    if (player.currentStage < 0 || player.currentStage > bossFloor)
+        player.currentStage = player.completedStages >= 1 ? std::min(player.completedStages + 1, lastFloor) : 1;
+    player.gold = std::clamp(player.gold, -goldLimit, goldLimit);
+    static bool reported = false;
+    if (!reported && (read.completedStages != player.completedStages || read.currentStage != player.currentStage ||
+                      read.gold != player.gold)) {
+        reported = true;
+        std::fprintf(stderr,
+                     "vortalis: the save held values the game does not have (floor %d, highest cleared %d, gold %d); "
+                     "playing on floor %d, highest cleared %d, gold %d\n",
+                     read.currentStage, read.completedStages, read.gold, player.currentStage, player.completedStages,
+                     player.gold);
+    }
     return player;
+}
+
+int ModelPlayer::goldPlus(int gold, long long amount)
+{
+    return static_cast<int>(std::clamp(static_cast<long long>(gold) + amount, static_cast<long long>(-goldLimit),
+                                       static_cast<long long>(goldLimit)));
 }
 
 std::optional<engine::ValueMap> ModelPlayer::firstRow()

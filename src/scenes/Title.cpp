@@ -24,8 +24,6 @@
 #include "engine/Scene.h"
 #include "engine/Transition.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
 
 using Kelo::StagePicture;
@@ -42,25 +40,7 @@ void fadeTo(engine::Scene* scene, float seconds)
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(seconds, scene));
 }
 
-constexpr int lastFloor = 30;
-constexpr int bossFloor = 31;
-
-// The floor Continue resumes. A saved floor the game does not have (a damaged or edited
-// save) would open a stage without a map and no way on, so it falls back to the floor after
-// the highest one cleared, or to floor 1.
-int floorToResume(const Kelo::PlayerStruct& player)
-{
-    if (player.currentStage >= 1 && player.currentStage <= bossFloor)
-        return player.currentStage;
-    const int resumed = player.completedStages >= 1 ? std::min(player.completedStages + 1, lastFloor) : 1;
-    static bool reported = false;
-    if (!reported) {
-        reported = true;
-        std::fprintf(stderr, "vortalis: the saved floor %d does not exist; continuing on floor %d\n",
-                     player.currentStage, resumed);
-    }
-    return resumed;
-}
+constexpr int bossFloor = Kelo::ModelPlayer::bossFloor;
 
 } // namespace
 
@@ -229,7 +209,8 @@ void Title::start(engine::Ref*)
         fadeTo(Prologue::createScene(), 1.0f);
         return;
     }
-    const int floor = floorToResume(player);
+    // The record as read always names a floor the game has.
+    const int floor = player.currentStage;
     fadeTo(floor == bossFloor ? Kelo::StageExits::bossIntro() : Stage::createScene(static_cast<unsigned>(floor)), 1.0f);
 }
 

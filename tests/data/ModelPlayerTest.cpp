@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Command.h"
 #include "ScratchFolder.h"
 #include "data/Sqlite.h"
@@ -189,6 +191,34 @@ TEST_F(ModelPlayerTest, ModelizeOfNoRowIsAZeroRecord)
     EXPECT_EQ(player.currentStage, 0);
     EXPECT_EQ(player.name, "");
     EXPECT_EQ(player.createdAt, "");
+}
+
+// An edited or damaged row is read as a record the game can play.
+TEST_F(ModelPlayerTest, ValuesOutOfRangeAreReadAsPlayableOnes)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct {
+        int currentStage, completedStages, gold;
+        int wantStage, wantCompleted, wantGold;
+    } cases[] = {
+        {7, 12, 500, 7, 12, 500},                          // in range: kept
+        {31, 30, -40, 31, 30, -40},                        // the boss floor and negative gold are real
+        {-5, most, most, 30, 31, ModelPlayer::goldLimit},  // overflows at the next floor and the next coin
+        {least, least, least, 1, 0, -ModelPlayer::goldLimit},
+        {999, 11, 0, 12, 11, 0},
+    };
+    for (const auto& c : cases) {
+        const PlayerStruct player = ModelPlayer::modelize(engine::ValueMap{
+            {"id", 1}, {"name", ""}, {"currentStage", c.currentStage}, {"completedStages", c.completedStages},
+            {"currentFlags", 0}, {"gold", c.gold}, {"createdAt", ""}});
+        EXPECT_EQ(player.currentStage, c.wantStage) << c.currentStage;
+        EXPECT_EQ(player.completedStages, c.wantCompleted) << c.completedStages;
+        EXPECT_EQ(player.gold, c.wantGold) << c.gold;
+    }
+    EXPECT_EQ(ModelPlayer::goldPlus(ModelPlayer::goldLimit, most), ModelPlayer::goldLimit);
+    EXPECT_EQ(ModelPlayer::goldPlus(-ModelPlayer::goldLimit, least), -ModelPlayer::goldLimit);
+    EXPECT_EQ(ModelPlayer::goldPlus(20, -30), -10);
 }
 
 TEST_F(ModelPlayerTest, EveryWriteOfTheRowIsTraced)

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <iterator>
 #include <thread>
 
@@ -309,7 +310,7 @@ TEST_F(TitleTest, ContinueFromAFloorThatDoesNotExist)
         int currentStage;
         int completedStages;
         int resumed;
-    } cases[] = {{999, 11, 12}, {-3, 0, 1}, {32, 30, 30}};
+    } cases[] = {{999, 11, 12}, {-3, 0, 1}, {32, 30, 30}, {-5, std::numeric_limits<int>::max(), 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.currentStage);
         restart();
