@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "data/Sqlite.h"
 #include "data/TableFile.h"
@@ -14,6 +15,18 @@ namespace Kelo {
 namespace {
 
 constexpr const char* createdAtFormat = "%Y/%m/%d %H:%M:%S";
+
+bool& failing()
+{
+    static bool failed = false;
+    return failed;
+}
+
+ModelPlayer::FailureNotice& failureNotice()
+{
+    static ModelPlayer::FailureNotice notice;
+    return notice;
+}
 
 // The bit of flag n; flags outside 0-31 have none.
 unsigned flagBit(int flag)
@@ -129,20 +142,26 @@ bool ModelPlayer::createDefaultPlayer()
     return true;
 }
 
-void ModelPlayer::save(const PlayerStruct& player)
+bool ModelPlayer::save(const PlayerStruct& player)
 {
-    if (!wasRead(player)) {
-        reportUnreadSave();
-        return;
-    }
+    if (!wasRead(player))
+        return saveFailed("the save could not be read, so it is not written over");
     const std::string statement = "UPDATE " + tableName() + " SET " + columnName + " = ?, " + columnCurrentStage +
                                   " = ?, " + columnCompletedStages + " = ?, " + columnCurrentFlags + " = ?, " +
                                   columnGold + " = ?, " + columnCreatedAt + " = ? WHERE id = ?";
+    int changed = 0;
     const std::string error = Sqlite::getInstance()->update(
-        statement, {player.name, player.currentStage, player.completedStages, player.currentFlags, player.gold,
-                    player.createdAt, player.id});
-    if (error.empty())
-        trace(player);
+        statement,
+        {player.name, player.currentStage, player.completedStages, player.currentFlags, player.gold, player.createdAt,
+         player.id},
+        &changed);
+    if (!error.empty())
+        return saveFailed(error);
+    if (changed == 0)
+        return saveFailed("the saved player is no longer in the save");
+    failing() = false;
+    trace(player);
+    return true;
 }
 
 bool ModelPlayer::isFlaged(const PlayerStruct& player, int flag)
@@ -181,15 +200,25 @@ std::string ModelPlayer::createdAtUrlEncodedCString(const PlayerStruct& player)
     return year + "%2F" + month + "%2F" + day + "+" + time;
 }
 
-// Once per run: the refusal repeats at every change of progress while the store stays unreadable.
-void ModelPlayer::reportUnreadSave()
+void ModelPlayer::setFailureNotice(FailureNotice notice)
 {
-    static bool reported = false;
-    if (reported)
-        return;
-    reported = true;
-    std::fprintf(stderr, "vortalis: the save could not be read, so progress is not written (%s)\n",
+    failureNotice() = std::move(notice);
+}
+
+bool ModelPlayer::saveFailed(const std::string& reason)
+{
+    if (engine::Trace::enabled())
+        engine::Trace::emit("save-failed", {{"reason", reason}});
+    // Once per run of failures: every change of progress tries again while the store stays
+    // unwritable, and the player needs to hear it once.
+    if (failing())
+        return false;
+    failing() = true;
+    std::fprintf(stderr, "vortalis: the game could not be saved: %s (%s)\n", reason.c_str(),
                  Sqlite::getInstance()->dbPath().c_str());
+    if (failureNotice())
+        failureNotice()(reason);
+    return false;
 }
 
 // The runner shows every write of the row.

@@ -10,6 +10,7 @@
 // or damaged save can neither strand the player on a floor that does not exist nor make
 // the floor and gold arithmetic overflow.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,7 +41,13 @@ public:
     static PlayerStruct find();                                    // the first row, created first when missing
     static bool wasRead(const PlayerStruct& player);               // false for the id-0 record of a failed read
     static bool createDefaultPlayer();                             // inserts the all-zero row unless one exists; true when it did
-    static void save(const PlayerStruct& player);                  // writes every column to the row with its id
+    // Writes every column to the row with its id; false when nothing was written. A failed
+    // save is never silent: each one is a "save-failed" trace {reason}, and the first of a
+    // run of failures is a line on stderr and goes to the failure notice; the next save
+    // tries again, and the first that lands ends the run.
+    static bool save(const PlayerStruct& player);
+    using FailureNotice = std::function<void(const std::string& reason)>;
+    static void setFailureNotice(FailureNotice notice);           // what shows a failed save to the player (the app installs it)
     static bool isFlaged(const PlayerStruct& player, int flag);    // true when bit flag (0-31) is set
     static void flag(const PlayerStruct& player, int flag);        // sets bit flag and saves
     static void deflag(const PlayerStruct& player, int flag);      // clears bit flag and saves
@@ -49,7 +56,7 @@ public:
 private:
     static std::optional<engine::ValueMap> firstRow();
     static void trace(const PlayerStruct& player);
-    static void reportUnreadSave();
+    static bool saveFailed(const std::string& reason);            // reports the failure; false
 };
 
 } // namespace Kelo
