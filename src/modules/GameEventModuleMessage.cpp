@@ -75,22 +75,25 @@ void GameEventModuleMessage::show(int floor, int id)
 {
     const std::string source = StagePicture::format("message_%d.plist", floor);
     std::vector<std::string> lines;
+    std::string missing;
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
     if (!files.isFileExist(source)) {
+        missing = source;
         engine::AssetReport::missing(source);
     } else {
         const engine::ValueMap messages = files.getValueMapFromFile(source);
         const auto found = messages.find(std::to_string(id));
         if (found == messages.end()) {
-            engine::AssetReport::missing(source + ": message " + std::to_string(id));
+            missing = source + ": message " + std::to_string(id);
+            engine::AssetReport::missing(missing);
         } else {
             for (const engine::Value& line : found->second.asValueVector()) {
                 lines.push_back(line.asString());
             }
         }
     }
-    open(floor, id, lines, source);
+    open(floor, id, lines, source, missing);
 }
 
 void GameEventModuleMessage::showSave()
@@ -98,7 +101,8 @@ void GameEventModuleMessage::showSave()
     open(0, 0, {"セーブしました。", "タイトルに　もどりますか？"}, "");
 }
 
-void GameEventModuleMessage::open(int floor, int id, const std::vector<std::string>& lines, const std::string& source)
+void GameEventModuleMessage::open(int floor, int id, const std::vector<std::string>& lines, const std::string& source,
+                                  const std::string& missing)
 {
     messageId = id;
     isTyping = true;
@@ -107,7 +111,10 @@ void GameEventModuleMessage::open(int floor, int id, const std::vector<std::stri
 
     if (engine::Trace::enabled()) {
         engine::ValueVector traced(lines.begin(), lines.end());
-        engine::Trace::emit("message", engine::ValueMap{{"floor", floor}, {"id", id}, {"lines", std::move(traced)}});
+        engine::ValueMap fields{{"floor", floor}, {"id", id}, {"lines", std::move(traced)}};
+        if (!missing.empty())
+            fields.emplace("missing", missing);       // the message has no text: its table or entry is not there
+        engine::Trace::emit("message", std::move(fields));
     }
     announceOpened("Message", id);
 

@@ -70,3 +70,15 @@ TEST(BrokenPack, TheZippedPackIsReadInMemoryWithoutCopiesInTheSaveFolder)
     fs::remove_all(saves);
     fs::remove_all(shots);
 }
+
+TEST(BrokenPack, AWalkthroughThatMeetsAMissingMessageTableFails)
+{
+    const fs::path pack = packWithout("message_1.plist");
+    std::string output;
+    std::string errors;
+    EXPECT_EQ(RunnerProcess::run({"--script", kFloorOne, "--assets", pack.string()}, output, errors), 1);
+    EXPECT_NE(errors.find("vortalis: missing asset message_1.plist\n"), std::string::npos) << errors;
+    EXPECT_NE(output.find("\"what\":\"a message with its text: message_1.plist is missing\""), std::string::npos)
+        << output;
+    fs::remove_all(pack);
+}
