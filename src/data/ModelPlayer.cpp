@@ -144,8 +144,11 @@ bool ModelPlayer::createDefaultPlayer()
 
 bool ModelPlayer::save(const PlayerStruct& player)
 {
-    if (!wasRead(player))
-        return saveFailed("the save could not be read, so it is not written over");
+    if (!wasRead(player)) {
+        const std::string why = Sqlite::getInstance()->openProblem();
+        return saveFailed("the save could not be read" + (why.empty() ? std::string() : " (" + why + ")") +
+                          ", so it is not written over");
+    }
     const std::string statement = "UPDATE " + tableName() + " SET " + columnName + " = ?, " + columnCurrentStage +
                                   " = ?, " + columnCompletedStages + " = ?, " + columnCurrentFlags + " = ?, " +
                                   columnGold + " = ?, " + columnCreatedAt + " = ? WHERE id = ?";

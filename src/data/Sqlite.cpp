@@ -98,12 +98,27 @@ std::string Sqlite::dbPath() const
 sqlite3* Sqlite::db()
 {
     db_ = nullptr;
-    sqlite3_open(dbPath().c_str(), &db_);
+    openProblem_.clear();
+    // SQLite takes paths up to its file system's limit and says only "unable to open" past
+    // it, which would send the player looking for a damaged file.
+    const std::string path = dbPath();
+    const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    if (files && path.size() >= static_cast<std::size_t>(files->mxPathname)) {
+        openProblem_ = "the save folder's path is too long (" + std::to_string(path.size()) + " bytes, at most " +
+                       std::to_string(files->mxPathname - 1) + "): " + path;
+        return nullptr;
+    }
+    sqlite3_open(path.c_str(), &db_);
     if (db_) {
         sqlite3_busy_timeout(db_, busyTimeoutMs);
         sqlite3_exec(db_, connectionSettings, nullptr, nullptr, nullptr);
     }
     return db_;
+}
+
+std::string Sqlite::openProblem() const
+{
+    return openProblem_;
 }
 
 bool Sqlite::initDbIfNeeded()
@@ -201,6 +216,8 @@ std::string Sqlite::updateTx(sqlite3* connection, const std::string& statement, 
 std::string Sqlite::update(const std::string& statement)
 {
     sqlite3* connection = db();
+    if (!connection)
+        return openProblem_;
     std::string error = updateTx(connection, statement);
     sqlite3_close(connection);
     return error;
@@ -209,6 +226,11 @@ std::string Sqlite::update(const std::string& statement)
 std::string Sqlite::update(const std::string& statement, const engine::ValueVector& bindings, int* changedRows)
 {
     sqlite3* connection = db();
+    if (!connection) {
+        if (changedRows)
+            *changedRows = 0;
+        return openProblem_;
+    }
     std::string error = updateTx(connection, statement, bindings, changedRows);
     sqlite3_close(connection);
     return error;
