@@ -116,6 +116,22 @@ sqlite3* Sqlite::db()
     return db_;
 }
 
+bool Sqlite::isBusy()
+{
+    sqlite3* probe = nullptr;
+    if (sqlite3_open_v2(dbPath().c_str(), &probe, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(probe);
+        return false;
+    }
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(probe, "SELECT count(*) FROM sqlite_master", -1, &statement, nullptr);
+    if (result == SQLITE_OK)
+        result = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    sqlite3_close(probe);
+    return result == SQLITE_BUSY || result == SQLITE_LOCKED;
+}
+
 std::string Sqlite::openProblem() const
 {
     return openProblem_;

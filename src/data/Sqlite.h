@@ -26,6 +26,9 @@ public:
     std::string dbPath() const;                   // the writable folder followed by dbName()
     sqlite3* db();                                // opens (creating) the file at dbPath(); the caller closes it; nullptr when its path is too long
     std::string openProblem() const;              // why the last db() gave no connection; "" when it gave one
+    // True when another connection holds a lock that would make a read wait: asked without
+    // waiting, so a screen can show that it waits instead of freezing. False without a file.
+    bool isBusy();
 
     // Creates the tables of "scheme.plist" when the file is new or lacks one of them;
     // true when it had to, false when the database was already complete.
