@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -69,6 +71,29 @@ TEST(BrokenPack, TheZippedPackIsReadInMemoryWithoutCopiesInTheSaveFolder)
         EXPECT_EQ(entry.path().filename(), "vortalis.db");
     fs::remove_all(saves);
     fs::remove_all(shots);
+}
+
+// libpng's own line says only what is wrong inside the file; the game's says which file.
+TEST(BrokenPack, APictureThatDoesNotDecodeIsNamedWhenDrawn)
+{
+    const fs::path pack = packWithout("title_bg.png");
+    {
+        std::ifstream whole(fs::path(VORTALIS_ASSET_DIR) / "title_bg.png", std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(whole), {});
+        std::ofstream(pack / "title_bg.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    const RunnerScriptFile drawn("wait-for scene name=Title\nsettle\nscreenshot title\n");
+    std::string output;
+    std::string errors;
+    EXPECT_EQ(RunnerProcess::run({"--script", drawn.path(), "--assets", pack.string(), "--screenshots", pack.string()},
+                                 output, errors),
+              0)
+        << errors;
+    EXPECT_NE(errors.find("vortalis: broken asset " + (pack / "title_bg.png").string() + ": it cannot be decoded"),
+              std::string::npos)
+        << errors;
+    EXPECT_TRUE(fs::exists(pack / "title.png"));
+    fs::remove_all(pack);
 }
 
 TEST(BrokenPack, AWalkthroughThatMeetsAMissingMessageTableFails)
