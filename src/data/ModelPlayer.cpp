@@ -203,6 +203,11 @@ std::string ModelPlayer::createdAtUrlEncodedCString(const PlayerStruct& player)
     return year + "%2F" + month + "%2F" + day + "+" + time;
 }
 
+bool ModelPlayer::isFailing()
+{
+    return failing();
+}
+
 void ModelPlayer::setFailureNotice(FailureNotice notice)
 {
     failureNotice() = std::move(notice);

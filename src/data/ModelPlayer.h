@@ -46,6 +46,7 @@ public:
     // run of failures is a line on stderr and goes to the failure notice; the next save
     // tries again, and the first that lands ends the run.
     static bool save(const PlayerStruct& player);
+    static bool isFailing();                                       // true from a failed save until one lands
     using FailureNotice = std::function<void(const std::string& reason)>;
     static void setFailureNotice(FailureNotice notice);           // what shows a failed save to the player (the app installs it)
     static bool isFlaged(const PlayerStruct& player, int flag);    // true when bit flag (0-31) is set

@@ -1,5 +1,6 @@
 #include "modules/GameEventModuleMessage.h"
 
+#include "data/ModelPlayer.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/AssetReport.h"
@@ -98,7 +99,9 @@ void GameEventModuleMessage::show(int floor, int id)
 
 void GameEventModuleMessage::showSave()
 {
-    open(0, 0, {"セーブしました。", "タイトルに　もどりますか？"}, "");
+    // Progress is written as it is made; the message says it was only when the last write landed.
+    const char* saved = ModelPlayer::isFailing() ? "セーブ　できませんでした。" : "セーブしました。";
+    open(0, 0, {saved, "タイトルに　もどりますか？"}, "");
 }
 
 void GameEventModuleMessage::open(int floor, int id, const std::vector<std::string>& lines, const std::string& source,

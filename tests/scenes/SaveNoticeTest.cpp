@@ -1,10 +1,12 @@
 #include "SceneFixture.h"
 
 #include "data/Sqlite.h"
+#include "modules/GameEventModuleMessage.h"
 #include "scenes/Title.h"
 #include "stage/SaveNotice.h"
 #include "stage/Stage.h"
 
+#include "engine/Label.h"
 #include "engine/Transition.h"
 
 #include <fstream>
@@ -46,4 +48,27 @@ TEST_F(SaveNoticeTest, ASaveThatFailsWhileAFloorIsBuiltIsToldOnThatFloor)
     stepSeconds(Kelo::SaveNotice::seconds);
     EXPECT_FALSE(noticeOn(runningScene()));
     EXPECT_FALSE(Kelo::SaveNotice::isShowing());
+}
+
+// The home button's message says the game was saved only while saves land.
+TEST_F(SaveNoticeTest, TheSaveMessageSaysSavedOnlyWhenTheLastSaveLanded)
+{
+    auto typed = [](Kelo::GameEventModuleMessage* window) {
+        window->showSave();
+        std::string text;
+        for (engine::Label* label : window->labels)
+            text += label->getString();
+        return text;
+    };
+    savePlayer(3, 3);
+    open<Title>(Title::createScene());
+    auto* window = Kelo::GameEventModuleMessage::create();
+    engine::Director::getInstance()->getRunningScene()->addChild(window);
+    Kelo::ModelPlayer::save(Kelo::PlayerStruct());      // a record that was never read is never written
+    EXPECT_EQ(typed(window), "セーブ　できませんでした。タイトルに　もどりますか？");
+    window->removeFromParent();
+    savePlayer(3, 3);
+    window = Kelo::GameEventModuleMessage::create();
+    engine::Director::getInstance()->getRunningScene()->addChild(window);
+    EXPECT_EQ(typed(window), "セーブしました。タイトルに　もどりますか？");
 }
