@@ -183,6 +183,8 @@ FileUtils::Read FileUtils::readFile(const std::string& filename, std::vector<uns
     const std::string path = fullPathForFilename(filename);
     std::string name;
     if (const ZipArchive* archive = path.empty() ? nullptr : archiveOf(path, name)) {
+        if (!archive->contains(name))
+            return Read::MISSING;
         auto read = archive->read(name, &problem);
         if (!read)
             return Read::FAILED;

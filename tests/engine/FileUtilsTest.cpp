@@ -304,6 +304,9 @@ TEST_F(FileUtilsTest, ArchivesAreSearchedLikeFolders)
     EXPECT_TRUE(files().isFileExist(inside));
     EXPECT_EQ(files().getDataFromFile(inside), files().getDataFromFile("sub/table.plist"));
     EXPECT_TRUE(std::filesystem::is_empty(writable));
+    std::vector<unsigned char> bytes;
+    std::string problem;
+    EXPECT_EQ(files().readFile(pack + "!/sub/none.plist", bytes, problem), FileUtils::Read::MISSING);
 
     files().setSearchPaths({folder.string(), pack});
     EXPECT_EQ(files().getStringFromFile("both.txt"), "folder");
