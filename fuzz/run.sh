@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer targets of the fuzz preset side by side for SECONDS each (600 unless told),
 # on inputs up to 2 MB so that hostile nesting is within reach. Each target's corpus starts from
-# the fixture and content-pack property lists and one document nested 100,000 levels deep.
+# the fixture and content-pack property lists and archives and one document nested 100,000 levels deep.
 #   cmake --preset fuzz && cmake --build --preset fuzz && fuzz/run.sh [SECONDS] [TARGET...]
 set -euo pipefail
 seconds=${1:-600}
@@ -13,7 +13,7 @@ targets=("$@")
 
 seeds=$build/seeds
 mkdir -p "$seeds"
-find "$root/tests/engine/data" "$root/build/assets" -maxdepth 1 -name '*.plist' -exec cp {} "$seeds" \; 2>/dev/null || true
+find "$root/tests/engine/data" "$root/build/assets" -maxdepth 1 \( -name '*.plist' -o -name '*.zip' \) -exec cp {} "$seeds" \; 2>/dev/null || true
 {
   printf '<?xml version="1.0" encoding="UTF-8"?><plist version="1.0">'
   for _ in $(seq 100000); do printf '<array>'; done

@@ -85,6 +85,11 @@ bool DesktopSettings::load(const std::string& file, DesktopSettings& settings, s
             return false;
         }
     }
+    // A read that fails part way (a folder, a disk error) is no file of defaults.
+    if (in.bad()) {
+        problem = "it cannot be read";
+        return false;
+    }
     settings = read;
     return true;
 }

@@ -43,6 +43,7 @@ public:
 
     void beginCommand();                                  // a new command starts; the last one's events are kept
     const std::vector<RunnerEvent>& lastCommand() const { return lastCommand_; } // what the command before printed
+    const std::vector<RunnerEvent>& thisCommand() const { return thisCommand_; } // what the running command printed so far
     void listen(Watch listener) { listener_ = std::move(listener); } // sees every event printed from now on
 
     void watch(Watch watch);                              // looks out for one event from now on

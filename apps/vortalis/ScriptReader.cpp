@@ -3,15 +3,28 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 ScriptReader::Read ScriptReader::nextLine(std::istream& in, std::string& line, std::string& problem)
+{
+    // A file stream throws when the system read under it fails; standard input only marks
+    // its FILE in error. Either is a script that cannot be read, never its end.
+    try {
+        return readLine(in, line, problem);
+    } catch (const std::ios_base::failure&) {
+        problem = "the input cannot be read";
+        return Read::FAILED;
+    }
+}
+
+ScriptReader::Read ScriptReader::readLine(std::istream& in, std::string& line, std::string& problem)
 {
     line.clear();
     std::streambuf* buffer = in.rdbuf();
     for (;;) {
         const int c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
         if (c == std::char_traits<char>::eof()) {
-            if (!buffer || in.bad()) {
+            if (!buffer || in.bad() || (&in == &std::cin && std::ferror(stdin))) {
                 problem = "the input cannot be read";
                 return Read::FAILED;
             }

@@ -20,4 +20,7 @@ public:
     static bool readFile(const std::string& path, std::vector<std::string>& lines, std::string& problem);
     // The text with its control bytes written as \xNN, safe to show on a terminal.
     static std::string printable(const std::string& text);
+
+private:
+    static Read readLine(std::istream& in, std::string& line, std::string& problem);
 };

@@ -104,6 +104,15 @@ ScriptResult::Outcome ScriptRunner::runLine(int lineNumber, const std::string& t
     events_.beginCommand();
     ScriptResult result = problem.empty() ? ScriptCommands::find(words.front())->run(*this, ScriptWords(words.begin() + 1, words.end()))
                                           : ScriptResult::malformed(problem);
+    // A message without its text is a broken pack, whatever the script expects of it.
+    if (result.outcome == ScriptResult::Outcome::OK)
+        for (const RunnerEvent& event : events_.thisCommand())
+            if (event.kind == "message" && event.fields.count("missing")) {
+                result = ScriptResult::fail("a message with its text: " + event.fields.at("missing").asString() +
+                                                " is missing",
+                                            engine::Value(event.fields));
+                break;
+            }
     report(lineNumber, result);
     return result.outcome;
 }

@@ -1,11 +1,14 @@
 #include "engine/FileUtils.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
-#include <filesystem>
+#include <unistd.h>
 
+#include "engine/AssetReport.h"
 #include "engine/PlistReader.h"
 #include "engine/ZipArchive.h"
 
@@ -31,6 +34,38 @@ bool isRegularFile(const std::string& path)
 {
     struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The whole file, read with plain system calls: a read that fails (a device, a file gone bad
+// on the disk) is an error with its reason, never a short file taken for whole.
+bool readPlainFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& problem)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    unsigned char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            problem = "cannot read " + path + ": " + std::strerror(errno);
+            break;
+        }
+        if (got == 0)
+            break;
+        if (bytes.size() + static_cast<std::size_t>(got) > FileUtils::maxFileBytes) {
+            problem = "cannot read " + path + ": it is larger than " + std::to_string(FileUtils::maxFileBytes) + " bytes";
+            break;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    ::close(fd);
+    if (!problem.empty())
+        bytes.clear();
+    return problem.empty();
 }
 
 } // namespace
@@ -87,37 +122,18 @@ const FileUtils::Source* FileUtils::sourceOf(const std::string& filename) const
     return nullptr;
 }
 
-std::string FileUtils::extracted(const ZipArchive& archive, const std::string& filename) const
+const ZipArchive* FileUtils::archiveOf(const std::string& fullPath, std::string& name) const
 {
-    // Only names that stay inside the cache are extracted.
-    const std::filesystem::path name = std::filesystem::path(filename).lexically_normal();
-    if (name.is_absolute() || name.empty() || *name.begin() == "..")
-        return std::string();
-    // One copy per name: a name always resolves to the first source holding it, so the cache
-    // never grows beyond one pack, and a copy left by an earlier run is rewritten on first use.
-    const std::filesystem::path target = std::filesystem::path(writablePath_) / "asset-cache" / name;
-    const std::string origin = archive.path() + "!/" + archive.folder();
-    auto done = extractedThisRun_.find(target.string());
-    if (done != extractedThisRun_.end() && done->second == origin)
-        return target.string();
-    const auto bytes = archive.read(filename);
-    if (!bytes)
-        return std::string();
-    // Written beside the copy and moved into place, so a reader never sees half a file.
-    std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
-    const std::filesystem::path part = target.string() + ".part";
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    out.close();
-    if (!out.fail())
-        std::filesystem::rename(part, target, error);
-    if (out.fail() || error) {
-        std::filesystem::remove(part, error);
-        return std::string();
+    for (const Source& source : sources_) {
+        if (!source.archive)
+            continue;
+        const std::string prefix = source.archive->path() + "!/" + source.archive->folder();
+        if (fullPath.size() > prefix.size() && fullPath.compare(0, prefix.size(), prefix) == 0) {
+            name = fullPath.substr(prefix.size());
+            return source.archive.get();
+        }
     }
-    extractedThisRun_[target.string()] = origin;
-    return target.string();
+    return nullptr;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const
@@ -127,7 +143,8 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
     if (isAbsolutePath(filename))
         return filename;
     if (const Source* source = sourceOf(filename))
-        return source->archive ? extracted(*source->archive, filename) : source->folder + filename;
+        return source->archive ? source->archive->path() + "!/" + source->archive->folder() + filename
+                               : source->folder + filename;
     // Without search paths a relative name is looked up from the working folder.
     if (sources_.empty() && isRegularFile(filename))
         return filename;
@@ -138,6 +155,9 @@ bool FileUtils::isFileExist(const std::string& filename) const
 {
     if (filename.empty())
         return false;
+    std::string name;
+    if (const ZipArchive* archive = isAbsolutePath(filename) ? archiveOf(filename, name) : nullptr)
+        return archive->contains(name);
     if (isAbsolutePath(filename) || sources_.empty())
         return isRegularFile(filename);
     return sourceOf(filename) != nullptr;
@@ -156,18 +176,33 @@ void FileUtils::setWritablePath(const std::string& path)
         std::filesystem::create_directories(writablePath_, error);
 }
 
+FileUtils::Read FileUtils::readFile(const std::string& filename, std::vector<unsigned char>& bytes,
+                                    std::string& problem) const
+{
+    bytes.clear();
+    const std::string path = fullPathForFilename(filename);
+    std::string name;
+    if (const ZipArchive* archive = path.empty() ? nullptr : archiveOf(path, name)) {
+        if (!archive->contains(name))
+            return Read::MISSING;
+        auto read = archive->read(name, &problem);
+        if (!read)
+            return Read::FAILED;
+        bytes = std::move(*read);
+        return Read::OK;
+    }
+    if (!isRegularFile(path))
+        return Read::MISSING;
+    return readPlainFile(path, bytes, problem) ? Read::OK : Read::FAILED;
+}
+
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const
 {
-    if (!filename.empty() && !isAbsolutePath(filename)) {
-        const Source* source = sourceOf(filename);
-        if (source && source->archive)
-            return source->archive->read(filename).value_or(std::vector<unsigned char>());
-    }
-    std::string path = fullPathForFilename(filename);
-    if (!isRegularFile(path))
-        return {};
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes;
+    std::string problem;
+    if (readFile(filename, bytes, problem) == Read::FAILED)
+        AssetReport::broken(filename, problem);
+    return bytes;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const

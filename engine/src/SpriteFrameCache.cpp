@@ -45,8 +45,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     }
     const ValueMap root = files.getValueMapFromFile(fullPath);
     const auto framesEntry = root.find("frames");
-    if (framesEntry == root.end() || framesEntry->second.getType() != Value::Type::MAP)
+    if (framesEntry == root.end() || framesEntry->second.getType() != Value::Type::MAP) {
+        AssetReport::broken(plist, "not a sprite sheet (no frames)");
         return false;
+    }
 
     std::string textureName = textureFileName;
     if (textureName.empty()) {
@@ -85,6 +87,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     }
     if (names.empty()) {
         framesBySheet_.erase(plist);
+        AssetReport::broken(plist, "it has no usable frame");
         return false;
     }
     return true;

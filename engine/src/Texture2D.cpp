@@ -1,12 +1,12 @@
 #include "engine/Texture2D.h"
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 
 #include <SDL_image.h>
 
-#include <array>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
 
 namespace engine {
 
@@ -24,9 +24,12 @@ Texture2D* Texture2D::createWithSize(const std::string& name, int pixelsWide, in
 
 bool Texture2D::initWithFile(const std::string& fullPath)
 {
+    std::vector<unsigned char> bytes;
+    std::string problem;
     int width = 0;
     int height = 0;
-    if (!readImageSize(fullPath, width, height))
+    if (FileUtils::getInstance().readFile(fullPath, bytes, problem) != FileUtils::Read::OK ||
+        !readImageSize(bytes, width, height))
         return false;
     return initWithSize(fullPath, width, height);
 }
@@ -51,20 +54,15 @@ Size Texture2D::getContentSize() const
     return getContentSizeInPixels() / Director::getInstance()->getContentScaleFactor();
 }
 
-bool Texture2D::readImageSize(const std::string& fullPath, int& width, int& height)
+bool Texture2D::readImageSize(const std::vector<unsigned char>& bytes, int& width, int& height)
 {
     // A PNG starts with its signature and the IHDR chunk: width and height, big-endian.
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::ifstream file(fullPath, std::ios::binary);
-    if (!file)
-        return false;
-    std::array<unsigned char, 24> head{};
-    file.read(reinterpret_cast<char*>(head.data()), head.size());
-    if (file.gcount() == static_cast<std::streamsize>(head.size()) && std::memcmp(head.data(), kSignature, 8) == 0 &&
-        std::memcmp(head.data() + 12, "IHDR", 4) == 0) {
+    if (bytes.size() >= 24 && std::memcmp(bytes.data(), kSignature, 8) == 0 &&
+        std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
         auto be32 = [&](std::size_t at) {
-            return (std::uint32_t(head[at]) << 24) | (std::uint32_t(head[at + 1]) << 16) |
-                   (std::uint32_t(head[at + 2]) << 8) | std::uint32_t(head[at + 3]);
+            return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) |
+                   (std::uint32_t(bytes[at + 2]) << 8) | std::uint32_t(bytes[at + 3]);
         };
         const std::uint32_t w = be32(16);
         const std::uint32_t h = be32(20);
@@ -75,7 +73,9 @@ bool Texture2D::readImageSize(const std::string& fullPath, int& width, int& heig
         return true;
     }
     // Other formats: let SDL_image decode it once (no display needed).
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (bytes.empty())
+        return false;
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!surface)
         return false;
     width = surface->w;

@@ -40,9 +40,15 @@ Texture2D* TextureCache::addImage(const std::string& fileName)
 // of gigabytes, which no renderer could take anyway.
 Texture2D* TextureCache::loadable(const std::string& fileName, const std::string& fullPath)
 {
+    std::vector<unsigned char> bytes;
+    std::string problem;
+    if (FileUtils::getInstance().readFile(fullPath, bytes, problem) != FileUtils::Read::OK) {
+        AssetReport::broken(fileName, problem.empty() ? "it cannot be read" : problem);
+        return nullptr;
+    }
     int width = 0;
     int height = 0;
-    if (!Texture2D::readImageSize(fullPath, width, height)) {
+    if (!Texture2D::readImageSize(bytes, width, height)) {
         AssetReport::broken(fileName, "not a readable picture");
         return nullptr;
     }

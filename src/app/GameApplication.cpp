@@ -3,6 +3,7 @@
 #include "app/SceneFlow.h"
 #include "app/Splash.h"
 #include "platform/OSHandler.h"
+#include "stage/SaveNotice.h"
 #include "stage/SpriteCacheCenter.h"
 
 #include "engine/AudioEngine.h"
@@ -30,6 +31,7 @@ bool GameApplication::applicationDidFinishLaunching()
     director->setAnimationInterval(1.0 / 60.0);
 
     setResolution();
+    SaveNotice::install();
     preloadSound();
     preloadPlist();
 

@@ -1,7 +1,9 @@
 #include "data/ModelPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "data/Sqlite.h"
 #include "data/TableFile.h"
@@ -13,6 +15,18 @@ namespace Kelo {
 namespace {
 
 constexpr const char* createdAtFormat = "%Y/%m/%d %H:%M:%S";
+
+bool& failing()
+{
+    static bool failed = false;
+    return failed;
+}
+
+ModelPlayer::FailureNotice& failureNotice()
+{
+    static ModelPlayer::FailureNotice notice;
+    return notice;
+}
 
 // The bit of flag n; flags outside 0-31 have none.
 unsigned flagBit(int flag)
@@ -52,7 +66,35 @@ PlayerStruct ModelPlayer::modelize(const std::optional<engine::ValueMap>& row)
     player.currentFlags = TableFile::integer(*row, columnCurrentFlags);
     player.gold = TableFile::integer(*row, columnGold);
     player.createdAt = TableFile::text(*row, columnCreatedAt);
+    return playable(player);
+}
+
+PlayerStruct ModelPlayer::playable(PlayerStruct player)
+{
+    const PlayerStruct read = player;
+    player.completedStages = std::clamp(player.completedStages, 0, bossFloor);
+    // A saved floor the game does not have would open a stage without a map and no way
+    // on: it resumes on the floor after the highest one cleared, or on floor 1.
+    if (player.currentStage < 0 || player.currentStage > bossFloor)
+        player.currentStage = player.completedStages >= 1 ? std::min(player.completedStages + 1, lastFloor) : 1;
+    player.gold = std::clamp(player.gold, -goldLimit, goldLimit);
+    static bool reported = false;
+    if (!reported && (read.completedStages != player.completedStages || read.currentStage != player.currentStage ||
+                      read.gold != player.gold)) {
+        reported = true;
+        std::fprintf(stderr,
+                     "vortalis: the save held values the game does not have (floor %d, highest cleared %d, gold %d); "
+                     "playing on floor %d, highest cleared %d, gold %d\n",
+                     read.currentStage, read.completedStages, read.gold, player.currentStage, player.completedStages,
+                     player.gold);
+    }
     return player;
+}
+
+int ModelPlayer::goldPlus(int gold, long long amount)
+{
+    return static_cast<int>(std::clamp(static_cast<long long>(gold) + amount, static_cast<long long>(-goldLimit),
+                                       static_cast<long long>(goldLimit)));
 }
 
 std::optional<engine::ValueMap> ModelPlayer::firstRow()
@@ -100,20 +142,29 @@ bool ModelPlayer::createDefaultPlayer()
     return true;
 }
 
-void ModelPlayer::save(const PlayerStruct& player)
+bool ModelPlayer::save(const PlayerStruct& player)
 {
     if (!wasRead(player)) {
-        reportUnreadSave();
-        return;
+        const std::string why = Sqlite::getInstance()->openProblem();
+        return saveFailed("the save could not be read" + (why.empty() ? std::string() : " (" + why + ")") +
+                          ", so it is not written over");
     }
     const std::string statement = "UPDATE " + tableName() + " SET " + columnName + " = ?, " + columnCurrentStage +
                                   " = ?, " + columnCompletedStages + " = ?, " + columnCurrentFlags + " = ?, " +
                                   columnGold + " = ?, " + columnCreatedAt + " = ? WHERE id = ?";
+    int changed = 0;
     const std::string error = Sqlite::getInstance()->update(
-        statement, {player.name, player.currentStage, player.completedStages, player.currentFlags, player.gold,
-                    player.createdAt, player.id});
-    if (error.empty())
-        trace(player);
+        statement,
+        {player.name, player.currentStage, player.completedStages, player.currentFlags, player.gold, player.createdAt,
+         player.id},
+        &changed);
+    if (!error.empty())
+        return saveFailed(error);
+    if (changed == 0)
+        return saveFailed("the saved player is no longer in the save");
+    failing() = false;
+    trace(player);
+    return true;
 }
 
 bool ModelPlayer::isFlaged(const PlayerStruct& player, int flag)
@@ -152,15 +203,30 @@ std::string ModelPlayer::createdAtUrlEncodedCString(const PlayerStruct& player)
     return year + "%2F" + month + "%2F" + day + "+" + time;
 }
 
-// Once per run: the refusal repeats at every change of progress while the store stays unreadable.
-void ModelPlayer::reportUnreadSave()
+bool ModelPlayer::isFailing()
 {
-    static bool reported = false;
-    if (reported)
-        return;
-    reported = true;
-    std::fprintf(stderr, "vortalis: the save could not be read, so progress is not written (%s)\n",
+    return failing();
+}
+
+void ModelPlayer::setFailureNotice(FailureNotice notice)
+{
+    failureNotice() = std::move(notice);
+}
+
+bool ModelPlayer::saveFailed(const std::string& reason)
+{
+    if (engine::Trace::enabled())
+        engine::Trace::emit("save-failed", {{"reason", reason}});
+    // Once per run of failures: every change of progress tries again while the store stays
+    // unwritable, and the player needs to hear it once.
+    if (failing())
+        return false;
+    failing() = true;
+    std::fprintf(stderr, "vortalis: the game could not be saved: %s (%s)\n", reason.c_str(),
                  Sqlite::getInstance()->dbPath().c_str());
+    if (failureNotice())
+        failureNotice()(reason);
+    return false;
 }
 
 // The runner shows every write of the row.

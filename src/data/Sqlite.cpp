@@ -98,7 +98,17 @@ std::string Sqlite::dbPath() const
 sqlite3* Sqlite::db()
 {
     db_ = nullptr;
-    sqlite3_open(dbPath().c_str(), &db_);
+    openProblem_.clear();
+    // SQLite takes paths up to its file system's limit and says only "unable to open" past
+    // it, which would send the player looking for a damaged file.
+    const std::string path = dbPath();
+    const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    if (files && path.size() >= static_cast<std::size_t>(files->mxPathname)) {
+        openProblem_ = "the save folder's path is too long (" + std::to_string(path.size()) + " bytes, at most " +
+                       std::to_string(files->mxPathname - 1) + "): " + path;
+        return nullptr;
+    }
+    sqlite3_open(path.c_str(), &db_);
     if (db_) {
         sqlite3_busy_timeout(db_, busyTimeoutMs);
         // The settings read the schema, so they wait for a lock as a statement does. A lock
@@ -108,6 +118,27 @@ sqlite3* Sqlite::db()
             sqlite3_busy_timeout(db_, 0);
     }
     return db_;
+}
+
+bool Sqlite::isBusy()
+{
+    sqlite3* probe = nullptr;
+    if (sqlite3_open_v2(dbPath().c_str(), &probe, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(probe);
+        return false;
+    }
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(probe, "SELECT count(*) FROM sqlite_master", -1, &statement, nullptr);
+    if (result == SQLITE_OK)
+        result = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    sqlite3_close(probe);
+    return result == SQLITE_BUSY || result == SQLITE_LOCKED;
+}
+
+std::string Sqlite::openProblem() const
+{
+    return openProblem_;
 }
 
 bool Sqlite::initDbIfNeeded()
@@ -205,6 +236,8 @@ std::string Sqlite::updateTx(sqlite3* connection, const std::string& statement, 
 std::string Sqlite::update(const std::string& statement)
 {
     sqlite3* connection = db();
+    if (!connection)
+        return openProblem_;
     std::string error = updateTx(connection, statement);
     sqlite3_close(connection);
     return error;
@@ -213,6 +246,11 @@ std::string Sqlite::update(const std::string& statement)
 std::string Sqlite::update(const std::string& statement, const engine::ValueVector& bindings, int* changedRows)
 {
     sqlite3* connection = db();
+    if (!connection) {
+        if (changedRows)
+            *changedRows = 0;
+        return openProblem_;
+    }
     std::string error = updateTx(connection, statement, bindings, changedRows);
     sqlite3_close(connection);
     return error;

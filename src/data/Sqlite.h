@@ -24,7 +24,11 @@ public:
 
     std::string dbName() const;                   // the database file name, "vortalis.db"
     std::string dbPath() const;                   // the writable folder followed by dbName()
-    sqlite3* db();                                // opens (creating) the file at dbPath(); the caller closes it
+    sqlite3* db();                                // opens (creating) the file at dbPath(); the caller closes it; nullptr when its path is too long
+    std::string openProblem() const;              // why the last db() gave no connection; "" when it gave one
+    // True when another connection holds a lock that would make a read wait: asked without
+    // waiting, so a screen can show that it waits instead of freezing. False without a file.
+    bool isBusy();
 
     // Creates the tables of "scheme.plist" when the file is new or lacks one of them;
     // true when it had to, false when the database was already complete.
@@ -59,6 +63,7 @@ private:
     static std::string creationScript(const engine::ValueVector& tables);
 
     sqlite3* db_ = nullptr;                       // the connection of the most recent db() call
+    std::string openProblem_;
 
     static Sqlite* staticKeloSqliteInstance;
 };

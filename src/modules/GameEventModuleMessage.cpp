@@ -1,5 +1,6 @@
 #include "modules/GameEventModuleMessage.h"
 
+#include "data/ModelPlayer.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/AssetReport.h"
@@ -20,6 +21,8 @@ namespace Kelo {
 namespace {
 
 constexpr float fontSize = 18;
+const engine::Size windowPlaceholder(300.0f, 80.0f);
+const engine::Size promptPlaceholder(8.0f, 8.0f);
 constexpr float characterInterval = 0.05f;
 constexpr float characterPitch = 20;        // points between characters and between lines
 constexpr float windowInset = 10;
@@ -42,12 +45,13 @@ bool GameEventModuleMessage::init()
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
-    engine::Sprite* bg = engine::Sprite::create("event_message_bg.png");
+    // A picture missing from the pack is reported and stood in for, so messages still play.
+    engine::Sprite* bg = StagePicture::fromFile("event_message_bg.png", windowPlaceholder);
     bg->setAnchorPoint(engine::Vec2(0.5f, 0));
     bg->setPosition(visible.width * 0.5f, 50);
     addChild(bg, 200, tagBg);
 
-    engine::Sprite* prompt = engine::Sprite::create("shared_prompt_arrow.png");
+    engine::Sprite* prompt = StagePicture::fromFile("shared_prompt_arrow.png", promptPlaceholder);
     prompt->setAnchorPoint(engine::Vec2(1, 0));
     prompt->setPosition(bg->getPositionX() + bg->getContentSize().width * 0.5f - 8, bg->getPositionY() + 10);
     prompt->setVisible(false);
@@ -72,30 +76,36 @@ void GameEventModuleMessage::show(int floor, int id)
 {
     const std::string source = StagePicture::format("message_%d.plist", floor);
     std::vector<std::string> lines;
+    std::string missing;
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
     if (!files.isFileExist(source)) {
+        missing = source;
         engine::AssetReport::missing(source);
     } else {
         const engine::ValueMap messages = files.getValueMapFromFile(source);
         const auto found = messages.find(std::to_string(id));
         if (found == messages.end()) {
-            engine::AssetReport::missing(source + ": message " + std::to_string(id));
+            missing = source + ": message " + std::to_string(id);
+            engine::AssetReport::missing(missing);
         } else {
             for (const engine::Value& line : found->second.asValueVector()) {
                 lines.push_back(line.asString());
             }
         }
     }
-    open(floor, id, lines, source);
+    open(floor, id, lines, source, missing);
 }
 
 void GameEventModuleMessage::showSave()
 {
-    open(0, 0, {"セーブしました。", "タイトルに　もどりますか？"}, "");
+    // Progress is written as it is made; the message says it was only when the last write landed.
+    const char* saved = ModelPlayer::isFailing() ? "セーブ　できませんでした。" : "セーブしました。";
+    open(0, 0, {saved, "タイトルに　もどりますか？"}, "");
 }
 
-void GameEventModuleMessage::open(int floor, int id, const std::vector<std::string>& lines, const std::string& source)
+void GameEventModuleMessage::open(int floor, int id, const std::vector<std::string>& lines, const std::string& source,
+                                  const std::string& missing)
 {
     messageId = id;
     isTyping = true;
@@ -104,7 +114,10 @@ void GameEventModuleMessage::open(int floor, int id, const std::vector<std::stri
 
     if (engine::Trace::enabled()) {
         engine::ValueVector traced(lines.begin(), lines.end());
-        engine::Trace::emit("message", engine::ValueMap{{"floor", floor}, {"id", id}, {"lines", std::move(traced)}});
+        engine::ValueMap fields{{"floor", floor}, {"id", id}, {"lines", std::move(traced)}};
+        if (!missing.empty())
+            fields.emplace("missing", missing);       // the message has no text: its table or entry is not there
+        engine::Trace::emit("message", std::move(fields));
     }
     announceOpened("Message", id);
 

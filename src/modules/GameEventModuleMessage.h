@@ -46,7 +46,8 @@ public:
 private:
     // Opens the window on these lines; `source` names where they came from when the
     // text breaks the character rule ("" for the built-in save message).
-    void open(int floor, int id, const std::vector<std::string>& lines, const std::string& source);
+    void open(int floor, int id, const std::vector<std::string>& lines, const std::string& source,
+              const std::string& missing = "");
 };
 
 } // namespace Kelo

@@ -85,7 +85,7 @@ void FloorSelect::initDisplay()
     // Floors not reached yet still take their place, so the tower always has its full height.
     float y = 8.0f;
     for (int floor = 1; floor <= topFloor; ++floor) {
-        if (floor <= player.completedStages + 1)
+        if (floor <= static_cast<long long>(player.completedStages) + 1)
             addFloor(scroll, floor, y);
         if (floor == player.currentStage)
             scroll->setPositionY(scrollBase - y);

@@ -24,8 +24,6 @@
 #include "engine/Scene.h"
 #include "engine/Transition.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
 
 using Kelo::StagePicture;
@@ -42,25 +40,9 @@ void fadeTo(engine::Scene* scene, float seconds)
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(seconds, scene));
 }
 
-constexpr int lastFloor = 30;
-constexpr int bossFloor = 31;
-
-// The floor Continue resumes. A saved floor the game does not have (a damaged or edited
-// save) would open a stage without a map and no way on, so it falls back to the floor after
-// the highest one cleared, or to floor 1.
-int floorToResume(const Kelo::PlayerStruct& player)
-{
-    if (player.currentStage >= 1 && player.currentStage <= bossFloor)
-        return player.currentStage;
-    const int resumed = player.completedStages >= 1 ? std::min(player.completedStages + 1, lastFloor) : 1;
-    static bool reported = false;
-    if (!reported) {
-        reported = true;
-        std::fprintf(stderr, "vortalis: the saved floor %d does not exist; continuing on floor %d\n",
-                     player.currentStage, resumed);
-    }
-    return resumed;
-}
+constexpr int bossFloor = Kelo::ModelPlayer::bossFloor;
+constexpr float waitSeconds = 0.2f;
+const char* const waitKey = "wait-for-save";
 
 } // namespace
 
@@ -79,13 +61,58 @@ bool Title::init()
     if (!SceneAbstract::init())
         return false;
     setKeyboardEnabled(true);
+    if (Kelo::Sqlite::getInstance()->isBusy()) {
+        initSound();
+        initBackdrop();
+        waitForTheSave([this] { openSave(false); });
+        return true;
+    }
+    openSave(true);
+    return true;
+}
+
+// The save is read and, on the first run, made: then the buttons that depend on it.
+void Title::openSave(bool withSound)
+{
     initDbIfNeeded();
-    initSound();
-    initDisplay();
+    if (withSound)
+        initSound();
+    if (!getChildByTag(tagBackground))
+        initBackdrop();
+    initButtons();
     Kelo::GameEventHandler::releaseEventInstance();
     const Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
     Kelo::LogSender::sendAccessLog(player.createdAt.c_str());
-    return true;
+}
+
+// Another copy of the game or a backup tool holds the save: the title says so at once and
+// asks again five times a second, rather than freezing for as long as the lock is held.
+void Title::waitForTheSave(const std::function<void()>& then)
+{
+    if (!Kelo::Sqlite::getInstance()->isBusy()) {
+        then();
+        return;
+    }
+    if (engine::Menu* menu = getMenu())
+        menu->setEnabled(false);
+    if (!getChildByTag(tagWaiting)) {
+        const engine::Size visible = Kelo::StageLayout::visibleSize();
+        engine::Label* waiting = engine::Label::createWithTTF("セーブデータを　まっています……", Kelo::StageLayout::fontFile, 16.0f);
+        waiting->setAlignment(engine::TextHAlignment::CENTER);
+        waiting->setPosition(visible.width / 2, visible.height / 2);
+        addChild(waiting, 600, tagWaiting);
+    }
+    schedule(
+        [this, then](float) {
+            if (Kelo::Sqlite::getInstance()->isBusy())
+                return;
+            unschedule(waitKey);
+            removeChildByTag(tagWaiting);
+            if (engine::Menu* menu = getMenu())
+                menu->setEnabled(true);
+            then();
+        },
+        waitSeconds, waitKey);
 }
 
 // Only the start that makes the player row reports an install: one that cannot write the
@@ -102,16 +129,12 @@ void Title::initSound()
     engine::AudioEngine::getInstance().playBackgroundMusic("bgm_title.mp3", true);
 }
 
-void Title::initDisplay()
+// What the title shows whatever the save holds: the strips, the picture and the logo.
+void Title::initBackdrop()
 {
-    const Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
     const engine::Size visible = Kelo::StageLayout::visibleSize();
-    const float W = visible.width;
-    const float H = visible.height;
     const float T = Kelo::StageLayout::extraBand();
     const float margin = T >= 50.0f ? 10.0f : 6.0f;
-    const float gap = T >= 50.0f ? 8.0f : 4.0f;
-    const engine::Vec2 bottomCentre(0.5f, 0.0f);
 
     Kelo::SceneStrips::addBoth(this);
 
@@ -121,7 +144,20 @@ void Title::initDisplay()
 
     engine::Sprite* logo = StagePicture::fromFile("title_logo.png", engine::Size(288.0f, 112.0f));
     logo->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-    logo->setPosition(W / 2, H - T - margin);
+    logo->setPosition(visible.width / 2, visible.height - T - margin);
+
+    addChild(background, 200, tagBackground);
+    addChild(logo, 500);
+}
+
+void Title::initButtons()
+{
+    const Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
+    const engine::Size visible = Kelo::StageLayout::visibleSize();
+    const float W = visible.width;
+    const float T = Kelo::StageLayout::extraBand();
+    const float gap = T >= 50.0f ? 8.0f : 4.0f;
+    const engine::Vec2 bottomCentre(0.5f, 0.0f);
 
     auto call = [this](void (Title::*handler)(engine::Ref*)) {
         return [this, handler](engine::Ref* sender) { (this->*handler)(sender); };
@@ -172,8 +208,6 @@ void Title::initDisplay()
         menu->addChild(floors);
     menu->setTag(tagMenu);
 
-    addChild(background, 200);
-    addChild(logo, 500);
     addChild(menu, 500);
     if (!readable)
         showUnreadableSave();
@@ -218,6 +252,11 @@ void Title::playSelectSound()
 void Title::start(engine::Ref*)
 {
     playSelectSound();
+    waitForTheSave([this] { proceed(); });
+}
+
+void Title::proceed()
+{
     const Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
     if (!Kelo::ModelPlayer::wasRead(player)) {
         showUnreadableSave();
@@ -229,7 +268,8 @@ void Title::start(engine::Ref*)
         fadeTo(Prologue::createScene(), 1.0f);
         return;
     }
-    const int floor = floorToResume(player);
+    // The record as read always names a floor the game has.
+    const int floor = player.currentStage;
     fadeTo(floor == bossFloor ? Kelo::StageExits::bossIntro() : Stage::createScene(static_cast<unsigned>(floor)), 1.0f);
 }
 

@@ -6,6 +6,8 @@
 #include "app/SceneAbstract.h"
 #include "stage/InstructionDelegate.h"
 
+#include <functional>
+
 namespace engine {
 class Menu;
 class Ref;
@@ -21,6 +23,8 @@ public:
     static constexpr int tagBrasq = 13;
     static constexpr int tagFennick = 14;
     static constexpr int tagNotice = 20;       // the line saying the save cannot be read
+    static constexpr int tagWaiting = 21;      // the line saying the title waits for the save another program holds
+    static constexpr int tagBackground = 22;
 
     static engine::Scene* createScene();
     static Title* create();
@@ -28,7 +32,8 @@ public:
     bool init() override;
     void initDbIfNeeded();                     // first run: default player record, then the install log
     void initSound();
-    void initDisplay();
+    void initBackdrop();                       // strips, background and logo
+    void initButtons();                        // the menu, which depends on the save
     void initAds();                            // icon ads (tall layout) and the bottom banner
     void onEnterTransitionDidFinish() override;
 
@@ -43,6 +48,9 @@ public:
     engine::Menu* getMenu() const;
 
 private:
+    void openSave(bool withSound);
+    void waitForTheSave(const std::function<void()>& then);  // then() now, or once the save is free, never blocking
+    void proceed();
     void playSelectSound();
     void showUnreadableSave();
 };

@@ -1,10 +1,18 @@
 #include "stage/Stage.h"
 
+#include "data/ModelAccessibleImage.h"
+#include "data/ModelConfirm.h"
 #include "data/ModelGameObject.h"
+#include "data/ModelGimicButtonOrder.h"
+#include "data/ModelGimicCodeBreak.h"
+#include "data/ModelGimicInteractiveButtons.h"
+#include "data/ModelGimicPazzleTile.h"
+#include "data/ModelShop.h"
 #include "data/ModelPlayer.h"
 #include "data/TableFile.h"
 #include "engine/AssetReport.h"
 #include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -37,16 +45,39 @@ int Stage::heroId = 0;
 namespace {
 
 
-// A floor without a usable map has no walkable cell and could never be left by its stairs;
-// saying so beats an empty field. The header's home button still leads back to the title.
-void showMissingMap(Stage* stage)
+// A floor without a usable map has no walkable cell and could never be left by its stairs,
+// and one without its objects has no hero; saying so, with the file at fault, beats an
+// empty field. The header's home button still leads back to the title.
+void showUnreadableFloor(Stage* stage, const std::string& file)
 {
+    if (stage->getChildByTag(Stage::tagNoMap))
+        return;
     const engine::Size visible = Kelo::StageLayout::visibleSize();
     engine::Label* notice = engine::Label::createWithTTF(
-        "この　かいの　ちずが　よめません。\nタイトルに　もどって　ください。", Kelo::StageLayout::fontFile, 16.0f);
+        "この　かいの　ちずが　よめません。\n" + file + "\nタイトルに　もどって　ください。", Kelo::StageLayout::fontFile, 16.0f);
     notice->setAlignment(engine::TextHAlignment::CENTER);
     notice->setPosition(visible.width / 2, visible.height / 2);
     stage->addChild(notice, 900, Stage::tagNoMap);
+}
+
+// The first of the floor's tables that is missing or cannot be read; "" when all can. Every
+// floor needs its object table (the hero and every thing on it); the others a floor has only
+// when its events use them, and one that is there but unreadable would break them part way.
+std::string unreadableTable(int floor)
+{
+    const char* const always = Kelo::ModelGameObject::table;
+    for (const char* table : {always, Kelo::ModelAccessibleImage::table, Kelo::ModelConfirm::table,
+                              Kelo::ModelShop::table, Kelo::ModelGimicButtonOrder::table,
+                              Kelo::ModelGimicCodeBreak::table, Kelo::ModelGimicInteractiveButtons::table,
+                              Kelo::ModelGimicPazzleTile::table}) {
+        const std::string file = Kelo::TableFile::fileName(table, floor);
+        if (table != always && !engine::FileUtils::getInstance().isFileExist(file))
+            continue;
+        Kelo::TableFile::contentArray(table, floor);
+        if (engine::AssetReport::wasReported(file))
+            return file;
+    }
+    return std::string();
 }
 
 } // namespace
@@ -183,8 +214,10 @@ void Stage::loadStage()
     if (terrain.size() != static_cast<std::size_t>(Kelo::Atlas::columns * Kelo::Atlas::rows)) {
         if (!map.empty())
             engine::AssetReport::broken(mapFile, "its terrain is not 10 x 11 cells");
-        showMissingMap(this);
+        showUnreadableFloor(this, mapFile);
     }
+    if (const std::string table = unreadableTable(static_cast<int>(stage)); !table.empty())
+        showUnreadableFloor(this, table);
 
     engine::Node* field = getFieldLayer();
     Kelo::SpriteCacheCenter* cache = Kelo::SpriteCacheCenter::getInstance();

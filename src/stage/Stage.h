@@ -42,7 +42,7 @@ public:
     static constexpr int tagItemList = 2;
     static constexpr int tagFieldLayer = 3;
     static constexpr int tagBBA = 4;
-    static constexpr int tagNoMap = 5;      // the notice shown instead of a floor whose map cannot be read
+    static constexpr int tagNoMap = 5;      // the notice shown instead of a floor whose map or tables cannot be read
     static constexpr int tagMessage = 10;
     static constexpr int tagSimpleImage = 11;
     static constexpr int tagSimpleAnimationImage = 12;

@@ -274,7 +274,7 @@ void Stage::shake(int objectId, int times)
 void Stage::addGoldBy(int amount)
 {
     Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
-    player.gold += amount;
+    player.gold = Kelo::ModelPlayer::goldPlus(player.gold, amount);
     Kelo::ModelPlayer::save(player);
     getHeader()->refresh();
 }
@@ -282,7 +282,7 @@ void Stage::addGoldBy(int amount)
 void Stage::addGoldTo(int amount)
 {
     Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
-    player.gold = amount;
+    player.gold = Kelo::ModelPlayer::goldPlus(amount, 0);
     Kelo::ModelPlayer::save(player);
     getHeader()->refresh();
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Command.h"
+#include "common/ForeignLock.h"
 #include "ScratchFolder.h"
 #include "data/ModelPlayer.h"
 #include "data/Sqlite.h"
@@ -22,31 +23,6 @@ namespace {
 using Kelo::ModelPlayer;
 using Kelo::PlayerStruct;
 using Kelo::Sqlite;
-
-// Holds an exclusive lock on the save from a connection of its own until `held` has passed.
-class ForeignLock {
-public:
-    explicit ForeignLock(std::chrono::milliseconds held)
-    {
-        sqlite3_open(Sqlite::getInstance()->dbPath().c_str(), &connection_);
-        locked_ = sqlite3_exec(connection_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        release_ = std::thread([this, held] {
-            std::this_thread::sleep_for(held);
-            sqlite3_exec(connection_, "COMMIT", nullptr, nullptr, nullptr);
-        });
-    }
-    ~ForeignLock()
-    {
-        release_.join();
-        sqlite3_close(connection_);
-    }
-    bool locked() const { return locked_; }
-
-private:
-    sqlite3* connection_ = nullptr;
-    bool locked_ = false;
-    std::thread release_;
-};
 
 class BusySaveTest : public ::testing::Test {
 protected:

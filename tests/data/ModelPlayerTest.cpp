@@ -1,9 +1,12 @@
 #include "data/ModelPlayer.h"
 
 #include <ctime>
+#include <fstream>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "Command.h"
 #include "ScratchFolder.h"
@@ -189,6 +192,86 @@ TEST_F(ModelPlayerTest, ModelizeOfNoRowIsAZeroRecord)
     EXPECT_EQ(player.currentStage, 0);
     EXPECT_EQ(player.name, "");
     EXPECT_EQ(player.createdAt, "");
+}
+
+// An edited or damaged row is read as a record the game can play.
+TEST_F(ModelPlayerTest, ValuesOutOfRangeAreReadAsPlayableOnes)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct {
+        int currentStage, completedStages, gold;
+        int wantStage, wantCompleted, wantGold;
+    } cases[] = {
+        {7, 12, 500, 7, 12, 500},                          // in range: kept
+        {31, 30, -40, 31, 30, -40},                        // the boss floor and negative gold are real
+        {-5, most, most, 30, 31, ModelPlayer::goldLimit},  // overflows at the next floor and the next coin
+        {least, least, least, 1, 0, -ModelPlayer::goldLimit},
+        {999, 11, 0, 12, 11, 0},
+    };
+    for (const auto& c : cases) {
+        const PlayerStruct player = ModelPlayer::modelize(engine::ValueMap{
+            {"id", 1}, {"name", ""}, {"currentStage", c.currentStage}, {"completedStages", c.completedStages},
+            {"currentFlags", 0}, {"gold", c.gold}, {"createdAt", ""}});
+        EXPECT_EQ(player.currentStage, c.wantStage) << c.currentStage;
+        EXPECT_EQ(player.completedStages, c.wantCompleted) << c.completedStages;
+        EXPECT_EQ(player.gold, c.wantGold) << c.gold;
+    }
+    EXPECT_EQ(ModelPlayer::goldPlus(ModelPlayer::goldLimit, most), ModelPlayer::goldLimit);
+    EXPECT_EQ(ModelPlayer::goldPlus(-ModelPlayer::goldLimit, least), -ModelPlayer::goldLimit);
+    EXPECT_EQ(ModelPlayer::goldPlus(20, -30), -10);
+}
+
+// A save that lands nothing says so: a trace each time, the notice once per run of
+// failures, and the next save tries again.
+TEST_F(ModelPlayerTest, AFailedSaveIsNeverSilent)
+{
+    const struct {
+        const char* what;
+        std::string breakIt;       // SQL that spoils the store after the record was read
+        const char* reason;
+    } cases[] = {
+        {"a table without a column", "ALTER TABLE players RENAME TO kept; CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT);",
+         "no such column"},
+        {"the row gone", "DELETE FROM players;", "no longer in the save"},
+        {"a store that is no database", "", "file is not a database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sqlite::getInstance()->resetDb();
+        ASSERT_TRUE(Sqlite::getInstance()->initDbIfNeeded());
+        PlayerStruct player = ModelPlayer::find();
+        ASSERT_TRUE(ModelPlayer::wasRead(player));
+        if (c.breakIt.empty())
+            std::ofstream(Sqlite::getInstance()->dbPath(), std::ios::trunc) << std::string(4096, 'x');
+        else
+            tool(c.breakIt);
+        std::vector<std::string> notices;
+        std::vector<std::string> traced;
+        ModelPlayer::setFailureNotice([&](const std::string& reason) { notices.push_back(reason); });
+        engine::Trace::setSink([&](const std::string& kind, const engine::ValueMap& fields) {
+            if (kind == "save-failed")
+                traced.push_back(fields.at("reason").asString());
+            EXPECT_NE(kind, "save");
+        });
+        player.gold = 5;
+        EXPECT_FALSE(ModelPlayer::save(player));
+        EXPECT_FALSE(ModelPlayer::save(player));
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find(c.reason), std::string::npos) << notices[0];
+        ASSERT_EQ(traced.size(), 2u);
+        EXPECT_EQ(traced[0], notices[0]);
+
+        // Once a save lands again, the next failure is told again.
+        engine::Trace::setSink(nullptr);
+        Sqlite::getInstance()->resetDb();
+        ASSERT_TRUE(Sqlite::getInstance()->initDbIfNeeded());
+        EXPECT_TRUE(ModelPlayer::save(ModelPlayer::find()));
+        EXPECT_FALSE(ModelPlayer::save(PlayerStruct()));
+        EXPECT_EQ(notices.size(), 2u);
+        EXPECT_TRUE(ModelPlayer::save(ModelPlayer::find()));
+        ModelPlayer::setFailureNotice(nullptr);
+    }
 }
 
 TEST_F(ModelPlayerTest, EveryWriteOfTheRowIsTraced)

@@ -34,6 +34,31 @@ TEST_F(SqliteTest, DatabaseFileLivesInTheWritableFolder)
     EXPECT_EQ(store.dbPath(), folder.path() + "vortalis.db");
 }
 
+// A save folder deeper than SQLite's path limit is named as the fault, not as a damaged save.
+TEST_F(SqliteTest, ASaveFolderPathTooLongIsNamedAsSuch)
+{
+    auto& files = engine::FileUtils::getInstance();
+    const std::string saved = files.getWritablePath();
+    const struct {
+        std::size_t depth;
+        bool opens;
+    } cases[] = {{2, true}, {6, false}};
+    for (const auto& c : cases) {
+        std::string deep = folder.path();
+        for (std::size_t i = 0; i < c.depth; ++i)
+            deep += std::string(100, 'd') + "/";
+        files.setWritablePath(deep);
+        const std::string error = store.update("CREATE TABLE t (a INTEGER);");
+        EXPECT_EQ(error.empty(), c.opens) << error;
+        EXPECT_EQ(store.openProblem().empty(), c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(error.rfind("the save folder's path is too long (", 0), 0u) << error;
+            EXPECT_NE(error.find(store.dbPath()), std::string::npos) << error;
+        }
+    }
+    files.setWritablePath(saved);
+}
+
 TEST_F(SqliteTest, FirstStartCreatesTheFileAndEveryTable)
 {
     ASSERT_FALSE(std::filesystem::exists(store.dbPath()));

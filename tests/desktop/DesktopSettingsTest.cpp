@@ -75,6 +75,17 @@ TEST_F(DesktopSettingsTest, ABrokenFileGivesTheDefaultsAndSaysWhichLine)
     }
 }
 
+TEST_F(DesktopSettingsTest, AFileThatCannotBeReadIsNoFileOfDefaults)
+{
+    for (const char* unreadable : {"/tmp", "/proc/self/mem"}) {
+        DesktopSettings read;
+        std::string problem;
+        EXPECT_FALSE(DesktopSettings::load(unreadable, read, problem)) << unreadable;
+        EXPECT_EQ(problem, "it cannot be read") << unreadable;
+        EXPECT_TRUE(read == DesktopSettings()) << unreadable;
+    }
+}
+
 TEST_F(DesktopSettingsTest, ABrokenFileIsReplacedAndReportedOnce)
 {
     write("volume=0.3\nwindow_x=oops\n");

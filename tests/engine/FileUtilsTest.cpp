@@ -1,3 +1,4 @@
+#include "engine/AssetReport.h"
 #include "engine/FileUtils.h"
 #include "engine/PlistReader.h"
 #include "engine/ZipArchive.h"
@@ -318,11 +319,16 @@ TEST_F(FileUtilsTest, ArchivesAreSearchedLikeFolders)
     EXPECT_FALSE(files().isFileExist("inner.txt"));           // below a folder of the archive
     EXPECT_TRUE(files().getDataFromFile("missing.txt").empty());
 
-    // Callers that open files themselves get an extracted copy that reads back the same.
-    const std::string extracted = files().fullPathForFilename("sub/table.plist");
-    EXPECT_EQ(extracted.rfind((writable / "asset-cache").string(), 0), 0u) << extracted;
-    EXPECT_EQ(files().getDataFromFile(extracted), files().getDataFromFile("sub/table.plist"));
-    EXPECT_EQ(files().fullPathForFilename("sub/table.plist"), extracted);
+    // The full path of an archived file names it inside the archive and reads back the same,
+    // and nothing of the archive is written into the writable folder.
+    const std::string inside = files().fullPathForFilename("sub/table.plist");
+    EXPECT_EQ(inside, pack + "!/sub/table.plist");
+    EXPECT_TRUE(files().isFileExist(inside));
+    EXPECT_EQ(files().getDataFromFile(inside), files().getDataFromFile("sub/table.plist"));
+    EXPECT_TRUE(std::filesystem::is_empty(writable));
+    std::vector<unsigned char> bytes;
+    std::string problem;
+    EXPECT_EQ(files().readFile(pack + "!/sub/none.plist", bytes, problem), FileUtils::Read::MISSING);
 
     files().setSearchPaths({folder.string(), pack});
     EXPECT_EQ(files().getStringFromFile("both.txt"), "folder");
@@ -333,7 +339,7 @@ TEST_F(FileUtilsTest, ArchivesAreSearchedLikeFolders)
     EXPECT_FALSE(files().isFileExist("stored.txt"));
     EXPECT_EQ(files().getSearchPaths(), std::vector<std::string>{pack + "!/assets"});
 
-    // The extracted copy of a name follows the source it now comes from.
+    // The full path of a name follows the source it now comes from.
     EXPECT_EQ(files().getStringFromFile(files().fullPathForFilename("both.txt")), "archive folder");
     files().setSearchPaths({pack});
     EXPECT_EQ(files().getStringFromFile(files().fullPathForFilename("both.txt")), "archive");
@@ -353,4 +359,19 @@ TEST_F(FileUtilsTest, AFileThatIsNoArchiveFindsNothing)
     files().setSearchPaths({notAnArchive, kData});
     EXPECT_FALSE(files().isFileExist("both.txt"));
     EXPECT_TRUE(files().isFileExist("ordered.plist"));       // the next search path still answers
+}
+
+TEST_F(FileUtilsTest, AReadThatFailsIsAnErrorNamingTheFile)
+{
+    engine::AssetReport::reset();
+    std::vector<unsigned char> bytes;
+    std::string problem;
+    EXPECT_EQ(files().readFile("/no/such/file.png", bytes, problem), FileUtils::Read::MISSING);
+    // The file is there, but every read of it fails.
+    EXPECT_EQ(files().readFile("/proc/self/mem", bytes, problem), FileUtils::Read::FAILED);
+    EXPECT_NE(problem.find("cannot read /proc/self/mem"), std::string::npos) << problem;
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(files().getDataFromFile("/proc/self/mem").empty());
+    EXPECT_TRUE(engine::AssetReport::wasReported("/proc/self/mem"));
+    engine::AssetReport::reset();
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/wait.h>
 
 namespace {
 
@@ -121,6 +122,7 @@ TEST(RunnerExitStatus, RefusesAScriptItCannotReadWhole)
     } cases[] = {
         {folder, "it is a folder"},
         {"/dev/zero", "a line is longer than 65536 bytes"},
+        {"/proc/self/mem", "the input cannot be read"},
         {tooBig.path(), "it is longer than 4194304 bytes"},
     };
     for (const auto& c : cases) {
@@ -131,6 +133,17 @@ TEST(RunnerExitStatus, RefusesAScriptItCannotReadWhole)
         EXPECT_EQ(errors, "vortalis: running headless\nvortalis: cannot read the script " + c.script + ": " + c.why + "\n");
     }
     rmdir(folder);
+}
+
+// Standard input that is a folder, or whose reads fail, is no script: not an empty one.
+TEST(RunnerExitStatus, RefusesStandardInputItCannotRead)
+{
+    for (const char* input : {"/tmp", "/proc/self/mem"}) {
+        const std::string command = std::string(VORTALIS_BINARY) + " --headless --script - < " + input + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << input;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << input;
+    }
 }
 
 TEST(RunnerExitStatus, StopsAtAnEndlessLineOnStandardInput)

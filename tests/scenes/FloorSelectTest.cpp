@@ -4,6 +4,7 @@
 
 #include "engine/Sprite.h"
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(FloorSelectTest, ShowsTheFloorsReachedAndTheBossFloorAfterThirty)
         std::set<int> floors;
     };
     for (const Case& c : {Case{0, {1}}, Case{12, upTo13}, Case{29, [&] { auto s = all; s.erase(31); return s; }()},
-                          Case{30, all}}) {
+                          Case{30, all}, Case{std::numeric_limits<int>::max(), all}, Case{-7, {1}}}) {
         SCOPED_TRACE(c.completed);
         restart();
         FloorSelect* scene = openTower(0, c.completed);

@@ -1,5 +1,6 @@
 #include "SceneFixture.h"
 #include "platform/LoopbackHttpServer.h"
+#include "common/ForeignLock.h"
 
 #include "data/Sqlite.h"
 #include "scenes/Prologue.h"
@@ -15,6 +16,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <iterator>
 #include <thread>
 
@@ -309,7 +312,7 @@ TEST_F(TitleTest, ContinueFromAFloorThatDoesNotExist)
         int currentStage;
         int completedStages;
         int resumed;
-    } cases[] = {{999, 11, 12}, {-3, 0, 1}, {32, 30, 30}};
+    } cases[] = {{999, 11, 12}, {-3, 0, 1}, {32, 30, 30}, {-5, std::numeric_limits<int>::max(), 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.currentStage);
         restart();
@@ -322,6 +325,53 @@ TEST_F(TitleTest, ContinueFromAFloorThatDoesNotExist)
         stepSeconds(1.1);
         EXPECT_EQ(scenes(), (std::vector<std::string>{"Title", "Stage " + std::to_string(c.resumed)}));
         EXPECT_EQ(Kelo::ModelPlayer::find().currentStage, c.resumed);
+    }
+}
+
+// Another program holding the save neither freezes the title nor Continue: each says it
+// waits, in well under a frame, and goes on once the lock is gone.
+TEST_F(TitleTest, ASaveLockedByAnotherProgramIsWaitedForWithoutFreezing)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto oneFrame = std::chrono::milliseconds(16);
+    auto stepUntil = [](const std::function<bool()>& done) {
+        for (auto end = Clock::now() + std::chrono::seconds(5); !done() && Clock::now() < end;) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    };
+    savePlayer(7, 6);
+    const struct {
+        const char* when;
+        bool atLaunch;
+    } cases[] = {{"at launch", true}, {"at Continue", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        restart();
+        Title* title = nullptr;
+        if (!c.atLaunch)
+            title = openTitle();
+        const ForeignLock lock(std::chrono::milliseconds(600));
+        ASSERT_TRUE(lock.locked());
+        const auto before = Clock::now();
+        if (c.atLaunch)
+            title = openTitle();
+        else
+            tap(centre(itemShowing(title->getMenu(), "title_button_continue_off.png")));
+        step();
+        EXPECT_LT(Clock::now() - before, oneFrame);
+        EXPECT_NE(title->getChildByTag(Title::tagWaiting), nullptr);
+        if (c.atLaunch) {
+            EXPECT_EQ(title->getMenu(), nullptr);
+            ASSERT_TRUE(stepUntil([&] { return title->getMenu() != nullptr; }));
+            EXPECT_NE(itemShowing(title->getMenu(), "title_button_continue_off.png"), nullptr);
+            EXPECT_EQ(title->getChildByTag(Title::tagWaiting), nullptr);
+        } else {
+            ASSERT_TRUE(stepUntil([&] { return title->getChildByTag(Title::tagWaiting) == nullptr; }));
+            stepSeconds(1.1);
+            EXPECT_EQ(scenes().back(), "Stage 7");
+        }
     }
 }
 

@@ -4,11 +4,13 @@
 
 #include "engine/ActionInterval.h"
 #include "engine/FileUtils.h"
+#include "engine/Label.h"
 #include "events/GameEventStageAbstract.h"
 #include "modules/GameEventModuleAbstract.h"
 #include "stage/StageHeader.h"
 #include "stage/StageItemList.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -52,6 +54,49 @@ TEST_F(StageLoading, AFloorWithoutAUsableMapSaysSo)
         EXPECT_EQ(stage->getChildByTag(Stage::tagNoMap) != nullptr, c.notice);
         EXPECT_EQ(engine::AssetReport::wasReported("stage_" + std::to_string(c.floor) + ".plist"), c.notice);
         engine::Director::getInstance()->reset();
+    }
+}
+
+// Floor 2 is floor 1's map and objects copied, then one table taken away or spoilt: a floor
+// that cannot place its objects, or whose events would meet an unreadable table, says so by
+// the file's name as a floor without a map does.
+TEST_F(StageLoading, AFloorWithAMissingOrBrokenTableSaysSo)
+{
+    const std::string data = VORTALIS_TEST_DATA_DIR;
+    const std::string notPlist = "not a property list";
+    const std::string dictionary = "<?xml version=\"1.0\"?><plist><dict/></plist>";
+    const struct {
+        const char* file;
+        const std::string* content;     // nullptr: the file is left out
+        bool notice;
+    } cases[] = {
+        {"shop_2.plist", nullptr, false},            // a table the floor does not use
+        {"object_2.plist", nullptr, true},
+        {"object_2.plist", &notPlist, true},
+        {"object_2.plist", &dictionary, true},
+        {"shop_2.plist", &notPlist, true},
+        {"gimic_code_break_2.plist", &dictionary, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.content ? " spoilt" : " missing"));
+        const std::string tables = folder + "tables/";
+        std::filesystem::remove_all(tables);
+        std::filesystem::create_directories(tables);
+        std::filesystem::copy_file(data + "/stage_1.plist", tables + "stage_2.plist");
+        std::filesystem::copy_file(data + "/object_1.plist", tables + "object_2.plist");
+        std::filesystem::remove(tables + c.file);
+        if (c.content)
+            std::ofstream(tables + c.file) << *c.content;
+        engine::FileUtils::getInstance().addSearchPath(tables, true);
+        engine::AssetReport::reset();
+        open(2);
+        const auto* notice = dynamic_cast<const engine::Label*>(stage->getChildByTag(Stage::tagNoMap));
+        EXPECT_EQ(notice != nullptr, c.notice);
+        if (notice) {
+            EXPECT_NE(notice->getString().find(c.file), std::string::npos) << notice->getString();
+        }
+        engine::Director::getInstance()->reset();
+        engine::FileUtils::getInstance().setSearchPaths({VORTALIS_SOURCE_DIR "/content/data", data});
     }
 }
 

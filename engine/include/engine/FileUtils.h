@@ -1,11 +1,13 @@
 #pragma once
 // Finding and reading the app's files: assets through ordered search paths, and the writable folder.
 // A search path is a folder or a zip archive ("pack.zip", or "app.apk!/assets" for a folder
-// inside one); both are searched alike. Archived files are read straight from the archive; a
-// caller that needs a real file (images, fonts, sounds) gets a copy extracted once per run
-// into the writable folder's "asset-cache/".
+// inside one); both are searched alike. Archived files are read in memory, straight from the
+// archive: nothing is copied into the writable folder, so a read-only or full save folder
+// never keeps a picture from being drawn. The full path of an archived file is
+// "<archive>!/<folder inside it><name>", which every reader here takes like a real path.
+// Every read is bounded: a file larger than maxFileBytes is refused by name.
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@ class ZipArchive;
 
 class FileUtils {
 public:
+    static constexpr std::uint64_t maxFileBytes = 64u * 1024u * 1024u;  // the most any one read takes
+    enum class Read { OK, MISSING, FAILED };
+
     static FileUtils& getInstance();                                  // the process-wide instance
 
     void setSearchPaths(const std::vector<std::string>& paths);       // replaces the asset search paths (first wins)
@@ -25,13 +30,16 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     static bool isAbsolutePath(const std::string& path);              // true for paths starting with '/'
-    std::string fullPathForFilename(const std::string& filename) const; // a real file for the first search path holding it; absolute as is; "" when none
+    std::string fullPathForFilename(const std::string& filename) const; // the full path in the first search path holding it; absolute as is; "" when none
     bool isFileExist(const std::string& filename) const;             // true when a regular file (or archived file) is found for the name
 
     std::string getWritablePath() const;                              // the writable folder, ending in '/'
     void setWritablePath(const std::string& path);                    // points the writable folder elsewhere, made absolute ('/' appended)
 
-    std::vector<unsigned char> getDataFromFile(const std::string& filename) const; // the file's bytes; empty when missing
+    // The file's bytes: MISSING when there is no such file, FAILED with the reason (naming
+    // the file) when it cannot be read whole or is larger than maxFileBytes.
+    Read readFile(const std::string& filename, std::vector<unsigned char>& bytes, std::string& problem) const;
+    std::vector<unsigned char> getDataFromFile(const std::string& filename) const; // the file's bytes; empty when missing, empty and reported as a broken asset when unreadable
     std::string getStringFromFile(const std::string& filename) const; // the file's text; empty when missing
     ValueMap getValueMapFromFile(const std::string& filename) const;  // a plist's top dict; empty when missing or malformed
     ValueVector getValueVectorFromFile(const std::string& filename) const; // a plist's top array; empty when missing or malformed
@@ -44,12 +52,12 @@ private:
 
     FileUtils();
     const Source* sourceOf(const std::string& filename) const;        // the first search path holding a relative name
-    std::string extracted(const ZipArchive& archive, const std::string& filename) const; // the extracted copy's path; "" on failure
+    // The archive of a full path "<archive>!/<folder><name>" among the search paths, with name; nullptr for any other path.
+    const ZipArchive* archiveOf(const std::string& fullPath, std::string& name) const;
 
     std::vector<std::string> searchPaths_;
     std::vector<Source> sources_;                                     // one per search path, in the same order
     std::string writablePath_;
-    mutable std::map<std::string, std::string> extractedThisRun_;   // each extracted copy and the archive it came from
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,7 +29,7 @@ public:
 
     BackendSlot& backend() { return backend_; }             // drawing backend's uploaded pixels
 
-    static bool readImageSize(const std::string& fullPath, int& width, int& height); // PNG header (other formats via SDL_image)
+    static bool readImageSize(const std::vector<unsigned char>& bytes, int& width, int& height); // PNG header (other formats via SDL_image)
 
 public:
     Texture2D() = default;

@@ -2,6 +2,9 @@
 
 #include "sdl/SdlLibraries.h"
 
+#include "engine/AssetReport.h"
+#include "engine/FileUtils.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +28,19 @@ TTF_Font* FontCache::font(const std::string& path, int pixelSize)
         return found->second.get();
     if (!SdlLibraries::ensureText())
         return nullptr;
-    FontPtr opened(TTF_OpenFont(path.c_str(), pixelSize));
+    // The font reads its file as it draws, so its bytes stay in memory as long as it does.
+    auto bytes = fileBytes_.find(path);
+    if (bytes == fileBytes_.end()) {
+        std::vector<unsigned char> read;
+        std::string problem;
+        if (FileUtils::getInstance().readFile(path, read, problem) == FileUtils::Read::FAILED)
+            AssetReport::broken(path, problem);
+        bytes = fileBytes_.emplace(path, std::move(read)).first;
+    }
+    FontPtr opened;
+    if (!bytes->second.empty())
+        opened.reset(TTF_OpenFontRW(
+            SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size())), 1, pixelSize));
     if (opened)
         TTF_SetFontHinting(opened.get(), TTF_HINTING_MONO);
     // A failed open is remembered too, so a missing font costs one attempt per size.
@@ -35,6 +50,7 @@ TTF_Font* FontCache::font(const std::string& path, int pixelSize)
 void FontCache::clear()
 {
     fonts_.clear();
+    fileBytes_.clear();
 }
 
 int FontCache::gridPixelSize(float wantedPixels)

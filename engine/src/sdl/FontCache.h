@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -22,6 +23,7 @@ public:
 
 private:
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
+    std::map<std::string, std::vector<unsigned char>> fileBytes_;  // each font file's bytes, read once; empty when unreadable
 };
 
 } // namespace engine::sdl

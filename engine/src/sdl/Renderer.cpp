@@ -1,8 +1,10 @@
 #include "engine/Renderer.h"
 
+#include "engine/AssetReport.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/DrawNode.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -31,6 +33,25 @@ using sdl::QuadBatch;
 using sdl::UploadedTexture;
 
 namespace {
+
+// The picture's pixels, read through the search paths (archived or not). A picture that
+// cannot be read or decoded is reported by its file's name once (its slot remembers the
+// failure) and stays undrawn.
+SDL_Surface* decoded(const std::string& path)
+{
+    if (!sdl::SdlLibraries::ensureImages())
+        return nullptr;
+    std::vector<unsigned char> bytes;
+    std::string problem;
+    if (FileUtils::getInstance().readFile(path, bytes, problem) != FileUtils::Read::OK) {
+        AssetReport::broken(path, problem.empty() ? "it cannot be read" : problem);
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!surface)
+        AssetReport::broken(path, std::string("it cannot be decoded: ") + IMG_GetError());
+    return surface;
+}
 
 unsigned nextRendererId()
 {
@@ -214,9 +235,8 @@ void Renderer::Drawing::drawSprite(Sprite& sprite, const AffineTransform& toPixe
     Texture2D* picture = sprite.getTexture();
     if (!picture || sprite.getDisplayedOpacity() == 0)
         return;
-    SDL_Texture* texture = UploadedTexture::obtain(picture->backend(), owner.renderer_, owner.id_, 0, [picture] {
-        return sdl::SdlLibraries::ensureImages() ? IMG_Load(picture->getPath().c_str()) : nullptr;
-    });
+    SDL_Texture* texture = UploadedTexture::obtain(picture->backend(), owner.renderer_, owner.id_, 0,
+                                                   [picture] { return decoded(picture->getPath()); });
     int width = 0, height = 0;
     if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 || width == 0 || height == 0)
         return;

@@ -25,21 +25,35 @@ void applyPan(int channel, float pan)
     Mix_SetPanning(channel, left, right);
 }
 
-// The sound of file from cache, loaded with load(path) on first use; nullptr (reported as a
-// missing asset) when the file is not found or does not load.
+// The sound of file from cache, made by load(bytes) on first use from the file's bytes;
+// nullptr, reported once by name, when the file is missing, unreadable or does not decode.
 template <class Cache, class Load>
 typename Cache::mapped_type::pointer loadOnce(Cache& cache, const std::string& file, Load load)
 {
     auto found = cache.find(file);
     if (found != cache.end())
         return found->second.get();
-    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
-    typename Cache::mapped_type loaded(path.empty() ? nullptr : load(path.c_str()));
+    std::vector<unsigned char> bytes;
+    std::string problem;
+    const FileUtils::Read read = FileUtils::getInstance().readFile(file, bytes, problem);
+    if (read != FileUtils::Read::OK) {
+        if (read == FileUtils::Read::MISSING)
+            AssetReport::missing(file);
+        else
+            AssetReport::broken(file, problem);
+        return nullptr;
+    }
+    typename Cache::mapped_type loaded(load(std::move(bytes)));
     if (!loaded) {
-        AssetReport::missing(file);
+        AssetReport::broken(file, std::string("it cannot be decoded: ") + Mix_GetError());
         return nullptr;
     }
     return cache.emplace(file, std::move(loaded)).first->second.get();
+}
+
+SDL_RWops* readerOf(const std::vector<unsigned char>& bytes)
+{
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 } // namespace
 
@@ -74,12 +88,20 @@ SdlAudioBackend::~SdlAudioBackend()
 
 _Mix_Music* SdlAudioBackend::tune(const std::string& file)
 {
-    return loadOnce(tunes_, file, [](const char* path) { return Mix_LoadMUS(path); });
+    // Music is decoded as it plays, so its bytes stay as long as the tune does.
+    return loadOnce(tunes_, file, [this, &file](std::vector<unsigned char> bytes) {
+        const std::vector<unsigned char>& kept = tuneBytes_[file] = std::move(bytes);
+        Mix_Music* music = Mix_LoadMUS_RW(readerOf(kept), 1);
+        if (!music)
+            tuneBytes_.erase(file);
+        return music;
+    });
 }
 
 Mix_Chunk* SdlAudioBackend::chunk(const std::string& file)
 {
-    return loadOnce(chunks_, file, [](const char* path) { return Mix_LoadWAV(path); });
+    return loadOnce(chunks_, file,
+                    [](const std::vector<unsigned char>& bytes) { return Mix_LoadWAV_RW(readerOf(bytes), 1); });
 }
 
 void SdlAudioBackend::preloadBackgroundMusic(const std::string& file)
@@ -101,6 +123,7 @@ void SdlAudioBackend::stopBackgroundMusic(bool releaseData)
     Mix_HaltMusic();
     if (releaseData && !musicFile_.empty()) {
         tunes_.erase(musicFile_);
+        tuneBytes_.erase(musicFile_);
         musicFile_.clear();
     }
 }

@@ -61,6 +61,7 @@ private:
     int freeChannel();                                        // a silent channel, adding channels when all sound
     void applyVolume(int channel);
 
+    std::map<std::string, std::vector<unsigned char>> tuneBytes_;       // each tune's file, read by the tune as it plays
     std::map<std::string, std::unique_ptr<_Mix_Music, MusicFree>> tunes_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
     std::string musicFile_;
