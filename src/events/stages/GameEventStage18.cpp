@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage18.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -9,7 +10,6 @@ namespace Kelo {
 
 namespace {
 
-
 constexpr int flagStairsOpen = 1;
 
 constexpr int eventStarChart = 1;
@@ -18,7 +18,6 @@ constexpr int eventScholar = 3;
 constexpr int eventLock = 4;
 constexpr int eventStairs = 5;
 
-constexpr int itemHammer = 3;
 constexpr int gimicLock = 13;
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage23.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -8,7 +9,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagLeftLockSolved = 1;
 constexpr int flagRightLockSolved = 2;
@@ -24,12 +24,6 @@ constexpr int eventMural = 3;
 constexpr int eventPedestal = 5;
 constexpr int eventBookcase = 6;
 constexpr int eventStairs = 7;
-
-constexpr int itemHandle = 31;
-constexpr int itemHammer = 3;
-constexpr int itemLeftHalf = 40;
-constexpr int itemRightHalf = 41;
-constexpr int itemEmblem = 42;
 
 constexpr int objectIdPedestal = 23;
 constexpr int framePedestalWithEmblem = 5;
@@ -81,20 +75,20 @@ void GameEventStage23::load()
     pushAddItem(itemHandle, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     if (has(flagLeftHalfTaken)) {
-        pushAddItem(itemLeftHalf, mainSequence);
+        pushAddItem(itemEmblemLeftHalf, mainSequence);
     }
     if (has(flagRightHalfTaken)) {
-        pushAddItem(itemRightHalf, mainSequence);
+        pushAddItem(itemEmblemRightHalf, mainSequence);
     }
     if (has(flagEmblemJoined)) {
-        pushRemoveItem(itemLeftHalf, mainSequence);
-        pushRemoveItem(itemRightHalf, mainSequence);
+        pushRemoveItem(itemEmblemLeftHalf, mainSequence);
+        pushRemoveItem(itemEmblemRightHalf, mainSequence);
         pushAddItem(itemEmblem, mainSequence);
     }
     if (has(flagStairsOpen)) {
         pushChangeObjectFrame(objectIdPedestal, framePedestalWithEmblem, mainSequence);
         pushRemoveItem(itemEmblem, mainSequence);
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+        pushAddObject(objectIdStairs, mainSequence);
     }
     executeSequence();
 }
@@ -107,10 +101,10 @@ void GameEventStage23::launch(int eventId)
 
     switch (eventId) {
     case eventLeftLock:
-        pushLock(has(flagLeftHalfTaken), has(flagLeftLockSolved), 17, itemLeftHalf, 79, 3, flagLeftHalfTaken);
+        pushLock(has(flagLeftHalfTaken), has(flagLeftLockSolved), 17, itemEmblemLeftHalf, 79, 3, flagLeftHalfTaken);
         break;
     case eventRightLock:
-        pushLock(has(flagRightHalfTaken), has(flagRightLockSolved), 18, itemRightHalf, 80, 4, flagRightHalfTaken);
+        pushLock(has(flagRightHalfTaken), has(flagRightLockSolved), 18, itemEmblemRightHalf, 80, 4, flagRightHalfTaken);
         break;
     case eventMural:
         pushMessage(6, mainSequence);
@@ -141,8 +135,8 @@ void GameEventStage23::launchItemDetail(int itemId)
     FloorBlocks::pushItemPicture(itemId,
                                  {{itemHandle, 68},
                                   {itemHammer, 3},
-                                  {itemLeftHalf, 79},
-                                  {itemRightHalf, 80},
+                                  {itemEmblemLeftHalf, 79},
+                                  {itemEmblemRightHalf, 80},
                                   {itemEmblem, 81}},
                                  mainSequence);
     executeOrReturnControl();
@@ -199,8 +193,8 @@ void GameEventStage23::launchBranchEvent(int branchId)
         break;
     case 20:
         pushMessage(37, branchSequence);
-        pushRemoveItem(itemLeftHalf, branchSequence);
-        pushRemoveItem(itemRightHalf, branchSequence);
+        pushRemoveItem(itemEmblemLeftHalf, branchSequence);
+        pushRemoveItem(itemEmblemRightHalf, branchSequence);
         pushAddItem(itemEmblem, branchSequence);
         pushSimpleImage(81, branchSequence);
         pushMessage(38, branchSequence);
