@@ -2,7 +2,6 @@
 
 #include "data/ModelPlayer.h"
 #include "data/Sqlite.h"
-#include "events/GameEventHandler.h"
 #include "platform/LogSender.h"
 #include "platform/OSHandler.h"
 #include "scenes/FloorSelect.h"
@@ -82,7 +81,7 @@ bool Title::init()
     initDbIfNeeded();
     initSound();
     initDisplay();
-    Kelo::GameEventHandler::releaseEventInstance();
+    Kelo::StageExits::releaseFloorScript();
     const Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
     Kelo::LogSender::sendAccessLog(player.createdAt.c_str());
     return true;
