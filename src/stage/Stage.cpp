@@ -1,5 +1,6 @@
 #include "stage/Stage.h"
 
+#include "data/FloorTables.h"
 #include "data/ModelGameObject.h"
 #include "data/ModelPlayer.h"
 #include "data/TableFile.h"
@@ -68,6 +69,7 @@ Stage* Stage::create()
 
 Stage::~Stage()
 {
+    Kelo::FloorTables::release(tablesTicket_);
     if (script_) {
         if (script_->delegate == this)
             script_->delegate = nullptr;
@@ -79,6 +81,7 @@ bool Stage::init()
 {
     if (!SceneAbstract::init())
         return false;
+    tablesTicket_ = Kelo::FloorTables::load(static_cast<int>(stage));
     setKeyboardEnabled(true);
     active_ = false;
     touchInItemList_ = false;
