@@ -1,8 +1,7 @@
 #include "engine/Texture2D.h"
 
+#include "BackendMetrics.h"
 #include "engine/Director.h"
-
-#include <SDL_image.h>
 
 #include <array>
 #include <cstring>
@@ -74,14 +73,7 @@ bool Texture2D::readImageSize(const std::string& fullPath, int& width, int& heig
         height = static_cast<int>(h);
         return true;
     }
-    // Other formats: let SDL_image decode it once (no display needed).
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    if (!surface)
-        return false;
-    width = surface->w;
-    height = surface->h;
-    SDL_FreeSurface(surface);
-    return width > 0 && height > 0;
+    return backend::decodedImageSize(fullPath, width, height);
 }
 
 } // namespace engine
