@@ -2,7 +2,7 @@
 
 #include "floors/FloorLoadFixture.h"
 
-class Floor2Test : public FloorLoadFixture {};
+class Floor2Test : public FloorLoadFixture<> {};
 
 TEST_F(Floor2Test, LoadRestoresTheStairsAndTheHint)
 {

@@ -2,7 +2,7 @@
 
 #include "floors/FloorLoadFixture.h"
 
-class Floor3Test : public FloorLoadFixture {};
+class Floor3Test : public FloorLoadFixture<> {};
 
 TEST_F(Floor3Test, LoadRestoresThePotionAndTheRock)
 {

@@ -12,7 +12,7 @@ const std::array<int, 4> podEvents = {1, 2, 3, 4};
 
 } // namespace
 
-class Floor4Test : public FloorLoadFixture {
+class Floor4Test : public FloorLoadFixture<> {
 protected:
     void SetUp() override
     {

@@ -6,7 +6,7 @@
 
 #include <set>
 
-class Floor5Test : public FloorLoadFixture {
+class Floor5Test : public FloorLoadFixture<> {
 protected:
     void SetUp() override
     {

@@ -3,7 +3,8 @@
 
 #include "common/FloorScriptFixture.h"
 
-class FloorLoadFixture : public FloorScriptFixture<> {
+template <class Script = Kelo::GameEventStageAbstract>
+class FloorLoadFixture : public FloorScriptFixture<Script> {
 protected:
     // One saved flag state and what the floor's own part of the load plays for it.
     struct LoadCase {
@@ -11,18 +12,27 @@ protected:
         Strings commands;
     };
 
-    // Loads floor `floor` in each case's flag state and compares what it plays: the floor's
-    // gold and the boots, the case's commands, then the stage active again.
-    void expectLoads(int floor, const std::vector<LoadCase>& cases)
+    // Loads the script in each case's flag state and compares what it plays: `start`, the
+    // case's commands, then the stage active again.
+    void expectLoads(const Strings& start, const std::vector<LoadCase>& cases)
     {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(c.flags.size()) + " flags");
-            enterFloor(floor);
-            setFlags(c.flags);
-            Strings expected = {"addGoldTo 0", "addItem 68"};
+            this->setFlags(c.flags);
+            Strings expected = start;
             expected.insert(expected.end(), c.commands.begin(), c.commands.end());
             expected.push_back("enterActiveState");
-            EXPECT_EQ(play([&] { script->load(); }), expected);
+            EXPECT_EQ(this->play([&] { this->script->load(); }), expected);
+        }
+    }
+
+    // The same for floor `floor`, entered afresh for each case, whose load starts with no gold
+    // of its own and the boots.
+    void expectLoads(int floor, const std::vector<LoadCase>& cases)
+    {
+        for (const auto& c : cases) {
+            this->enterFloor(floor);
+            expectLoads({"addGoldTo 0", "addItem 68"}, {c});
         }
     }
 };
