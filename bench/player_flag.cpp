@@ -2,10 +2,9 @@
 // connection kept open, in the same run, on the same durable settings.
 
 #include "BenchStats.h"
+#include "ScratchGameFolder.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +13,6 @@
 
 #include "data/ModelPlayer.h"
 #include "data/Sqlite.h"
-#include "engine/FileUtils.h"
 
 namespace {
 
@@ -36,13 +34,9 @@ double microsecondsPerWrite(Write write)
 
 int main()
 {
-    char folder[] = "/tmp/vortalis-bench-XXXXXX";
-    if (!mkdtemp(folder))
+    const std::string folder = makeScratchGameFolder();
+    if (folder.empty())
         return 1;
-    auto& files = engine::FileUtils::getInstance();
-    files.setWritablePath(folder);
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path();
-    files.setSearchPaths({VORTALIS_ASSET_DIR, (source / "content" / "data").string()});
 
     Kelo::Sqlite& store = *Kelo::Sqlite::getInstance();
     store.initDbIfNeeded();

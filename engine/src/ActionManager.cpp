@@ -26,7 +26,9 @@ ActionManager::Entry* ActionManager::find(const Node* target) const
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
-    if (!action || !target)
+    if (!Misuse::check(action != nullptr, "runAction with no action", "create the action before running it"))
+        return;
+    if (!Misuse::check(target != nullptr, "addAction with no target", "run the action on a node (runAction)"))
         return;
     Entry* entry = find(target);
     if (!entry) {

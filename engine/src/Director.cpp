@@ -47,7 +47,7 @@ Director::~Director() = default;
 
 void Director::runWithScene(Scene* scene)
 {
-    if (!scene)
+    if (!Misuse::check(scene != nullptr, "runWithScene with no scene", "build the scene first; scene builders never return null"))
         return;
     if (runningScene_) {
         replaceScene(scene);

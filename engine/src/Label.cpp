@@ -1,10 +1,8 @@
 #include "engine/Label.h"
 
+#include "BackendMetrics.h"
 #include "engine/AssetReport.h"
 #include "engine/FileUtils.h"
-#include "sdl/FontCache.h"
-
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -46,13 +44,6 @@ std::vector<std::string> paragraphs(const std::string& text)
     }
     return out;
 }
-
-TTF_Font* fontAt(const std::string& path, float size)
-{
-    if (path.empty())
-        return nullptr;
-    return sdl::FontCache::getInstance().font(path, std::max(1, static_cast<int>(std::lround(size))));
-}
 } // namespace
 
 Label* Label::create() { return createAutoreleased<Label>(); }
@@ -91,7 +82,7 @@ void Label::setTTFConfig(const std::string& fontFile, float fontSize)
     fontFile_ = fontFile;
     fontSize_ = fontSize > 0.0f ? fontSize : 12.0f;
     fontPath_ = fontFile.empty() ? std::string() : FileUtils::getInstance().fullPathForFilename(fontFile);
-    if (!fontFile.empty() && (fontPath_.empty() || !fontAt(fontPath_, fontSize_))) {
+    if (!fontFile.empty() && (fontPath_.empty() || !backend::fontOpens(fontPath_, fontSize_))) {
         AssetReport::missing(fontFile);
         fontPath_.clear();
     }
@@ -142,8 +133,9 @@ float Label::getLineHeight() const
 {
     if (lineHeight_ > 0.0f)
         return lineHeight_;
-    if (TTF_Font* font = fontAt(fontPath_, fontSize_))
-        return static_cast<float>(TTF_FontLineSkip(font));
+    float lineSkip = 0.0f;
+    if (backend::fontLineSkip(fontPath_, fontSize_, lineSkip))
+        return lineSkip;
     return fontSize_;
 }
 
@@ -155,11 +147,9 @@ float Label::measure(const std::string& text) const
 {
     if (text.empty())
         return 0.0f;
-    int width = 0;
-    int height = 0;
-    if (TTF_Font* font = fontAt(fontPath_, fontSize_))
-        if (TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0)
-            return static_cast<float>(width);
+    float width = 0.0f;
+    if (backend::textWidth(fontPath_, fontSize_, text, width))
+        return width;
     // No font: half a size for single-byte characters, a full size for the others.
     float estimate = 0.0f;
     for (const std::string& c : characters(text))
@@ -209,6 +199,6 @@ void Label::relayout()
     ++revision_;
 }
 
-void Label::closeAllFonts() { sdl::FontCache::getInstance().clear(); }
+void Label::closeAllFonts() { backend::closeFonts(); }
 
 } // namespace engine

@@ -136,7 +136,10 @@ void Node::removeFromParentAndCleanup(bool cleanup)
 
 void Node::removeChild(Node* child, bool cleanup)
 {
-    if (!child || child->parent_ != this)
+    if (!Misuse::check(child != nullptr, "removeChild with no child", "remove a node this node holds"))
+        return;
+    if (!Misuse::check(child->parent_ == this, "removeChild of a node that is not a child",
+                       "remove it from its own parent (removeFromParent), or ask getParent() first"))
         return;
     detachChild(child, cleanup);
 }
@@ -182,7 +185,8 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
 
 void Node::reorderChild(Node* child, int localZOrder)
 {
-    if (!child || child->parent_ != this)
+    if (!Misuse::check(child != nullptr && child->parent_ == this, "reorderChild of a node that is not a child",
+                       "reorder a node this node holds, or set the node's own z order (setLocalZOrder)"))
         return;
     child->localZOrder_ = localZOrder;
     child->arrival_ = nextArrival++;
@@ -417,8 +421,7 @@ void Node::resume()
 
 Action* Node::runAction(Action* action)
 {
-    if (action)
-        getActionManager()->addAction(action, this, !running_ || paused_);
+    getActionManager()->addAction(action, this, !running_ || paused_);
     return action;
 }
 

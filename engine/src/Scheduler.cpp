@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include "engine/Action.h"
+#include "engine/Misuse.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ bool Scheduler::isTargetPaused(const void* target) const
 void Scheduler::schedule(const Callback& callback, void* target, float interval, unsigned repeat, float delay,
                          bool paused, const std::string& key)
 {
-    if (!callback)
+    if (!Misuse::check(static_cast<bool>(callback), "schedule with no callback", "schedule a function to call"))
         return;
     pausedTargets_.emplace(target, paused);                 // a known target keeps its state
     if (Timer* existing = findTimer(key, target)) {
@@ -112,7 +113,7 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const { 
 
 void Scheduler::scheduleUpdate(const Callback& update, void* target, int priority, bool paused)
 {
-    if (!update)
+    if (!Misuse::check(static_cast<bool>(update), "scheduleUpdate with no callback", "schedule a function to call"))
         return;
     pausedTargets_.emplace(target, paused);
     unscheduleUpdate(target);

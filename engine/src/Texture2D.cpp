@@ -1,9 +1,8 @@
 #include "engine/Texture2D.h"
 
+#include "BackendMetrics.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-
-#include <SDL_image.h>
 
 #include <cstdint>
 #include <cstring>
@@ -72,16 +71,10 @@ bool Texture2D::readImageSize(const std::vector<unsigned char>& bytes, int& widt
         height = static_cast<int>(h);
         return true;
     }
-    // Other formats: let SDL_image decode it once (no display needed).
+    // Other formats: the drawing backend decodes them once (no display needed).
     if (bytes.empty())
         return false;
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!surface)
-        return false;
-    width = surface->w;
-    height = surface->h;
-    SDL_FreeSurface(surface);
-    return width > 0 && height > 0;
+    return backend::decodedImageSize(bytes, width, height);
 }
 
 } // namespace engine

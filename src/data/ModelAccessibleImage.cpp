@@ -33,12 +33,12 @@ AccessibleImageStruct ModelAccessibleImage::modelize(const engine::ValueMap& ent
 
 AccessibleImageStruct ModelAccessibleImage::find(int stage, int imageId)
 {
-    return TableFile::find<AccessibleImageStruct>(getPlistContentArray(stage), columnImageId, imageId, modelize);
+    return TableFile::find<AccessibleImageStruct>(table, stage, columnImageId, imageId, modelize);
 }
 
 std::vector<AccessibleImageStruct> ModelAccessibleImage::findByStage(int stage)
 {
-    return TableFile::all(getPlistContentArray(stage), modelize);
+    return TableFile::all(table, stage, modelize);
 }
 
 } // namespace Kelo

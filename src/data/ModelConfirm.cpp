@@ -34,12 +34,12 @@ ConfirmStruct ModelConfirm::modelize(const engine::ValueMap& entry)
 
 ConfirmStruct ModelConfirm::find(int stage, int confirmId)
 {
-    return TableFile::find<ConfirmStruct>(getPlistContentArray(stage), columnConfirmId, confirmId, modelize);
+    return TableFile::find<ConfirmStruct>(table, stage, columnConfirmId, confirmId, modelize);
 }
 
 std::vector<ConfirmStruct> ModelConfirm::findByStage(int stage)
 {
-    return TableFile::all(getPlistContentArray(stage), modelize);
+    return TableFile::all(table, stage, modelize);
 }
 
 } // namespace Kelo

@@ -26,13 +26,15 @@ GameObjectStruct ModelGameObject::modelize(const engine::ValueMap& entry)
 
 GameObjectStruct ModelGameObject::find(int stage, int objectId)
 {
-    return TableFile::find<GameObjectStruct>(getPlistContentArray(stage), columnObjectId, objectId, modelize);
+    return TableFile::find<GameObjectStruct>(table, stage, columnObjectId, objectId, modelize);
 }
 
 std::vector<GameObjectStruct> ModelGameObject::initialObjectByStage(int stage)
 {
     std::vector<GameObjectStruct> objects;
-    for (const engine::Value& entry : getPlistContentArray(stage)) {
+    engine::ValueVector read;
+    const TableFile::Reading reading(TableFile::fileName(table, stage));
+    for (const engine::Value& entry : TableFile::entries(table, stage, read)) {
         if (TableFile::flag(entry.asValueMap(), columnInitialize))
             objects.push_back(modelize(entry.asValueMap()));
     }

@@ -42,12 +42,12 @@ GimicButtonOrderStruct ModelGimicButtonOrder::modelize(const engine::ValueMap& e
 
 GimicButtonOrderStruct ModelGimicButtonOrder::find(int stage, int gimicId)
 {
-    return TableFile::find<GimicButtonOrderStruct>(getPlistContentArray(stage), columnGimicId, gimicId, modelize);
+    return TableFile::find<GimicButtonOrderStruct>(table, stage, columnGimicId, gimicId, modelize);
 }
 
 std::vector<GimicButtonOrderStruct> ModelGimicButtonOrder::findByStage(int stage)
 {
-    return TableFile::all(getPlistContentArray(stage), modelize);
+    return TableFile::all(table, stage, modelize);
 }
 
 } // namespace Kelo

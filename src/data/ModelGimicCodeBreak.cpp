@@ -43,12 +43,12 @@ GimicCodeBreakStruct ModelGimicCodeBreak::modelize(const engine::ValueMap& entry
 
 GimicCodeBreakStruct ModelGimicCodeBreak::find(int stage, int gimicId)
 {
-    return TableFile::find<GimicCodeBreakStruct>(getPlistContentArray(stage), columnGimicId, gimicId, modelize);
+    return TableFile::find<GimicCodeBreakStruct>(table, stage, columnGimicId, gimicId, modelize);
 }
 
 std::vector<GimicCodeBreakStruct> ModelGimicCodeBreak::findByStage(int stage)
 {
-    return TableFile::all(getPlistContentArray(stage), modelize);
+    return TableFile::all(table, stage, modelize);
 }
 
 } // namespace Kelo

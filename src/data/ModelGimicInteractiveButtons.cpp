@@ -55,13 +55,13 @@ GimicInteractiveButtonStruct ModelGimicInteractiveButtons::modelize(const engine
 
 GimicInteractiveButtonStruct ModelGimicInteractiveButtons::find(int stage, int gimicId)
 {
-    return TableFile::find<GimicInteractiveButtonStruct>(getPlistContentArray(stage), columnGimicId, gimicId,
+    return TableFile::find<GimicInteractiveButtonStruct>(table, stage, columnGimicId, gimicId,
                                                          modelize);
 }
 
 std::vector<GimicInteractiveButtonStruct> ModelGimicInteractiveButtons::findByStage(int stage)
 {
-    return TableFile::all(getPlistContentArray(stage), modelize);
+    return TableFile::all(table, stage, modelize);
 }
 
 } // namespace Kelo

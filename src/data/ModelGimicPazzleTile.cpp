@@ -44,12 +44,12 @@ GimicPazzleTileStruct ModelGimicPazzleTile::modelize(const engine::ValueMap& ent
 
 GimicPazzleTileStruct ModelGimicPazzleTile::find(int stage, int gimicId)
 {
-    return TableFile::find<GimicPazzleTileStruct>(getPlistContentArray(stage), columnGimicId, gimicId, modelize);
+    return TableFile::find<GimicPazzleTileStruct>(table, stage, columnGimicId, gimicId, modelize);
 }
 
 std::vector<GimicPazzleTileStruct> ModelGimicPazzleTile::findByStage(int stage)
 {
-    return TableFile::all(getPlistContentArray(stage), modelize);
+    return TableFile::all(table, stage, modelize);
 }
 
 } // namespace Kelo

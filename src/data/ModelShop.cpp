@@ -36,12 +36,12 @@ ShopStruct ModelShop::modelize(const engine::ValueMap& entry)
 
 ShopStruct ModelShop::find(int stage, int shopId)
 {
-    return TableFile::find<ShopStruct>(getPlistContentArray(stage), columnShopId, shopId, modelize);
+    return TableFile::find<ShopStruct>(table, stage, columnShopId, shopId, modelize);
 }
 
 std::vector<ShopStruct> ModelShop::findByStage(int stage)
 {
-    return TableFile::all(getPlistContentArray(stage), modelize);
+    return TableFile::all(table, stage, modelize);
 }
 
 } // namespace Kelo

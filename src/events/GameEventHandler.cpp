@@ -1,7 +1,7 @@
 #include "events/GameEventHandler.h"
 
 #include "events/GameEventStageAbstract.h"
-#include "events/stages/GameEventStageCatalog.h"
+#include "events/GameEventStageCatalog.h"
 
 namespace Kelo {
 

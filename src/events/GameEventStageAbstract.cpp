@@ -3,6 +3,7 @@
 #include "data/GameObjectStruct.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
+#include "events/ScriptCall.h"
 
 #include <array>
 #include <utility>
@@ -207,6 +208,7 @@ std::vector<int> GameEventStageAbstract::getItemIds()
 void GameEventStageAbstract::executeOrReturnControl()
 {
     if (eventSequence.empty()) {
+        ScriptCall::traceNothingAppended(floorNumber);
         delegate->enterActiveState();
     } else {
         executeSequence();
@@ -217,6 +219,8 @@ void GameEventStageAbstract::executeBranchIfAny()
 {
     if (!branchEventSequence.empty()) {
         executeSequence();
+    } else {
+        ScriptCall::traceNothingAppended(floorNumber);
     }
 }
 

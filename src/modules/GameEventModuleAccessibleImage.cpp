@@ -6,6 +6,7 @@
 #include "engine/Touch.h"
 #include "events/GameEventModuleDelegate.h"
 #include "events/GameEventStageAbstract.h"
+#include "events/ScriptCall.h"
 #include "modules/OverlayParts.h"
 #include "stage/StagePicture.h"
 
@@ -86,7 +87,7 @@ void GameEventModuleAccessibleImage::onTouchesBegan(const std::vector<engine::To
     // The branch may reopen this module on other areas; keep the tapped one.
     const ReactRectStruct area = *found;
     if (area.eventId > 0) {
-        delegate->launchBranchEvent(area.eventId);
+        ScriptCall::branch(delegate, area.eventId);
         if (area.dismiss) {
             close();
             // A branch that appended nothing, or ran to its end while the picture was still

@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "events/GameEventModuleDelegate.h"
+#include "events/ScriptCall.h"
 #include "modules/OverlayParts.h"
 #include "stage/StageLayout.h"
 
@@ -109,7 +110,7 @@ void GameEventModuleConfirm::choose(const ConfirmOptionStruct& choice)
             suspend();
             confirm.confirmId = 0;
         }
-        delegate->launchBranchEvent(choice.eventId);
+        ScriptCall::branch(delegate, choice.eventId);
     } else if (choice.dismiss) {
         dismiss();
     }

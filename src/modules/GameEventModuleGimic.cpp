@@ -7,6 +7,7 @@
 #include "engine/Menu.h"
 #include "engine/TextForms.h"
 #include "events/GameEventModuleDelegate.h"
+#include "events/ScriptCall.h"
 #include "modules/OverlayParts.h"
 #include "stage/SpriteCacheCenter.h"
 #include "stage/StagePicture.h"
@@ -157,7 +158,7 @@ void GameEventModuleGimic::onCollect(float)
     clear();
     suspend();
     setRecordId(0);
-    delegate->launchBranchEvent(succeededEventId);
+    ScriptCall::branch(delegate, succeededEventId);
     succeededEventId = 0;
 }
 

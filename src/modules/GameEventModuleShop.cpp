@@ -3,6 +3,7 @@
 #include "data/ModelShop.h"
 #include "engine/Menu.h"
 #include "events/GameEventModuleDelegate.h"
+#include "events/ScriptCall.h"
 #include "modules/OverlayParts.h"
 
 namespace Kelo {
@@ -94,7 +95,7 @@ void GameEventModuleShop::onItemSelected(engine::Ref* sender)
                 suspend();
                 shop.shopId = 0;
             }
-            delegate->launchBranchEvent(chosen.eventId);
+            ScriptCall::branch(delegate, chosen.eventId);
         } else if (chosen.dismiss) {
             dismiss(sender);
         }
@@ -107,7 +108,7 @@ void GameEventModuleShop::onCancelSelected(engine::Ref* sender)
     if (shop.cancelEventId != 0) {
         suspend();
         shop.shopId = 0;
-        delegate->launchBranchEvent(shop.cancelEventId);
+        ScriptCall::branch(delegate, shop.cancelEventId);
     } else {
         dismiss(sender);
     }

@@ -6,6 +6,7 @@
 // AfterCredit's messages move on by themselves.
 
 #include "app/SceneAbstract.h"
+#include "data/GameIds.h"
 #include "scenes/StoryMessage.h"
 
 #include "engine/Label.h"
@@ -28,16 +29,16 @@ public:
     static constexpr int tagActionWalk = 1;                 // the walk animation, so a new walk replaces it
     static constexpr int tagSkipMenu = 999;
 
-    static constexpr int objectIdHero = 0;
+    static constexpr int objectIdHero = Kelo::objectIdHero;
     static constexpr int objectIdKodora = 134;
     static constexpr int objectIdChoro = 135;
     static constexpr int objectIdMaccho1 = 189;
     static constexpr int objectIdMaccho2 = 190;
 
-    static constexpr int facingDown = 1;
-    static constexpr int facingUp = 2;
-    static constexpr int facingRight = 3;
-    static constexpr int facingLeft = 4;
+    static constexpr int facingDown = Kelo::directionDown;
+    static constexpr int facingUp = Kelo::directionUp;
+    static constexpr int facingRight = Kelo::directionRight;
+    static constexpr int facingLeft = Kelo::directionLeft;
 
     static constexpr int messageNone = 0;
     static constexpr int messageTyping = 1;

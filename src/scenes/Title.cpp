@@ -2,7 +2,6 @@
 
 #include "data/ModelPlayer.h"
 #include "data/Sqlite.h"
-#include "events/GameEventHandler.h"
 #include "platform/LogSender.h"
 #include "platform/OSHandler.h"
 #include "scenes/FloorSelect.h"
@@ -80,7 +79,7 @@ void Title::openSave(bool withSound)
     if (!getChildByTag(tagBackground))
         initBackdrop();
     initButtons();
-    Kelo::GameEventHandler::releaseEventInstance();
+    Kelo::StageExits::releaseFloorScript();
     const Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
     Kelo::LogSender::sendAccessLog(player.createdAt.c_str());
 }

@@ -1,5 +1,6 @@
 #include "stage/Stage.h"
 
+#include "data/FloorTables.h"
 #include "data/ModelAccessibleImage.h"
 #include "data/ModelConfirm.h"
 #include "data/ModelGameObject.h"
@@ -99,6 +100,7 @@ Stage* Stage::create()
 
 Stage::~Stage()
 {
+    Kelo::FloorTables::release(tablesTicket_);
     if (script_) {
         if (script_->delegate == this)
             script_->delegate = nullptr;
@@ -110,6 +112,7 @@ bool Stage::init()
 {
     if (!SceneAbstract::init())
         return false;
+    tablesTicket_ = Kelo::FloorTables::load(static_cast<int>(stage));
     setKeyboardEnabled(true);
     active_ = false;
     touchInItemList_ = false;

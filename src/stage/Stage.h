@@ -203,6 +203,7 @@ private:
     void leaveForFloor(unsigned int floor);                    // builds that floor once the queue has finished
 
     Kelo::GameEventStageAbstract* script_ = nullptr;          // this floor's script, retained for the stage's life
+    int tablesTicket_ = 0;                                     // this floor's parsed tables (`FloorTables`), forgotten with the stage
     int pendingEventId_ = 0;
     bool active_ = false;
     bool leaving_ = false;                                     // another floor is on its way in: stay inactive

@@ -1,14 +1,15 @@
 #include "stage/StageExits.h"
 
+#include "app/SceneFlow.h"
+#include "events/GameEventHandler.h"
 #include "scenes/BossIntro.h"
 #include "scenes/Interval.h"
-#include "scenes/Title.h"
 
 namespace Kelo {
 
 engine::Scene* StageExits::title()
 {
-    return Title::createScene();
+    return SceneFlow::createTitleScene();
 }
 
 engine::Scene* StageExits::interval(unsigned int clearedFloor)
@@ -19,6 +20,11 @@ engine::Scene* StageExits::interval(unsigned int clearedFloor)
 engine::Scene* StageExits::bossIntro()
 {
     return BossIntro::createScene();
+}
+
+void StageExits::releaseFloorScript()
+{
+    GameEventHandler::releaseEventInstance();
 }
 
 } // namespace Kelo

@@ -6,6 +6,7 @@
 #include "engine/AudioEngine.h"
 #include "events/GameEventHandler.h"
 #include "events/GameEventStageAbstract.h"
+#include "events/ScriptCall.h"
 #include "modules/GameEventModuleAccessibleImage.h"
 #include "modules/GameEventModuleAd.h"
 #include "modules/GameEventModuleConfirm.h"
@@ -324,5 +325,5 @@ void Stage::instructionDismissed()
 void Stage::showItemDetail(int itemId)
 {
     if (active_ && script_)
-        script_->launchItemDetail(itemId);
+        Kelo::ScriptCall::item(script_, itemId);
 }

@@ -10,6 +10,7 @@
 #include "engine/Touch.h"
 #include "engine/Trace.h"
 #include "events/GameEventStageAbstract.h"
+#include "events/ScriptCall.h"
 #include "stage/Atlas.h"
 #include "stage/StageItemList.h"
 #include "stage/StageLayout.h"
@@ -199,7 +200,7 @@ void Stage::onHeroMoved(engine::Node* node)
         const int eventId = pendingEventId_;
         pendingEventId_ = 0;
         if (script_)
-            script_->launch(eventId);
+            Kelo::ScriptCall::event(script_, eventId);
     }
 }
 

@@ -21,7 +21,7 @@
 #include "engine/Trace.h"
 #include "events/GameEventHandler.h"
 #include "events/GameEventStageAbstract.h"
-#include "events/stages/GameEventStageCatalog.h"
+#include "events/GameEventStageCatalog.h"
 
 #include <gtest/gtest.h>
 

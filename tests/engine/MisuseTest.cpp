@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -61,6 +63,45 @@ TEST_F(MisuseTest, AddingAChildThatCannotGoThereLeavesTheTreeAsItWas)
     EXPECT_EQ(leaf->getChildrenCount(), 0u);
     EXPECT_EQ(root->getParent(), nullptr);
     EXPECT_EQ(trace.events.front().second.at("advice").asString().empty(), false);
+}
+
+TEST_F(MisuseTest, CallsOnWhatIsNotThereAreReportedAndChangeNothing)
+{
+    Node* parent = addNode();
+    Node* child = addNode(Size(10, 10), parent);
+    Node* stranger = addNode();
+    struct Case {
+        const char* rule;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"removeChild with no child", [&] { parent->removeChild(nullptr); }},
+        {"removeChild of a node that is not a child", [&] { parent->removeChild(stranger); }},
+        {"removeChild of a node that is not a child", [&] { child->removeChild(parent); }},
+        {"reorderChild of a node that is not a child", [&] { parent->reorderChild(stranger, 5); }},
+        {"reorderChild of a node that is not a child", [&] { parent->reorderChild(nullptr, 5); }},
+        {"runAction with no action", [&] { child->runAction(nullptr); }},
+        {"schedule with no callback", [&] { child->schedule(Node::ScheduleCallback(), "tick"); }},
+        {"runWithScene with no scene", [&] { director()->runWithScene(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        trace.events.clear();
+        c.call();
+        EXPECT_EQ(rules(), std::vector<std::string>{c.rule});
+    }
+    EXPECT_EQ(child->getParent(), parent);
+    EXPECT_EQ(stranger->getParent(), scene_);
+    EXPECT_EQ(stranger->getLocalZOrder(), 0);
+    EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(child->isScheduled("tick"));
+    EXPECT_EQ(director()->getRunningScene(), scene_);
+
+    // Removing by a tag or name that is not there stays a plain no-op.
+    trace.events.clear();
+    parent->removeChildByTag(404);
+    parent->removeChildByName("nobody");
+    EXPECT_TRUE(rules().empty());
 }
 
 TEST_F(MisuseTest, AnActionRunsOnOneNodeAtATime)

@@ -26,7 +26,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
-#include "events/stages/GameEventStageCatalog.h"
+#include "events/GameEventStageCatalog.h"
 
 #include <sched.h>
 #include <sys/wait.h>

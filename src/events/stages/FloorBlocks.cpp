@@ -1,5 +1,6 @@
 #include "events/stages/FloorBlocks.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "engine/Random.h"
 #include "events/GameEventStageAbstract.h"
@@ -13,10 +14,6 @@ namespace {
 
 using Queue = GameEventStageAbstract;
 
-constexpr int directionDown = 1;
-constexpr int effectClear = 1;
-constexpr int frameOpenOrBroken = 2;
-
 } // namespace
 
 bool FloorBlocks::Flags::operator()(int flag) const
@@ -27,12 +24,12 @@ bool FloorBlocks::Flags::operator()(int flag) const
 void FloorBlocks::pushFloorStart(int gold, bool branch)
 {
     Queue::pushAddGoldTo(gold, branch);
-    Queue::pushAddItem(itemIdBoots, branch);
+    Queue::pushAddItem(itemBoots, branch);
 }
 
 bool FloorBlocks::pushItemPicture(int itemId, std::initializer_list<std::pair<int, int>> pictures, bool branch)
 {
-    if (itemId == itemIdBoots) {
+    if (itemId == itemBoots) {
         Queue::pushAccessibleImage(imageIdBoots, branch);
         return true;
     }
@@ -113,7 +110,7 @@ void FloorBlocks::pushHammerBlow(int hero, int messageId, bool branch)
 void FloorBlocks::pushSmash(int hero, int m1, int m2, int pod, int flag, bool branch)
 {
     pushHammerBlow(hero, m1, branch);
-    Queue::pushChangeObjectFrame(pod, frameOpenOrBroken, branch);
+    Queue::pushChangeObjectFrame(pod, frameOpen, branch);
     Queue::pushChangeObjectPassibility(pod, true, branch);
     Queue::pushWait(0.5f, branch);
     Queue::pushMessage(m2, branch);
@@ -130,7 +127,7 @@ void FloorBlocks::pushBrokenPods(const PlayerStruct& player, const std::vector<P
 {
     for (const Pod& pod : pods) {
         if (ModelPlayer::isFlaged(player, pod.flag)) {
-            Queue::pushChangeObjectFrame(pod.objectId, frameOpenOrBroken, branch);
+            Queue::pushChangeObjectFrame(pod.objectId, frameOpen, branch);
             Queue::pushChangeObjectPassibility(pod.objectId, true, branch);
         }
     }
@@ -159,7 +156,7 @@ void FloorBlocks::pushOpenBox(int messageId, int flag, bool branch)
     Queue::pushMessage(messageId, branch);
     Queue::pushWait(0.2f, branch);
     Queue::pushSE("se_open.mp3", branch);
-    Queue::pushChangeObjectFrame(objectIdBox, frameOpenOrBroken, branch);
+    Queue::pushChangeObjectFrame(objectIdBox, frameOpen, branch);
     Queue::pushFlag(flag, branch);
 }
 

@@ -2,6 +2,8 @@
 // Command blocks that recur across the floors, written once. Each appends its commands
 // to the branch sequence when `branch` is true, else to the main sequence.
 
+#include "data/GameIds.h"
+
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -80,9 +82,6 @@ public:
     // shown as picture `imageId`, message `messageId` follows, and `flag` remembers it.
     static void pushExchange(std::initializer_list<int> given, int taken, int imageId, int messageId, int flag);
 
-    static constexpr int objectIdStairs = 2;
-    static constexpr int objectIdBox = 1;
-    static constexpr int itemIdBoots = 68;
     static constexpr int imageIdBoots = 124;
 };
 

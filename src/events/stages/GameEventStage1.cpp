@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage1.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -9,15 +10,11 @@ namespace Kelo {
 
 namespace {
 
-
 constexpr int flagBoxOpen = 1;
 constexpr int flagStairsOpen = 2;
 
 constexpr int eventBox = 1;
 constexpr int eventStairs = 2;
-
-constexpr int itemNote = 1;
-constexpr int itemMap = 68;
 
 } // namespace
 
@@ -36,13 +33,13 @@ void GameEventStage1::load()
 {
     const PlayerStruct player = ModelPlayer::find();
     pushAddGoldTo(0, mainSequence);
-    pushAddItem(itemMap, mainSequence);
+    pushAddItem(itemBoots, mainSequence);
     if (ModelPlayer::isFlaged(player, flagBoxOpen)) {
-        pushChangeObjectFrame(FloorBlocks::objectIdBox, 2, mainSequence);
+        pushChangeObjectFrame(objectIdBox, 2, mainSequence);
     }
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
         pushAddItem(itemNote, mainSequence);
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+        pushAddObject(objectIdStairs, mainSequence);
     }
     executeSequence();
 }
@@ -91,7 +88,7 @@ void GameEventStage1::launchItemDetail(int itemId)
     delegate->enterWaitState();
     if (itemId == itemNote) {
         pushAccessibleImage(1, mainSequence);
-    } else if (itemId == itemMap) {
+    } else if (itemId == itemBoots) {
         pushAccessibleImage(124, mainSequence);
     }
     executeOrReturnControl();

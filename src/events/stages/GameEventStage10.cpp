@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage10.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -11,7 +12,6 @@ namespace Kelo {
 
 namespace {
 
-
 constexpr int flagPodLeftSmashed = 1;
 constexpr int flagPodCenterSmashed = 2;
 constexpr int flagPodRightSmashed = 3;
@@ -19,11 +19,10 @@ constexpr int flagKeyTaken = 5;
 constexpr int flagChestOpen = 6;
 constexpr int flagNoteTaken = 7;
 constexpr int flagLockOpen = 8;
+constexpr int flagStairsOpen = 9;
 
 // The dial lock is drawn with its shackle up once it has opened; nothing else reads its frame.
 constexpr int objectIdDialLock = 623;
-constexpr int frameLockOpen = 2;
-constexpr int flagStairsOpen = 9;
 
 constexpr int eventFirstPainting = 1;
 constexpr int eventLastPainting = 4;
@@ -32,9 +31,6 @@ constexpr int eventChest = 9;
 constexpr int eventLock = 10;
 constexpr int eventStairs = 11;
 
-constexpr int itemHammer = 3;
-constexpr int itemKey = 14;
-constexpr int itemNote = 15;
 constexpr int imageFirstPainting = 18;
 constexpr int imageKey = 22;
 constexpr int imageNote = 23;
@@ -70,17 +66,17 @@ void GameEventStage10::load()
     pushAddItem(itemHammer, mainSequence);
     FloorBlocks::pushBrokenPods(player, pods, mainSequence);
     if (has(flagKeyTaken)) {
-        pushAddItem(itemKey, mainSequence);
+        pushAddItem(itemMysteryKey, mainSequence);
     }
     if (has(flagChestOpen)) {
-        pushRemoveItem(itemKey, mainSequence);
-        pushChangeObjectFrame(FloorBlocks::objectIdBox, 2, mainSequence);
+        pushRemoveItem(itemMysteryKey, mainSequence);
+        pushChangeObjectFrame(objectIdBox, 2, mainSequence);
     }
     if (has(flagNoteTaken)) {
-        pushAddItem(itemNote, mainSequence);
+        pushAddItem(itemOldNote, mainSequence);
     }
     if (has(flagLockOpen)) {
-        pushChangeObjectFrame(objectIdDialLock, frameLockOpen, mainSequence);
+        pushChangeObjectFrame(objectIdDialLock, frameOpen, mainSequence);
     }
     FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
@@ -123,7 +119,7 @@ void GameEventStage10::launch(int eventId)
         } else {
             pushMessage(1, mainSequence);
             pushMessage(3, mainSequence);
-            pushAddItem(itemKey, mainSequence);
+            pushAddItem(itemMysteryKey, mainSequence);
             pushSimpleImage(imageKey, mainSequence);
             pushMessage(4, mainSequence);
             pushFlag(flagKeyTaken, mainSequence);
@@ -135,16 +131,16 @@ void GameEventStage10::launch(int eventId)
         } else if (has(flagChestOpen)) {
             pushMessage(9, mainSequence);
             pushMessage(38, mainSequence);
-            pushAddItem(itemNote, mainSequence);
+            pushAddItem(itemOldNote, mainSequence);
             pushSimpleImage(imageNote, mainSequence);
             pushMessage(45, mainSequence);
             pushFlag(flagNoteTaken, mainSequence);
-        } else if (item == itemKey) {
+        } else if (item == itemMysteryKey) {
             pushMessage(11, mainSequence);
-            pushRemoveItem(itemKey, mainSequence);
+            pushRemoveItem(itemMysteryKey, mainSequence);
             pushWait(0.5f, mainSequence);
             pushSE("se_open.mp3", mainSequence);
-            pushChangeObjectFrame(FloorBlocks::objectIdBox, 2, mainSequence);
+            pushChangeObjectFrame(objectIdBox, 2, mainSequence);
             pushWait(0.5f, mainSequence);
             pushMessage(12, mainSequence);
             pushFlag(flagChestOpen, mainSequence);
@@ -172,14 +168,14 @@ void GameEventStage10::launch(int eventId)
         if (has(flagNoteTaken)) {
             pushMessage(21, mainSequence);
             pushMessage(22, mainSequence);
-            pushRemoveItem(itemNote, mainSequence);
+            pushRemoveItem(itemOldNote, mainSequence);
             pushMessage(23, mainSequence);
             pushMessage(24, mainSequence);
         }
         // A key taken but never used is left behind too.
         if (has(flagKeyTaken) && !has(flagChestOpen)) {
             pushMessage(42, mainSequence);
-            pushRemoveItem(itemKey, mainSequence);
+            pushRemoveItem(itemMysteryKey, mainSequence);
             pushMessage(23, mainSequence);
             pushMessage(43, mainSequence);
         }
@@ -191,7 +187,7 @@ void GameEventStage10::launch(int eventId)
 void GameEventStage10::launchItemDetail(int itemId)
 {
     delegate->enterWaitState();
-    FloorBlocks::pushItemPicture(itemId, {{itemHammer, 3}, {itemKey, imageKey}, {itemNote, imageNote}}, mainSequence);
+    FloorBlocks::pushItemPicture(itemId, {{itemHammer, 3}, {itemMysteryKey, imageKey}, {itemOldNote, imageNote}}, mainSequence);
     executeOrReturnControl();
 }
 
@@ -205,7 +201,7 @@ void GameEventStage10::launchBranchEvent(int branchId)
     case 16: pushMessage(30, branchSequence); break;
     case 17:
         pushSE("se_open.mp3", branchSequence);
-        pushChangeObjectFrame(objectIdDialLock, frameLockOpen, branchSequence);
+        pushChangeObjectFrame(objectIdDialLock, frameOpen, branchSequence);
         pushMessage(14, branchSequence);
         pushFlag(flagLockOpen, branchSequence);
         break;

@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage11.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -10,7 +11,6 @@ namespace Kelo {
 bool GameEventStage11::usedDoor = false;
 
 namespace {
-
 
 constexpr int flagStairsOpen = 1;
 
@@ -25,8 +25,6 @@ constexpr int firstBoardImage = 24 - eventFirstBoard;   // boards 1 to 9 show pi
 constexpr int imageNotice = 33;
 constexpr int gimicSwitch = 5;
 constexpr int objectIdSecretDoor = 51;
-
-constexpr int itemHammer = 3;
 
 // The branches of the nine boards: what each board says before the stairs are out, and after.
 constexpr int firstBoardBranch = 14;

@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage12.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "engine/Random.h"
 #include "events/GameEventDelegate.h"
@@ -11,7 +12,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagPodSmashed = 1;
 constexpr int flagStoneTaken = 2;
@@ -29,14 +29,9 @@ constexpr int eventSwitch = 5;
 constexpr int eventBridge = 6;
 constexpr int eventStairs = 15;
 
-constexpr int objectIdPod = 3;
 constexpr int objectIdChest = 17;
 constexpr int objectIdFire = 52;
-constexpr int frameOpen = 2;
 
-constexpr int itemHammer = 3;
-constexpr int itemStone = 16;
-constexpr int itemTrowel = 17;
 constexpr int imageStone = 34;
 constexpr int imageTrowel = 35;
 constexpr int imageAltarDark = 99;
@@ -84,13 +79,13 @@ void GameEventStage12::load()
     FloorBlocks::pushBrokenPods(player, pods, mainSequence);
     if (has(flagStoneTaken)) {
         pushChangeObjectFrame(objectIdChest, frameOpen, mainSequence);
-        pushAddItem(itemStone, mainSequence);
+        pushAddItem(itemBlackStone, mainSequence);
     }
     if (has(flagFireLit)) {
         pushFireBurning(mainSequence);
     }
     if (has(flagTrowelMade)) {
-        pushRemoveItem(itemStone, mainSequence);
+        pushRemoveItem(itemBlackStone, mainSequence);
         pushAddItem(itemTrowel, mainSequence);
     }
     if (has(flagBridgeMended)) {
@@ -131,7 +126,7 @@ void GameEventStage12::launch(int eventId)
         pushSE("se_open.mp3", mainSequence);
         pushWait(0.5f, mainSequence);
         pushMessage(16, mainSequence);
-        pushAddItem(itemStone, mainSequence);
+        pushAddItem(itemBlackStone, mainSequence);
         pushSimpleImage(imageStone, mainSequence);
         pushMessage(17, mainSequence);
         pushFlag(flagStoneTaken, mainSequence);
@@ -160,7 +155,7 @@ void GameEventStage12::launch(int eventId)
             // Whatever of the stone or the trowel is still carried stays behind.
             pushMessage(40, mainSequence);
             pushMessage(41, mainSequence);
-            pushRemoveItem(itemStone, mainSequence);
+            pushRemoveItem(itemBlackStone, mainSequence);
             pushRemoveItem(itemTrowel, mainSequence);
             pushMessage(42, mainSequence);
             pushMessage(43, mainSequence);
@@ -173,7 +168,7 @@ void GameEventStage12::launch(int eventId)
 void GameEventStage12::launchItemDetail(int itemId)
 {
     delegate->enterWaitState();
-    FloorBlocks::pushItemPicture(itemId, {{itemHammer, itemHammer}, {itemStone, imageStone}, {itemTrowel, imageTrowel}},
+    FloorBlocks::pushItemPicture(itemId, {{itemHammer, itemHammer}, {itemBlackStone, imageStone}, {itemTrowel, imageTrowel}},
                                  mainSequence);
     executeOrReturnControl();
 }
@@ -237,7 +232,7 @@ void GameEventStage12::launchBranchEvent(int branchId)
         for (int message = 5; message <= 8; ++message) {
             pushMessage(message, branchSequence);
         }
-        pushRemoveItem(itemStone, branchSequence);
+        pushRemoveItem(itemBlackStone, branchSequence);
         pushAddItem(itemTrowel, branchSequence);
         pushSimpleImage(imageTrowel, branchSequence);
         pushFlag(flagTrowelMade, branchSequence);

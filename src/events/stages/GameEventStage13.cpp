@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage13.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -9,7 +10,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagStairsOpen = 1;
 
@@ -22,7 +22,6 @@ constexpr int shopWeapons = 2;
 constexpr int gimicSwitch = 2;
 constexpr int imagePoster = 42;
 constexpr int imageLegendarySword = 41;
-constexpr int itemHammer = 3;
 
 constexpr const char* shopMusic = "bgm_shop_weapon.mp3";
 

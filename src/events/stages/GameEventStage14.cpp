@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage14.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -12,10 +13,8 @@ namespace Kelo {
 
 namespace {
 
-
 // Flags 1 to 5 remember pieces 1 to 5 taken; piece n is item 68 + n.
 constexpr int pieceCount = 5;
-constexpr int itemBeforeFirstPiece = 68;
 constexpr int flagPodLeftSmashed = 6;
 constexpr int flagPodRightSmashed = 7;
 constexpr int flagStairsOpen = 8;
@@ -31,7 +30,6 @@ constexpr int eventPodRight = 8;
 constexpr int eventAnvil = 9;
 constexpr int eventStairs = 10;
 
-constexpr int itemHammer = 3;
 constexpr int imagePainting = 135;
 constexpr int gimicBoard = 28;
 constexpr int firstPieceFrontImage = 125;   // pieces 1 to 5 show pictures 125 to 129 face up
@@ -44,7 +42,7 @@ const std::vector<FloorBlocks::Pod> pods = {
 
 int pieceItem(int piece)
 {
-    return itemBeforeFirstPiece + piece;
+    return itemShardKe + piece - 1;
 }
 
 // Piece `piece` is found: "already taken" when its flag says so, else the piece with its

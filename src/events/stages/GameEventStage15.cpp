@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage15.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
@@ -34,7 +35,6 @@ namespace Kelo {
 
 namespace {
 
-
 constexpr int flagPodSmashed = 1;
 constexpr int flagCupboardOpen = 2;
 constexpr int flagGuardianMoved = 3;
@@ -47,16 +47,12 @@ constexpr int eventPod = 10;
 constexpr int eventButtons = 25;
 constexpr int eventWayUp = 29;
 
-constexpr int objectIdPod = 3;
-constexpr int objectIdCupboard = 17;
 constexpr int objectIdGuardian = 64;
 constexpr int objectIdGuardianAside = 62;
 constexpr int objectIdClosedDoor = 28;
 constexpr int objectIdOpeningDoor = 63;
 constexpr int objectIdWayUp = 65;
-constexpr int frameOpen = 2;
 
-constexpr int itemHammer = 3;
 constexpr int imageGuardian = 43;
 constexpr int firstPosterImage = 44;    // posters 2 to 4 show pictures 44 to 46
 constexpr int gimicButtons = 1;

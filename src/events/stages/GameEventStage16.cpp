@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage16.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -11,7 +12,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagKeyBowTaken = 1;
 constexpr int flagKeyShaftTaken = 2;
@@ -35,15 +35,6 @@ constexpr int eventButtons = 6;
 constexpr int eventArmour = 7;
 constexpr int eventPod = 8;
 constexpr int eventStairs = 9;
-
-constexpr int itemHammer = 3;
-constexpr int itemWeight = 18;
-constexpr int itemPlate = 19;
-constexpr int itemKeyBit = 20;
-constexpr int itemKeyShaft = 21;
-constexpr int itemKeyBow = 22;
-constexpr int itemKeyHalf = 23;     // bow and shaft fitted together
-constexpr int itemKey = 24;         // the whole key
 
 constexpr int objectIdShowcase = 161;
 constexpr int gimicPanels = 2;
@@ -106,7 +97,7 @@ void GameEventStage16::load()
     pushAddItem(itemHammer, mainSequence);
     FloorBlocks::pushBrokenPods(player, pods, mainSequence);
     if (has(flagBoxOpen)) {
-        pushChangeObjectFrame(FloorBlocks::objectIdBox, 2, mainSequence);
+        pushChangeObjectFrame(objectIdBox, 2, mainSequence);
     }
     const std::pair<int, int> found[] = {
         {flagKeyBowTaken, itemKeyBow}, {flagKeyShaftTaken, itemKeyShaft}, {flagKeyBitTaken, itemKeyBit}, {flagWeightTaken, itemWeight}};
@@ -123,7 +114,7 @@ void GameEventStage16::load()
     if (has(flagKeyWhole)) {
         pushRemoveItem(itemKeyBit, mainSequence);
         pushRemoveItem(itemKeyHalf, mainSequence);
-        pushAddItem(itemKey, mainSequence);
+        pushAddItem(itemCaseKey, mainSequence);
     }
     if (has(flagPlateTaken)) {
         pushRemoveItem(itemWeight, mainSequence);
@@ -164,7 +155,7 @@ void GameEventStage16::launch(int eventId)
             pushFlag(flagKeyBowTaken, mainSequence);
         } else {
             pushSE("se_open.mp3", mainSequence);
-            pushChangeObjectFrame(FloorBlocks::objectIdBox, 2, mainSequence);
+            pushChangeObjectFrame(objectIdBox, 2, mainSequence);
             pushWait(0.5f, mainSequence);
             pushMessage(54, mainSequence);
             pushFlag(flagBoxOpen, mainSequence);
@@ -246,7 +237,7 @@ void GameEventStage16::launch(int eventId)
             // The floor's things are left behind for whoever comes next.
             pushMessage(28, mainSequence);
             pushMessage(29, mainSequence);
-            for (int left : {itemKeyBow, itemKeyShaft, itemKeyBit, itemKeyHalf, itemKey, itemWeight, itemPlate}) {
+            for (int left : {itemKeyBow, itemKeyShaft, itemKeyBit, itemKeyHalf, itemCaseKey, itemWeight, itemPlate}) {
                 pushRemoveItem(left, mainSequence);
             }
             pushMessage(30, mainSequence);
@@ -271,7 +262,7 @@ void GameEventStage16::launchItemDetail(int itemId)
                                   {itemKeyShaft, 53},
                                   {itemKeyBow, 54},
                                   {itemKeyHalf, 55},
-                                  {itemKey, 56}},
+                                  {itemCaseKey, 56}},
                                  mainSequence);
     executeOrReturnControl();
 }
@@ -305,7 +296,7 @@ void GameEventStage16::launchBranchEvent(int branchId)
     case 18:
     case 24:
         pushMessage(45, branchSequence);
-        FloorBlocks::pushExchange({itemKeyBit, itemKeyHalf}, itemKey, 56, 46, flagKeyWhole);
+        FloorBlocks::pushExchange({itemKeyBit, itemKeyHalf}, itemCaseKey, 56, 46, flagKeyWhole);
         break;
     case 19: pushMessage(34, branchSequence); break;
     case 20:

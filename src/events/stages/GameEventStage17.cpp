@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage17.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -10,7 +11,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagLeftHalfTaken = 1;
 constexpr int flagRightHalfTaken = 2;
@@ -25,11 +25,6 @@ constexpr int eventButler = 4;
 constexpr int eventDrawer = 5;
 constexpr int eventBells = 6;
 constexpr int eventStairs = 7;
-
-constexpr int itemHammer = 3;
-constexpr int itemLeftHalf = 25;
-constexpr int itemRightHalf = 26;
-constexpr int itemLetter = 27;
 
 constexpr int objectIdDrawer = 162;
 constexpr int gimicSafe = 6;
@@ -77,15 +72,15 @@ void GameEventStage17::load()
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     if (has(flagLeftHalfTaken)) {
-        pushAddItem(itemLeftHalf, mainSequence);
+        pushAddItem(itemLetterLeftHalf, mainSequence);
         pushChangeObjectFrame(objectIdDrawer, 2, mainSequence);
     }
     if (has(flagRightHalfTaken)) {
-        pushAddItem(itemRightHalf, mainSequence);
+        pushAddItem(itemLetterRightHalf, mainSequence);
     }
     if (has(flagLetterWhole)) {
-        pushRemoveItem(itemLeftHalf, mainSequence);
-        pushRemoveItem(itemRightHalf, mainSequence);
+        pushRemoveItem(itemLetterLeftHalf, mainSequence);
+        pushRemoveItem(itemLetterRightHalf, mainSequence);
         pushAddItem(itemLetter, mainSequence);
     }
     FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
@@ -110,7 +105,7 @@ void GameEventStage17::launch(int eventId)
             pushMessage(8, mainSequence);
         } else if (has(flagSafeOpen)) {
             pushMessage(6, mainSequence);
-            pushAddItem(itemRightHalf, mainSequence);
+            pushAddItem(itemLetterRightHalf, mainSequence);
             pushSimpleImage(60, mainSequence);
             pushMessage(7, mainSequence);
             pushFlag(flagRightHalfTaken, mainSequence);
@@ -130,7 +125,7 @@ void GameEventStage17::launch(int eventId)
             pushMessage(8, mainSequence);
         } else {
             pushChangeObjectFrame(objectIdDrawer, 2, mainSequence);
-            pushAddItem(itemLeftHalf, mainSequence);
+            pushAddItem(itemLetterLeftHalf, mainSequence);
             pushSimpleImage(59, mainSequence);
             pushMessage(2, mainSequence);
             pushFlag(flagLeftHalfTaken, mainSequence);
@@ -150,8 +145,8 @@ void GameEventStage17::launch(int eventId)
             // The letter goes back where it was found, for whoever comes next.
             pushMessage(14, mainSequence);
             pushMessage(15, mainSequence);
-            pushRemoveItem(itemLeftHalf, mainSequence);
-            pushRemoveItem(itemRightHalf, mainSequence);
+            pushRemoveItem(itemLetterLeftHalf, mainSequence);
+            pushRemoveItem(itemLetterRightHalf, mainSequence);
             pushRemoveItem(itemLetter, mainSequence);
             pushMessage(16, mainSequence);
             pushMessage(17, mainSequence);
@@ -169,7 +164,7 @@ void GameEventStage17::launchItemDetail(int itemId)
 {
     delegate->enterWaitState();
     FloorBlocks::pushItemPicture(itemId,
-                                 {{itemHammer, itemHammer}, {itemLeftHalf, 59}, {itemRightHalf, 60}, {itemLetter, 61}},
+                                 {{itemHammer, itemHammer}, {itemLetterLeftHalf, 59}, {itemLetterRightHalf, 60}, {itemLetter, 61}},
                                  mainSequence);
     executeOrReturnControl();
 }
@@ -200,7 +195,7 @@ void GameEventStage17::launchBranchEvent(int branchId)
     case 13:
     case 14:
         pushMessage(20, branchSequence);
-        FloorBlocks::pushExchange({itemLeftHalf, itemRightHalf}, itemLetter, 61, 21, flagLetterWhole);
+        FloorBlocks::pushExchange({itemLetterLeftHalf, itemLetterRightHalf}, itemLetter, 61, 21, flagLetterWhole);
         break;
     case 15:
     case 16: pushMessage(22, branchSequence); break;

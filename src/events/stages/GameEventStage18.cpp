@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage18.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -9,12 +10,10 @@ namespace Kelo {
 
 namespace {
 
-
 constexpr int flagStairsOpen = 1;
 
 // The star lock is drawn with its shackle up once it has opened; nothing else reads its frame.
 constexpr int objectIdStarLock = 1804;
-constexpr int frameLockOpen = 2;
 
 constexpr int eventStarChart = 1;
 constexpr int eventSailor = 2;
@@ -22,7 +21,6 @@ constexpr int eventScholar = 3;
 constexpr int eventLock = 4;
 constexpr int eventStairs = 5;
 
-constexpr int itemHammer = 3;
 constexpr int gimicLock = 13;
 
 } // namespace
@@ -44,7 +42,7 @@ void GameEventStage18::load()
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
-        pushChangeObjectFrame(objectIdStarLock, frameLockOpen, mainSequence);
+        pushChangeObjectFrame(objectIdStarLock, frameOpen, mainSequence);
     }
     FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
@@ -100,7 +98,7 @@ void GameEventStage18::launchBranchEvent(int branchId)
     case 6: pushMessage(15, branchSequence); break;
     case 7: pushMessage(13, branchSequence); break;
     case 8:
-        pushChangeObjectFrame(objectIdStarLock, frameLockOpen, branchSequence);
+        pushChangeObjectFrame(objectIdStarLock, frameOpen, branchSequence);
         pushMessage(11, branchSequence);
         pushWait(0.5f, branchSequence);
         pushSE("se_heavy.mp3", branchSequence);

@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage19.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -17,7 +18,6 @@ int GameEventStage19::lastAccessHolder = 0;
 
 namespace {
 
-
 constexpr int flagGoldChestOpen = 1;
 constexpr int flagSilverChestOpen = 2;
 constexpr int flagGoldMedalTaken = 3;
@@ -26,18 +26,9 @@ constexpr int flagBrothersTogether = 5;
 
 constexpr int eventStairs = 9;
 
-constexpr int itemHammer = 3;
-constexpr int itemGoldMedal = 28;
-constexpr int itemSilverMedal = 29;
-
 constexpr int objectIdElder = 72;
 constexpr int objectIdYounger = 73;
 constexpr int objectIdBars = 77;
-
-constexpr int directionUp = 2;
-constexpr int directionRight = 3;
-constexpr int directionLeft = 4;
-constexpr int effectClear = 1;
 
 constexpr int holderOfSilver = 2;   // where the silver medal belongs
 constexpr int holderOfGold = 3;     // where the gold medal belongs
@@ -89,7 +80,7 @@ struct Chest {
 };
 
 const std::vector<Chest> chests = {
-    {7, FloorBlocks::objectIdBox, flagGoldChestOpen, flagGoldMedalTaken, itemGoldMedal, 63, 24, 25},
+    {7, objectIdBox, flagGoldChestOpen, flagGoldMedalTaken, itemGoldMedal, 63, 24, 25},
     {8, 76, flagSilverChestOpen, flagSilverMedalTaken, itemSilverMedal, 64, 26, 27},
 };
 
@@ -142,7 +133,7 @@ void GameEventStage19::load()
         pushRemoveObject(objectIdBars, mainSequence);
         pushRemoveItem(itemGoldMedal, mainSequence);
         pushRemoveItem(itemSilverMedal, mainSequence);
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+        pushAddObject(objectIdStairs, mainSequence);
         pushMoveTo(objectIdYounger, {4, 5}, mainSequence);
         pushMoveTo(objectIdElder, {2, 5}, mainSequence);
         pushTurn(objectIdYounger, directionLeft, mainSequence);
@@ -226,7 +217,7 @@ void GameEventStage19::checkHolder()
     pushTurn(hero, directionUp, mainSequence);
     pushWalk(hero, mainSequence);
     pushRemoveObject(objectIdBars, mainSequence);
-    pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+    pushAddObject(objectIdStairs, mainSequence);
     pushWait(0.5f, mainSequence);
     pushBGMStop(mainSequence);
     pushSE("se_clear.mp3", mainSequence);

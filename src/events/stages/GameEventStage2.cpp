@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage2.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -8,7 +9,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagStairsOpen = 1;
 
@@ -19,8 +19,6 @@ constexpr int branchSwitchPressed = 2;
 constexpr int branchBoots = 3;
 
 constexpr int objectIdHelper = 4;
-constexpr int directionUp = 2;
-constexpr int effectHelperFliesUp = 2;
 
 // The helper's long introduction after she appears.
 constexpr int firstIntroductionMessage = 5;
@@ -45,7 +43,7 @@ void GameEventStage2::load()
     FloorBlocks::pushFloorStart(0, mainSequence);
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
         pushHintEnabled(true, mainSequence);
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+        pushAddObject(objectIdStairs, mainSequence);
     }
     executeSequence();
 }

@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage20.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -10,7 +11,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagLeftPotSmashed = 1;
 constexpr int flagRightPotSmashed = 2;
@@ -29,10 +29,6 @@ constexpr int eventHardPot = 6;
 constexpr int eventButtons = 8;
 constexpr int eventStairs = 9;
 constexpr int eventChest = 16;
-
-constexpr int itemHammer = 3;
-constexpr int itemKey = 30;
-constexpr int itemHandle = 31;
 
 constexpr int objectIdLever = 78;
 constexpr int objectIdGate = 167;
@@ -68,11 +64,11 @@ void GameEventStage20::load()
     pushAddItem(itemHammer, mainSequence);
     FloorBlocks::pushBrokenPods(player, pods, mainSequence);
     if (has(flagKeyTaken)) {
-        pushAddItem(itemKey, mainSequence);
+        pushAddItem(itemSmallSilverKey, mainSequence);
     }
     if (has(flagChestOpen)) {
-        pushRemoveItem(itemKey, mainSequence);
-        pushChangeObjectFrame(FloorBlocks::objectIdBox, 2, mainSequence);
+        pushRemoveItem(itemSmallSilverKey, mainSequence);
+        pushChangeObjectFrame(objectIdBox, 2, mainSequence);
     }
     if (has(flagHandleInLever)) {
         pushRemoveItem(itemHandle, mainSequence);
@@ -83,7 +79,7 @@ void GameEventStage20::load()
             pushAddItem(itemHandle, mainSequence);
         }
         if (has(flagStairsCelebrated)) {
-            pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+            pushAddObject(objectIdStairs, mainSequence);
         }
     }
     executeSequence();
@@ -114,7 +110,7 @@ void GameEventStage20::launch(int eventId)
             pushFlag(flagStairsCelebrated, mainSequence);
         } else {
             if (has(flagStairsUnlocked)) {
-                pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+                pushAddObject(objectIdStairs, mainSequence);
             }
             pushWait(0.5f, mainSequence);
             pushMessage(16, mainSequence);
@@ -132,7 +128,7 @@ void GameEventStage20::launch(int eventId)
         pushChangeObjectFrame(objectIdGate, frameWorked, mainSequence);
         pushJump(hero, 60, mainSequence);
         if (has(flagStairsUnlocked)) {
-            pushRemoveObject(FloorBlocks::objectIdStairs, mainSequence);
+            pushRemoveObject(objectIdStairs, mainSequence);
         }
         pushWait(0.5f, mainSequence);
         pushMessage(16, mainSequence);
@@ -158,7 +154,7 @@ void GameEventStage20::launch(int eventId)
         pushMessage(24, mainSequence);
     } else if (eventId == eventHardPot && !has(flagKeyTaken)) {
         pushMessage(1, mainSequence);
-        pushAddItem(itemKey, mainSequence);
+        pushAddItem(itemSmallSilverKey, mainSequence);
         pushSimpleImage(67, mainSequence);
         pushMessage(3, mainSequence);
         pushFlag(flagKeyTaken, mainSequence);
@@ -193,12 +189,12 @@ void GameEventStage20::launch(int eventId)
         pushMessage(33, mainSequence);
         pushMessage(34, mainSequence);
         pushFlag(flagHandleTaken, mainSequence);
-    } else if (eventId == eventChest && item == itemKey) {
+    } else if (eventId == eventChest && item == itemSmallSilverKey) {
         pushMessage(31, mainSequence);
-        pushRemoveItem(itemKey, mainSequence);
+        pushRemoveItem(itemSmallSilverKey, mainSequence);
         pushWait(0.5f, mainSequence);
         pushSE("se_open.mp3", mainSequence);
-        pushChangeObjectFrame(FloorBlocks::objectIdBox, 2, mainSequence);
+        pushChangeObjectFrame(objectIdBox, 2, mainSequence);
         pushWait(0.5f, mainSequence);
         pushMessage(32, mainSequence);
         pushFlag(flagChestOpen, mainSequence);
@@ -212,7 +208,7 @@ void GameEventStage20::launch(int eventId)
 void GameEventStage20::launchItemDetail(int itemId)
 {
     delegate->enterWaitState();
-    FloorBlocks::pushItemPicture(itemId, {{itemHammer, itemHammer}, {itemKey, 67}, {itemHandle, 68}}, mainSequence);
+    FloorBlocks::pushItemPicture(itemId, {{itemHammer, itemHammer}, {itemSmallSilverKey, 67}, {itemHandle, 68}}, mainSequence);
     executeOrReturnControl();
 }
 

@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage21.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -10,7 +11,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagKeyTaken = 1;
 constexpr int flagPuzzleBoxTaken = 2;
@@ -29,15 +29,7 @@ constexpr int eventStoneLid = 7;
 constexpr int eventChest = 8;
 constexpr int eventStairs = 9;
 
-constexpr int itemHandle = 31;
-constexpr int itemHammer = 3;
-constexpr int itemKey = 32;
-constexpr int itemPuzzleBox = 33;
-constexpr int itemEmptyBottle = 34;
-constexpr int itemWaterBottle = 35;
-
 constexpr int objectIdFountain = 85;
-constexpr int effectFountain = 5;
 constexpr int gimicPuzzleBox = 15;
 
 const std::vector<int> fountainIdle = {1, 2};
@@ -65,11 +57,11 @@ void GameEventStage21::load()
     pushAddItem(itemHammer, mainSequence);
     // Each step hands the previous item on, so the steps are replayed in the order they happen.
     if (has(flagKeyTaken)) {
-        pushAddItem(itemKey, mainSequence);
+        pushAddItem(itemSmallKey, mainSequence);
     }
     if (has(flagChestOpened)) {
-        pushRemoveItem(itemKey, mainSequence);
-        pushChangeObjectFrame(FloorBlocks::objectIdBox, 2, mainSequence);
+        pushRemoveItem(itemSmallKey, mainSequence);
+        pushChangeObjectFrame(objectIdBox, 2, mainSequence);
     }
     if (has(flagPuzzleBoxTaken)) {
         pushAddItem(itemPuzzleBox, mainSequence);
@@ -84,7 +76,7 @@ void GameEventStage21::load()
     }
     if (has(flagFountainMoved)) {
         pushRemoveItem(itemWaterBottle, mainSequence);
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+        pushAddObject(objectIdStairs, mainSequence);
         pushAnimateObject(objectIdFountain, fountainMoved, 0.5f, 0, mainSequence);
     } else {
         pushAnimateObject(objectIdFountain, fountainIdle, 0.5f, 0, mainSequence);
@@ -110,7 +102,7 @@ void GameEventStage21::launch(int eventId)
             pushMessage(39, mainSequence);
         } else {
             pushMessage(3, mainSequence);
-            pushAddItem(itemKey, mainSequence);
+            pushAddItem(itemSmallKey, mainSequence);
             pushSimpleImage(69, mainSequence);
             pushMessage(4, mainSequence);
             pushFlag(flagKeyTaken, mainSequence);
@@ -180,11 +172,11 @@ void GameEventStage21::launch(int eventId)
             pushSimpleImage(138, mainSequence);
             pushMessage(24, mainSequence);
             pushFlag(flagPuzzleBoxTaken, mainSequence);
-        } else if (item == itemKey) {
+        } else if (item == itemSmallKey) {
             pushMessage(22, mainSequence);
-            pushRemoveItem(itemKey, mainSequence);
+            pushRemoveItem(itemSmallKey, mainSequence);
             pushSE("se_open.mp3", mainSequence);
-            pushChangeObjectFrame(FloorBlocks::objectIdBox, 2, mainSequence);
+            pushChangeObjectFrame(objectIdBox, 2, mainSequence);
             pushWait(0.5f, mainSequence);
             pushMessage(23, mainSequence);
             pushFlag(flagChestOpened, mainSequence);
@@ -213,7 +205,7 @@ void GameEventStage21::launchItemDetail(int itemId)
         FloorBlocks::pushItemPicture(itemId,
                                      {{itemHandle, 68},
                                       {itemHammer, 3},
-                                      {itemKey, 69},
+                                      {itemSmallKey, 69},
                                       {itemEmptyBottle, 71},
                                       {itemWaterBottle, 72}},
                                      mainSequence);

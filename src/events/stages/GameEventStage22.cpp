@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage22.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -10,7 +11,6 @@
 namespace Kelo {
 
 namespace {
-
 
 // Flags 1 to 4 remember the keepsakes 36 to 39 taken.
 constexpr int flagRingTaken = 1;
@@ -27,14 +27,6 @@ constexpr int eventDresser = 5;
 constexpr int eventDesk = 6;
 constexpr int eventStairs = 7;
 
-constexpr int itemHandle = 31;
-constexpr int itemHammer = 3;
-constexpr int itemRing = 36;
-constexpr int itemLetter = 37;
-constexpr int itemPhoto = 38;
-constexpr int itemRibbon = 39;
-
-constexpr int objectIdCupboard = 17;
 constexpr int gimicLock = 2;
 
 // The keepsake of each flag, with the picture that shows it.
@@ -45,7 +37,7 @@ struct Keepsake {
 };
 const std::vector<Keepsake> keepsakes = {
     {flagRingTaken, itemRing, 74},
-    {flagLetterTaken, itemLetter, 75},
+    {flagLetterTaken, itemKeepsakeLetter, 75},
     {flagPhotoTaken, itemPhoto, 76},
     {flagRibbonTaken, itemRibbon, 77},
 };
@@ -197,7 +189,7 @@ void GameEventStage22::launchItemDetail(int itemId)
                                  {{itemHandle, 68},
                                   {itemHammer, 3},
                                   {itemRing, 74},
-                                  {itemLetter, 75},
+                                  {itemKeepsakeLetter, 75},
                                   {itemPhoto, 76},
                                   {itemRibbon, 77}},
                                  mainSequence);

@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage23.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -8,7 +9,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagLeftLockSolved = 1;
 constexpr int flagRightLockSolved = 2;
@@ -25,17 +25,10 @@ constexpr int eventPedestal = 5;
 constexpr int eventBookcase = 6;
 constexpr int eventStairs = 7;
 
-constexpr int itemHandle = 31;
-constexpr int itemHammer = 3;
-constexpr int itemLeftHalf = 40;
-constexpr int itemRightHalf = 41;
-constexpr int itemEmblem = 42;
-
 constexpr int objectIdPedestal = 23;
 constexpr int objectIdLeftDoor = 2301;
 constexpr int objectIdRightDoor = 2302;
 // A panel door that has opened is drawn open; nothing else on the floor reads its frame.
-constexpr int frameDoorOpen = 2;
 constexpr int framePedestalWithEmblem = 5;
 
 // A panel lock: solved, it gives up its half of the emblem; before that it opens.
@@ -59,7 +52,7 @@ void pushLock(bool halfTaken, bool solved, int gimicId, int half, int imageId, i
 void pushLockOpens(int flag, int doorObjectId)
 {
     GameEventStageAbstract::pushSE("se_open.mp3", GameEventStageAbstract::branchSequence);
-    GameEventStageAbstract::pushChangeObjectFrame(doorObjectId, frameDoorOpen, GameEventStageAbstract::branchSequence);
+    GameEventStageAbstract::pushChangeObjectFrame(doorObjectId, frameOpen, GameEventStageAbstract::branchSequence);
     GameEventStageAbstract::pushWait(0.5f, GameEventStageAbstract::branchSequence);
     GameEventStageAbstract::pushMessage(2, GameEventStageAbstract::branchSequence);
     GameEventStageAbstract::pushFlag(flag, GameEventStageAbstract::branchSequence);
@@ -86,26 +79,26 @@ void GameEventStage23::load()
     pushAddItem(itemHandle, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     if (has(flagLeftLockSolved)) {
-        pushChangeObjectFrame(objectIdLeftDoor, frameDoorOpen, mainSequence);
+        pushChangeObjectFrame(objectIdLeftDoor, frameOpen, mainSequence);
     }
     if (has(flagRightLockSolved)) {
-        pushChangeObjectFrame(objectIdRightDoor, frameDoorOpen, mainSequence);
+        pushChangeObjectFrame(objectIdRightDoor, frameOpen, mainSequence);
     }
     if (has(flagLeftHalfTaken)) {
-        pushAddItem(itemLeftHalf, mainSequence);
+        pushAddItem(itemEmblemLeftHalf, mainSequence);
     }
     if (has(flagRightHalfTaken)) {
-        pushAddItem(itemRightHalf, mainSequence);
+        pushAddItem(itemEmblemRightHalf, mainSequence);
     }
     if (has(flagEmblemJoined)) {
-        pushRemoveItem(itemLeftHalf, mainSequence);
-        pushRemoveItem(itemRightHalf, mainSequence);
+        pushRemoveItem(itemEmblemLeftHalf, mainSequence);
+        pushRemoveItem(itemEmblemRightHalf, mainSequence);
         pushAddItem(itemEmblem, mainSequence);
     }
     if (has(flagStairsOpen)) {
         pushChangeObjectFrame(objectIdPedestal, framePedestalWithEmblem, mainSequence);
         pushRemoveItem(itemEmblem, mainSequence);
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+        pushAddObject(objectIdStairs, mainSequence);
     }
     executeSequence();
 }
@@ -118,10 +111,10 @@ void GameEventStage23::launch(int eventId)
 
     switch (eventId) {
     case eventLeftLock:
-        pushLock(has(flagLeftHalfTaken), has(flagLeftLockSolved), 17, itemLeftHalf, 79, 3, flagLeftHalfTaken);
+        pushLock(has(flagLeftHalfTaken), has(flagLeftLockSolved), 17, itemEmblemLeftHalf, 79, 3, flagLeftHalfTaken);
         break;
     case eventRightLock:
-        pushLock(has(flagRightHalfTaken), has(flagRightLockSolved), 18, itemRightHalf, 80, 4, flagRightHalfTaken);
+        pushLock(has(flagRightHalfTaken), has(flagRightLockSolved), 18, itemEmblemRightHalf, 80, 4, flagRightHalfTaken);
         break;
     case eventMural:
         pushMessage(6, mainSequence);
@@ -152,8 +145,8 @@ void GameEventStage23::launchItemDetail(int itemId)
     FloorBlocks::pushItemPicture(itemId,
                                  {{itemHandle, 68},
                                   {itemHammer, 3},
-                                  {itemLeftHalf, 79},
-                                  {itemRightHalf, 80},
+                                  {itemEmblemLeftHalf, 79},
+                                  {itemEmblemRightHalf, 80},
                                   {itemEmblem, 81}},
                                  mainSequence);
     executeOrReturnControl();
@@ -210,8 +203,8 @@ void GameEventStage23::launchBranchEvent(int branchId)
         break;
     case 20:
         pushMessage(37, branchSequence);
-        pushRemoveItem(itemLeftHalf, branchSequence);
-        pushRemoveItem(itemRightHalf, branchSequence);
+        pushRemoveItem(itemEmblemLeftHalf, branchSequence);
+        pushRemoveItem(itemEmblemRightHalf, branchSequence);
         pushAddItem(itemEmblem, branchSequence);
         pushSimpleImage(81, branchSequence);
         pushMessage(38, branchSequence);

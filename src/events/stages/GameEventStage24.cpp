@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage24.h"
 
+#include "data/GameIds.h"
 #include "data/GameObjectStruct.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
@@ -13,7 +14,6 @@ namespace Kelo {
 int32_t GameEventStage24::selectedPersons = 0;
 
 namespace {
-
 
 constexpr int flagGloveTaken = 1;
 constexpr int flagTornMapMended = 2;
@@ -37,17 +37,6 @@ constexpr int eventSafe = 10;
 constexpr int eventWindow = 11;
 constexpr int eventStairs = 12;
 
-constexpr int itemHandle = 31;
-constexpr int itemHammer = 3;
-constexpr int itemTornMap = 43;
-constexpr int itemGlove = 44;
-constexpr int itemMendedMap = 45;
-constexpr int itemMarkedMap = 46;
-constexpr int itemDiaryPage = 47;
-constexpr int itemDiary = 48;
-
-constexpr int objectIdPod = 3;
-constexpr int objectIdCupboard = 17;
 constexpr int objectIdOwner = 97;
 constexpr int objectIdTrapdoor = 99;
 constexpr int gimicDiaryLock = 19;

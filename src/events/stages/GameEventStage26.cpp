@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage26.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -11,7 +12,6 @@ namespace Kelo {
 
 namespace {
 
-
 constexpr int flagPodSmashed = 1;
 constexpr int flagStairsOpen = 2;
 
@@ -21,9 +21,6 @@ constexpr int eventPlaque = 5;
 constexpr int eventPod = 6;
 constexpr int eventLock = 7;
 constexpr int eventStairs = 8;
-
-constexpr int itemHandle = 31;
-constexpr int itemHammer = 3;
 
 constexpr int imageFirstDrawing = 94;
 constexpr int gimicLock = 4;

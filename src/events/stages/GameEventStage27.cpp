@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage27.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -10,7 +11,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagRodTaken = 1;
 constexpr int flagStoneTaken = 2;
@@ -31,19 +31,9 @@ constexpr int eventLock = 7;
 constexpr int eventOldMan = 8;
 constexpr int eventStairs = 9;
 
-constexpr int itemHandle = 31;
-constexpr int itemHammer = 3;
-constexpr int itemRod = 49;
-constexpr int itemKeyHead = 50;
-constexpr int itemKey = 51;
-constexpr int itemStone = 52;
-constexpr int itemChippedStone = 53;
-
 constexpr int objectIdGrindstone = 179;
 constexpr int gimicLock = 2;
 constexpr int shuttleTrips = 8;
-
-constexpr int directionUp = 2;
 
 // The hero hops twice on the spot, unsure.
 void pushHesitation(int hero)
@@ -77,24 +67,24 @@ void GameEventStage27::load()
     pushAddItem(itemHammer, mainSequence);
     // Each step hands the previous item on, so the steps are replayed in the order they happen.
     if (has(flagRodTaken)) {
-        pushAddItem(itemRod, mainSequence);
+        pushAddItem(itemSilverKeyShaft, mainSequence);
     }
     if (has(flagStoneTaken)) {
-        pushAddItem(itemStone, mainSequence);
+        pushAddItem(itemHearthStone, mainSequence);
     }
     if (has(flagStoneChipped)) {
-        pushRemoveItem(itemStone, mainSequence);
+        pushRemoveItem(itemHearthStone, mainSequence);
         pushAddItem(itemChippedStone, mainSequence);
     }
     if (has(flagShuttleDone)) {
         pushRemoveItem(itemChippedStone, mainSequence);
-        pushAddItem(itemKeyHead, mainSequence);
+        pushAddItem(itemSilverKeyHead, mainSequence);
         pushChangeObjectFrame(objectIdGrindstone, 2, mainSequence);
     }
     if (has(flagKeyJoined)) {
-        pushRemoveItem(itemKeyHead, mainSequence);
-        pushRemoveItem(itemRod, mainSequence);
-        pushAddItem(itemKey, mainSequence);
+        pushRemoveItem(itemSilverKeyHead, mainSequence);
+        pushRemoveItem(itemSilverKeyShaft, mainSequence);
+        pushAddItem(itemDateKey, mainSequence);
     }
     if (has(flagHandleGiven)) {
         pushRemoveItem(itemHandle, mainSequence);
@@ -124,7 +114,7 @@ void GameEventStage27::launch(int eventId)
         if (has(flagRodTaken)) {
             pushMessage(42, mainSequence);
         } else {
-            pushAddItem(itemRod, mainSequence);
+            pushAddItem(itemSilverKeyShaft, mainSequence);
             pushSimpleImage(98, mainSequence);
             pushMessage(5, mainSequence);
             pushFlag(flagRodTaken, mainSequence);
@@ -206,7 +196,7 @@ void GameEventStage27::shuttle(const PlayerStruct& player)
 {
     const int hero = heroObjectId();
     pushRemoveItem(itemChippedStone, mainSequence);
-    pushAddItem(itemStone, mainSequence);
+    pushAddItem(itemHearthStone, mainSequence);
     pushMessage(18, mainSequence);
     pushWait(0.5f, mainSequence);
     pushMessage(19, mainSequence);
@@ -214,19 +204,19 @@ void GameEventStage27::shuttle(const PlayerStruct& player)
     for (int trip = 0; trip < shuttleTrips; ++trip) {
         pushMoveTo(hero, engine::Vec2(6, 4), mainSequence);
         pushTurn(hero, directionUp, mainSequence);
-        pushRemoveItem(itemStone, mainSequence);
+        pushRemoveItem(itemHearthStone, mainSequence);
         pushAddItem(itemChippedStone, mainSequence);
         pushMoveTo(hero, engine::Vec2(4, 7), mainSequence);
         pushTurn(hero, directionUp, mainSequence);
         pushRemoveItem(itemChippedStone, mainSequence);
-        pushAddItem(itemStone, mainSequence);
+        pushAddItem(itemHearthStone, mainSequence);
     }
-    pushRemoveItem(itemStone, mainSequence);
+    pushRemoveItem(itemHearthStone, mainSequence);
     pushChangeObjectFrame(objectIdGrindstone, 2, mainSequence);
     pushWait(0.5f, mainSequence);
     pushMessage(50, mainSequence);
     pushMessage(20, mainSequence);
-    pushAddItem(itemKeyHead, mainSequence);
+    pushAddItem(itemSilverKeyHead, mainSequence);
     pushSimpleImage(104, mainSequence);
     pushMessage(51, mainSequence);
     if (ModelPlayer::isFlaged(player, flagHandleGiven)) {
@@ -259,7 +249,7 @@ void GameEventStage27::exit(const PlayerStruct& player)
     if (has(flagRodTaken) || has(flagStoneTaken)) {
         pushMessage(36, mainSequence);
         pushMessage(37, mainSequence);
-        for (int item : {itemChippedStone, itemStone, itemKey, itemKeyHead, itemRod}) {
+        for (int item : {itemChippedStone, itemHearthStone, itemDateKey, itemSilverKeyHead, itemSilverKeyShaft}) {
             pushRemoveItem(item, mainSequence);
         }
         pushMessage(38, mainSequence);
@@ -277,8 +267,8 @@ void GameEventStage27::launchItemDetail(int itemId)
 {
     delegate->enterWaitState();
     FloorBlocks::pushItemPicture(itemId,
-                                 {{itemHandle, 68}, {itemHammer, 3}, {itemRod, 98}, {itemKeyHead, 104}, {itemKey, 105},
-                                  {itemStone, 101}, {itemChippedStone, 102}},
+                                 {{itemHandle, 68}, {itemHammer, 3}, {itemSilverKeyShaft, 98}, {itemSilverKeyHead, 104}, {itemDateKey, 105},
+                                  {itemHearthStone, 101}, {itemChippedStone, 102}},
                                  mainSequence);
     executeOrReturnControl();
 }
@@ -297,7 +287,7 @@ void GameEventStage27::launchBranchEvent(int branchId)
         pushMessage(9, branchSequence);
         break;
     case 14:
-        pushAddItem(itemStone, branchSequence);
+        pushAddItem(itemHearthStone, branchSequence);
         pushSimpleImage(101, branchSequence);
         pushMessage(8, branchSequence);
         pushFlag(flagStoneTaken, branchSequence);
@@ -307,7 +297,7 @@ void GameEventStage27::launchBranchEvent(int branchId)
         break;
     case 16:
         pushMessage(11, branchSequence);
-        pushRemoveItem(itemStone, branchSequence);
+        pushRemoveItem(itemHearthStone, branchSequence);
         pushAddItem(itemChippedStone, branchSequence);
         pushSimpleImage(102, branchSequence);
         pushMessage(12, branchSequence);
@@ -319,9 +309,9 @@ void GameEventStage27::launchBranchEvent(int branchId)
         break;
     case 18:
         pushMessage(30, branchSequence);
-        pushRemoveItem(itemKeyHead, branchSequence);
-        pushRemoveItem(itemRod, branchSequence);
-        pushAddItem(itemKey, branchSequence);
+        pushRemoveItem(itemSilverKeyHead, branchSequence);
+        pushRemoveItem(itemSilverKeyShaft, branchSequence);
+        pushAddItem(itemDateKey, branchSequence);
         pushSimpleImage(105, branchSequence);
         pushMessage(31, branchSequence);
         pushFlag(flagKeyJoined, branchSequence);

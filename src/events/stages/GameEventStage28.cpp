@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage28.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "engine/Random.h"
 #include "events/GameEventDelegate.h"
@@ -9,7 +10,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagCrateBroken = 1;
 constexpr int flagYarnHeld = 2;
@@ -27,14 +27,7 @@ constexpr int eventButtonStand = 5;
 constexpr int eventShelf = 6;
 constexpr int eventStairs = 7;
 
-constexpr int itemHandle = 31;
-constexpr int itemHammer = 3;
-constexpr int itemBoxKey = 54;
-constexpr int itemYarn = 55;
-constexpr int itemCase = 56;
-
 constexpr int objectIdTable = 5;
-constexpr int objectIdBox = 17;
 constexpr int objectIdCrate = 118;
 constexpr int objectIdCat = 120;
 constexpr int objectIdYarn = 121;
@@ -45,11 +38,6 @@ constexpr int gimicButtonStand = 20;
 // The table and the box are drawn over the cat that runs behind them.
 constexpr int zOrderFront = 600;
 constexpr int zOrderYarn = 610;
-
-constexpr int directionDown = 1;
-constexpr int directionUp = 2;
-constexpr int directionRight = 3;
-constexpr int directionLeft = 4;
 
 constexpr int chaseRow = 3;
 
@@ -91,7 +79,7 @@ void GameEventStage28::load()
     const PlayerStruct player = ModelPlayer::find();
     const FloorBlocks::Flags has{player};
     pushChangeObjectZOrder(objectIdTable, zOrderFront, mainSequence);
-    pushChangeObjectZOrder(objectIdBox, zOrderFront, mainSequence);
+    pushChangeObjectZOrder(objectIdCupboard, zOrderFront, mainSequence);
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHandle, mainSequence);
     pushAddItem(itemHammer, mainSequence);
@@ -100,15 +88,15 @@ void GameEventStage28::load()
     }
     // Each step hands the previous item on, so the steps are replayed in the order they happen.
     if (has(flagCaseTaken)) {
-        pushAddItem(itemCase, mainSequence);
+        pushAddItem(itemDialCase, mainSequence);
     }
     if (has(flagCaseOpened)) {
-        pushRemoveItem(itemCase, mainSequence);
+        pushRemoveItem(itemDialCase, mainSequence);
         pushAddItem(itemBoxKey, mainSequence);
     }
     if (has(flagBoxOpened)) {
         pushRemoveItem(itemBoxKey, mainSequence);
-        pushChangeObjectFrame(objectIdBox, 2, mainSequence);
+        pushChangeObjectFrame(objectIdCupboard, 2, mainSequence);
     }
     if (has(flagYarnHeld)) {
         pushAddItem(itemYarn, mainSequence);
@@ -149,7 +137,7 @@ void GameEventStage28::launch(int eventId)
             pushRemoveItem(itemBoxKey, mainSequence);
             pushWait(0.5f, mainSequence);
             pushSE("se_open.mp3", mainSequence);
-            pushChangeObjectFrame(objectIdBox, 2, mainSequence);
+            pushChangeObjectFrame(objectIdCupboard, 2, mainSequence);
             pushWait(0.5f, mainSequence);
             pushMessage(15, mainSequence);
             pushFlag(flagBoxOpened, mainSequence);
@@ -175,7 +163,7 @@ void GameEventStage28::launch(int eventId)
         if (has(flagCaseTaken)) {
             pushMessage(27, mainSequence);
         } else {
-            pushAddItem(itemCase, mainSequence);
+            pushAddItem(itemDialCase, mainSequence);
             pushSimpleImage(139, mainSequence);
             pushMessage(21, mainSequence);
             pushFlag(flagCaseTaken, mainSequence);
@@ -202,7 +190,7 @@ void GameEventStage28::exit(const PlayerStruct& player)
         pushMessage(36, mainSequence);
         pushMessage(37, mainSequence);
         pushRemoveItem(itemYarn, mainSequence);
-        pushRemoveItem(itemCase, mainSequence);
+        pushRemoveItem(itemDialCase, mainSequence);
         pushRemoveItem(itemBoxKey, mainSequence);
         pushMessage(38, mainSequence);
         pushMessage(39, mainSequence);
@@ -252,7 +240,7 @@ void GameEventStage28::chase()
     pushRemoveItem(itemYarn, branchSequence);
     pushMessage(6, branchSequence);
     pushChangeObjectPassibility(objectIdTable, true, branchSequence);
-    pushChangeObjectPassibility(objectIdBox, true, branchSequence);
+    pushChangeObjectPassibility(objectIdCupboard, true, branchSequence);
     pushAddObject(objectIdCat, branchSequence);
     pushAddObject(objectIdYarn, branchSequence);
     pushMoveTo(hero, engine::Vec2(4, 5), branchSequence);
@@ -272,7 +260,7 @@ void GameEventStage28::chase()
     pushMoveTo(objectIdCat, engine::Vec2(7, chaseRow), branchSequence);
     pushRemoveObject(objectIdCat, branchSequence);
     pushChangeObjectPassibility(objectIdTable, false, branchSequence);
-    pushChangeObjectPassibility(objectIdBox, false, branchSequence);
+    pushChangeObjectPassibility(objectIdCupboard, false, branchSequence);
     pushMessage(7, branchSequence);
     pushDeflag(flagYarnHeld, branchSequence);
     pushFlag(flagChasePlayed, branchSequence);
@@ -281,7 +269,7 @@ void GameEventStage28::chase()
 void GameEventStage28::launchItemDetail(int itemId)
 {
     delegate->enterWaitState();
-    if (itemId == itemCase) {
+    if (itemId == itemDialCase) {
         pushGimicCodeBreak(gimicCase, mainSequence);
     } else {
         FloorBlocks::pushItemPicture(itemId, {{itemHandle, 68}, {itemHammer, 3}, {itemBoxKey, 107}, {itemYarn, 108}},
@@ -311,7 +299,7 @@ void GameEventStage28::launchBranchEvent(int branchId)
         break;
     case 13:
         pushSE("se_open.mp3", branchSequence);
-        pushRemoveItem(itemCase, branchSequence);
+        pushRemoveItem(itemDialCase, branchSequence);
         pushWait(0.5f, branchSequence);
         pushMessage(33, branchSequence);
         pushAddItem(itemBoxKey, branchSequence);

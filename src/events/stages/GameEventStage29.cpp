@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage29.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "engine/Random.h"
 #include "events/GameEventDelegate.h"
@@ -13,7 +14,6 @@ namespace Kelo {
 
 namespace {
 
-
 constexpr int flagMechanismOpen = 1;
 constexpr int flagGearTaken = 2;
 constexpr int flagCrankMade = 3;
@@ -26,12 +26,6 @@ constexpr int eventBarrel = 3;
 constexpr int eventBench = 4;
 constexpr int eventWindow = 5;
 constexpr int eventStairs = 12;
-
-constexpr int itemHandle = 31;
-constexpr int itemHammer = 3;
-constexpr int itemGear = 57;
-constexpr int itemCrank = 58;
-constexpr int itemGem = 59;
 
 constexpr int objectIdLever = 122;
 constexpr int objectIdWall = 127;

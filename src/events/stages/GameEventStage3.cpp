@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage3.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -9,7 +10,6 @@ namespace Kelo {
 
 namespace {
 
-
 constexpr int flagPotionTaken = 1;
 constexpr int flagRockMoved = 2;
 
@@ -17,12 +17,9 @@ constexpr int eventRock = 1;
 constexpr int eventChest = 2;
 constexpr int eventStairs = 3;
 
-constexpr int itemPotion = 2;
 constexpr int imagePotion = 2;
 constexpr int objectIdRock = 5;
 constexpr int objectIdChest = 141;
-constexpr int frameOpen = 2;
-constexpr int directionUp = 2;
 
 // The rock stands in front of the stairs; pushed aside it rests one cell to the left.
 const engine::Vec2 rockPushedAside = {7, 3};
@@ -51,7 +48,7 @@ void GameEventStage3::load()
     }
     if (ModelPlayer::isFlaged(player, flagRockMoved)) {
         pushRemoveItem(itemPotion, mainSequence);
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+        pushAddObject(objectIdStairs, mainSequence);
         pushMoveTo(objectIdRock, rockPushedAside, mainSequence);
     }
     executeSequence();

@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage30.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -9,7 +10,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagLeftLockOpen = 1;
 constexpr int flagRightLockOpen = 2;
@@ -41,18 +41,6 @@ constexpr int eventUrn = 32;
 constexpr int eventHolder = 33;
 constexpr int eventDoor = 34;
 
-constexpr int itemHandle = 31;
-constexpr int itemHammer = 3;
-constexpr int itemGem = 59;
-constexpr int itemSunShard = 60;
-constexpr int itemMoonShard = 61;
-constexpr int itemStarShard = 62;
-constexpr int itemSunMoon = 63;
-constexpr int itemMoonStar = 64;
-constexpr int itemSeal = 65;
-constexpr int itemScroll = 66;
-constexpr int itemCandle = 67;
-
 constexpr int objectIdShelf = 17;
 constexpr int objectIdStatue = 64;
 constexpr int objectIdPanel = 130;
@@ -71,12 +59,7 @@ constexpr int gimicLeftLock = 6;
 constexpr int gimicRightLock = 4;
 constexpr int gimicDoorButtons = 26;
 
-constexpr int directionDown = 1;
-constexpr int directionUp = 2;
-constexpr int effectClear = 1;
 // The screen darkens while the voice from beyond the door speaks, and brightens after.
-constexpr int effectDarken = 7;
-constexpr int effectBrighten = 8;
 
 void pushLightUp()
 {

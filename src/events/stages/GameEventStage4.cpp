@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage4.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -12,7 +13,6 @@ namespace Kelo {
 
 namespace {
 
-
 constexpr int flagBoxOpen = 1;
 constexpr int flagHammerTaken = 2;
 constexpr int flagStairsOpen = 7;
@@ -21,7 +21,6 @@ constexpr int eventBox = 5;
 constexpr int eventStairs = 6;
 constexpr int eventSwitchPod = 4;
 
-constexpr int itemHammer = 3;
 constexpr int imageHammer = 3;
 
 using Pod = FloorBlocks::Pod;
@@ -58,7 +57,7 @@ void GameEventStage4::load()
     const PlayerStruct player = ModelPlayer::find();
     FloorBlocks::pushFloorStart(0, mainSequence);
     if (ModelPlayer::isFlaged(player, flagBoxOpen)) {
-        pushChangeObjectFrame(FloorBlocks::objectIdBox, 2, mainSequence);
+        pushChangeObjectFrame(objectIdBox, 2, mainSequence);
     }
     if (ModelPlayer::isFlaged(player, flagHammerTaken)) {
         pushAddItem(itemHammer, mainSequence);

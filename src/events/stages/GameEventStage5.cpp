@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage5.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -10,7 +11,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagTriangleCardTaken = 1;
 constexpr int flagCircleCardTaken = 2;
@@ -30,10 +30,6 @@ constexpr int eventPodCenter = 7;
 constexpr int eventPodRight = 8;
 constexpr int eventStairs = 9;
 
-constexpr int itemHammer = 3;
-constexpr int itemTriangleCard = 4;
-constexpr int itemCircleCard = 5;
-constexpr int itemSquareCard = 6;
 constexpr int objectIdChest = 142;
 constexpr int imageTablet = 7;
 constexpr int gimicButtons = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Floor 5: gather three cards from the pots, the chest and the plant; they tell the order of the four buttons.
 
+#include "data/GameIds.h"
 #include "events/GameEventStageAbstract.h"
 
 namespace Kelo {
@@ -10,7 +11,7 @@ public:
     static constexpr int objectIdPodLeft = 3;
     static constexpr int objectIdPodCenter = 9;
     static constexpr int objectIdPodRight = 10;
-    static constexpr int objectIdUpStares = 2;
+    static constexpr int objectIdUpStares = objectIdStairs;
 
     static GameEventStage5* create();
 

@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage6.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -10,7 +11,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagMoneyFound = 1;
 constexpr int flagStairsOpen = 2;
@@ -27,8 +27,6 @@ constexpr int eventStairs = 7;
 
 constexpr int objectIdPortrait = 143;
 constexpr int frameMoved = 2;
-constexpr int itemHammer = 3;
-constexpr int itemCalendar = 9;
 constexpr int imagePortrait = 8;
 constexpr int imageCalendar = 9;
 constexpr int gimicDateLock = 2;
@@ -54,7 +52,7 @@ void GameEventStage6::load()
     FloorBlocks::pushFloorStart(0, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     if (has(flagBoxOpen)) {
-        pushChangeObjectFrame(FloorBlocks::objectIdBox, 2, mainSequence);
+        pushChangeObjectFrame(objectIdBox, 2, mainSequence);
     }
     if (has(flagCalendarTaken)) {
         pushAddItem(itemCalendar, mainSequence);

@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage7.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -18,7 +19,6 @@ int32_t GameEventStage7::adCount = 0;
 
 namespace {
 
-
 constexpr int flagStarBought = 1;
 constexpr int flagMoonBought = 2;
 constexpr int flagSunBought = 3;
@@ -30,11 +30,6 @@ constexpr int eventPedestalLeft = 3;
 constexpr int eventPedestalCenter = 4;
 constexpr int eventPedestalRight = 5;
 constexpr int eventStairs = 19;
-
-constexpr int itemHammer = 3;
-constexpr int itemStar = 11;
-constexpr int itemMoon = 12;
-constexpr int itemSun = 13;
 
 constexpr int objectIdPedestalLeft = 23;
 constexpr int objectIdPedestalCenter = 24;
@@ -51,9 +46,9 @@ const char* const shopMusic = "bgm_shop_item.mp3";
 int pedestalFrame(int statue)
 {
     switch (statue) {
-    case itemStar: return 2;
-    case itemMoon: return 3;
-    case itemSun: return 4;
+    case itemStarFigurine: return 2;
+    case itemMoonFigurine: return 3;
+    case itemSunFigurine: return 4;
     default: return 1;
     }
 }
@@ -62,9 +57,9 @@ int pedestalFrame(int statue)
 int pedestalImage(int statue)
 {
     switch (statue) {
-    case itemStar: return 15;
-    case itemMoon: return 16;
-    case itemSun: return 17;
+    case itemStarFigurine: return 15;
+    case itemMoonFigurine: return 16;
+    case itemSunFigurine: return 17;
     default: return imageEmptyPedestal;
     }
 }
@@ -81,9 +76,9 @@ struct Purchase {
 const Purchase* purchaseOf(int branchId)
 {
     static const Purchase purchases[] = {
-        {itemStar, 200, 2, 19, flagStarBought},
-        {itemMoon, 200, 3, 20, flagMoonBought},
-        {itemSun, 400, 4, 21, flagSunBought},
+        {itemStarFigurine, 200, 2, 19, flagStarBought},
+        {itemMoonFigurine, 200, 3, 20, flagMoonBought},
+        {itemSunFigurine, 400, 4, 21, flagSunBought},
     };
     return branchId >= 8 && branchId <= 10 ? &purchases[branchId - 8] : nullptr;
 }
@@ -127,16 +122,16 @@ void GameEventStage7::load()
         }
     }
     if (has(flagStatuesInPlace)) {
-        pedestralLeftStatue = itemMoon;
-        pedestralCenterStatue = itemSun;
-        pedestralRightStatue = itemStar;
-        pushChangeObjectFrame(objectIdPedestalLeft, pedestalFrame(itemMoon), mainSequence);
-        pushChangeObjectFrame(objectIdPedestalCenter, pedestalFrame(itemSun), mainSequence);
-        pushChangeObjectFrame(objectIdPedestalRight, pedestalFrame(itemStar), mainSequence);
-        pushRemoveItem(itemStar, mainSequence);
-        pushRemoveItem(itemMoon, mainSequence);
-        pushRemoveItem(itemSun, mainSequence);
-        pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+        pedestralLeftStatue = itemMoonFigurine;
+        pedestralCenterStatue = itemSunFigurine;
+        pedestralRightStatue = itemStarFigurine;
+        pushChangeObjectFrame(objectIdPedestalLeft, pedestalFrame(itemMoonFigurine), mainSequence);
+        pushChangeObjectFrame(objectIdPedestalCenter, pedestalFrame(itemSunFigurine), mainSequence);
+        pushChangeObjectFrame(objectIdPedestalRight, pedestalFrame(itemStarFigurine), mainSequence);
+        pushRemoveItem(itemStarFigurine, mainSequence);
+        pushRemoveItem(itemMoonFigurine, mainSequence);
+        pushRemoveItem(itemSunFigurine, mainSequence);
+        pushAddObject(objectIdStairs, mainSequence);
     }
     executeSequence();
 }
@@ -181,7 +176,7 @@ void GameEventStage7::launchItemDetail(int itemId)
 {
     delegate->enterWaitState();
     // The hammer and each statue are shown by the picture of their own number.
-    FloorBlocks::pushItemPicture(itemId, {{itemHammer, itemHammer}, {itemStar, itemStar}, {itemMoon, itemMoon}, {itemSun, itemSun}},
+    FloorBlocks::pushItemPicture(itemId, {{itemHammer, itemHammer}, {itemStarFigurine, itemStarFigurine}, {itemMoonFigurine, itemMoonFigurine}, {itemSunFigurine, itemSunFigurine}},
                                  mainSequence);
     executeOrReturnControl();
 }
@@ -202,7 +197,7 @@ void GameEventStage7::putStatue(int statue, bool branch)
 
 void GameEventStage7::putStaresIfNeeded(bool branch)
 {
-    if (pedestralLeftStatue == itemMoon && pedestralCenterStatue == itemSun && pedestralRightStatue == itemStar) {
+    if (pedestralLeftStatue == itemMoonFigurine && pedestralCenterStatue == itemSunFigurine && pedestralRightStatue == itemStarFigurine) {
         FloorBlocks::pushStairsAfterRumble(heroObjectId(), floorNumber, 28, 29, flagStatuesInPlace, branch);
     }
 }
@@ -227,7 +222,7 @@ void GameEventStage7::launchBranchEvent(int branchId)
         pushFloorMusicAgain(branchSequence);
     } else if (branchId >= 16 && branchId <= 18) {
         // Taking the statue of the pedestal tapped last back into the item strip.
-        const int statue = itemStar + (branchId - 16);
+        const int statue = itemStarFigurine + (branchId - 16);
         if (has(flagStatuesInPlace)) {
             pushMessage(25 + (branchId - 16), branchSequence);
         } else {
@@ -238,7 +233,7 @@ void GameEventStage7::launchBranchEvent(int branchId)
         }
     } else if (branchId >= 19 && branchId <= 21) {
         // Setting the selected statue on the pedestal tapped last.
-        const int statue = itemStar + (branchId - 19);
+        const int statue = itemStarFigurine + (branchId - 19);
         putStatue(statue, branchSequence);
         pushRemoveItem(statue, branchSequence);
         pushSimpleImage(statue + 4, branchSequence);

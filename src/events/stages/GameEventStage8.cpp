@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage8.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -8,7 +9,6 @@
 namespace Kelo {
 
 namespace {
-
 
 constexpr int flagFriendOut = 1;
 constexpr int flagStairsOpen = 2;
@@ -21,7 +21,6 @@ constexpr int eventLantern = 5;
 constexpr int eventStairs = 6;
 
 constexpr int objectIdFriend = 28;
-constexpr int itemHammer = 3;
 constexpr int gimicButtons = 3;
 constexpr int animationLights = 1;
 

@@ -1,5 +1,6 @@
 #include "events/stages/GameEventStage9.h"
 
+#include "data/GameIds.h"
 #include "data/ModelPlayer.h"
 #include "events/GameEventDelegate.h"
 #include "events/stages/FloorBlocks.h"
@@ -10,7 +11,6 @@
 namespace Kelo {
 
 namespace {
-
 
 // Crate n (1 to 6) stands in column n; its event and its flag are both n.
 constexpr int crateCount = 6;
@@ -25,7 +25,6 @@ constexpr int eventPodNote = 9;
 constexpr int eventButtons = 10;
 constexpr int eventStairs = 11;
 
-constexpr int itemHammer = 3;
 constexpr int imagePodNote = 136;
 constexpr int gimicButtons = 1;
 constexpr int rowBelowCrates = 5;

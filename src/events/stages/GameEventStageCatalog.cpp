@@ -1,4 +1,4 @@
-#include "events/stages/GameEventStageCatalog.h"
+#include "events/GameEventStageCatalog.h"
 
 #include "events/stages/GameEventStage1.h"
 #include "events/stages/GameEventStage2.h"

@@ -1,6 +1,6 @@
 // Floor 4: the hammer, the four pots, the switch under the last one.
 
-#include "common/FloorScriptFixture.h"
+#include "floors/FloorLoadFixture.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@ const std::array<int, 4> podEvents = {1, 2, 3, 4};
 
 } // namespace
 
-class Floor4Test : public FloorScriptFixture<> {
+class Floor4Test : public FloorLoadFixture<> {
 protected:
     void SetUp() override
     {
@@ -21,6 +21,19 @@ protected:
         setFlags({1, 2});   // the box is open and the hammer taken
     }
 };
+
+TEST_F(Floor4Test, LoadRestoresTheBoxThePotsAndTheStairs)
+{
+    expectLoads(4, {
+        {{1}, {"changeObjectFrame 1 2"}},
+        {{1, 2, 4, 6}, {"changeObjectFrame 1 2", "addItem 3", "changeObjectFrame 9 2", "changeObjectPassibility 9 true",
+                        "changeObjectFrame 8 2", "changeObjectPassibility 8 true"}},
+        {{1, 2, 3, 4, 5, 6, 7},
+         {"changeObjectFrame 1 2", "addItem 3", "changeObjectFrame 3 2", "changeObjectPassibility 3 true",
+          "changeObjectFrame 9 2", "changeObjectPassibility 9 true", "changeObjectFrame 10 2",
+          "changeObjectPassibility 10 true", "changeObjectFrame 8 2", "changeObjectPassibility 8 true", "putObject 2"}},
+    });
+}
 
 TEST_F(Floor4Test, TheSecretComesExactlyWithTheFourthPotInAnyOrder)
 {

@@ -1,31 +1,20 @@
 // Floor 22: the keepsakes, the calendar, the date lock and the way out with or without them.
 
-#include "common/FloorScriptFixture.h"
+#include "floors/FloorLoadFixture.h"
 
 #include "events/stages/GameEventStage22.h"
 
-class Floor22Test : public FloorScriptFixture<Kelo::GameEventStage22> {};
+class Floor22Test : public FloorLoadFixture<Kelo::GameEventStage22> {};
 
 TEST_F(Floor22Test, LoadRestoresTheCupboardTheKeepsakesAndTheStairs)
 {
     const Strings start = {"addGoldTo 200", "addItem 68", "addItem 31", "addItem 3"};
-    struct Case {
-        std::vector<int> flags;
-        Strings restored;
-    };
-    const std::vector<Case> cases = {
+    expectLoads(start, {
         {{}, {}},
         {{1}, {"changeObjectFrame 17 2", "addItem 36"}},
         {{3, 4}, {"addItem 38", "addItem 39"}},
         {{1, 2, 3, 4, 5}, {"changeObjectFrame 17 2", "addItem 36", "addItem 37", "addItem 38", "addItem 39", "putObject 2"}},
-    };
-    for (const auto& c : cases) {
-        setFlags(c.flags);
-        Strings expected = start;
-        expected.insert(expected.end(), c.restored.begin(), c.restored.end());
-        expected.push_back("enterActiveState");
-        EXPECT_EQ(play([&] { script->load(); }), expected);
-    }
+    });
 }
 
 TEST_F(Floor22Test, EachKeepsakeJoinsTheStripBeforeItsPictureAndIsFoundOnce)

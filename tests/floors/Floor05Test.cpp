@@ -1,12 +1,12 @@
 // Floor 5: the three cards, the sign buttons, the exit with or without cards, and the hints.
 
-#include "common/FloorScriptFixture.h"
+#include "floors/FloorLoadFixture.h"
 
 #include "engine/Random.h"
 
 #include <set>
 
-class Floor5Test : public FloorScriptFixture<> {
+class Floor5Test : public FloorLoadFixture<> {
 protected:
     void SetUp() override
     {
@@ -28,6 +28,18 @@ protected:
         return said;
     }
 };
+
+TEST_F(Floor5Test, LoadRestoresTheCardsThePotsAndTheStairs)
+{
+    expectLoads(5, {
+        {{}, {"addItem 3"}},
+        {{5, 3}, {"addItem 3", "changeObjectFrame 9 2", "changeObjectPassibility 9 true", "addItem 6"}},
+        {{1, 2, 3, 4, 6, 7},
+         {"addItem 3", "changeObjectFrame 3 2", "changeObjectPassibility 3 true", "changeObjectFrame 10 2",
+          "changeObjectPassibility 10 true", "addItem 4", "changeObjectFrame 142 2", "addItem 5", "addItem 6",
+          "putObject 2"}},
+    });
+}
 
 TEST_F(Floor5Test, LeavingWithoutEverTakingACardEarnsTheSecret)
 {

@@ -1,102 +1,11 @@
-// Floors 6 to 8 against a recording stage: what each load restores, the hint lists, the
-// exits that earn achievements, and the statue pedestals of floor 7.
+// Floor 7 against a recording stage: the statue pedestals, the shop, the ad views that earn
+// the secret and the hint's draws.
 
-#include "common/FloorScriptFixture.h"
+#include "floors/HintDraws.h"
 
-#include "engine/Random.h"
 #include "events/stages/GameEventStage7.h"
 
-#include <set>
-
 using Kelo::GameEventStage7;
-
-namespace {
-
-// Where a hint's drawn message stands: after the hint character, its greeting, the ad and
-// the words after the ad.
-constexpr std::size_t pickAt = 4;
-
-// Every message the hint can end on, drawn often enough to see each candidate.
-std::set<int> hintChoices(const std::function<Strings()>& hint, std::size_t at)
-{
-    std::set<int> seen;
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-        engine::Random::seed(seed);
-        const Strings commands = hint();
-        const std::string& pick = commands.at(at);
-        seen.insert(std::stoi(pick.substr(pick.rfind(' ') + 1)));
-    }
-    return seen;
-}
-
-} // namespace
-
-class Floor6Test : public FloorScriptFixture<> {
-protected:
-    void SetUp() override
-    {
-        FloorScriptFixture::SetUp();
-        enterFloor(6);
-    }
-};
-
-TEST_F(Floor6Test, LoadRestoresTheMoneyTheCalendarTheChestAndTheStairs)
-{
-    setFlags({1, 2, 3, 4});
-    EXPECT_EQ(play([&] { script->load(); }),
-              (Strings{"addGoldTo 0", "addItem 68", "addItem 3", "changeObjectFrame 1 2", "addItem 9",
-                       "changeObjectFrame 143 2", "addGoldTo 1000", "putObject 2", "enterActiveState"}));
-    setFlags({});
-    EXPECT_EQ(play([&] { script->load(); }), (Strings{"addGoldTo 0", "addItem 68", "addItem 3", "enterActiveState"}));
-}
-
-TEST_F(Floor6Test, ThePortraitHidesTheMoneyThenOpensTheDateLock)
-{
-    EXPECT_EQ(tap(3), (Strings{"showMessage 3", "showAccessibleImage 8", "enterActiveState"}));
-    const Strings money = play([&] { script->launchBranchEvent(12); });
-    EXPECT_TRUE(contains(money, "changeObjectFrame 143 2"));
-    EXPECT_TRUE(contains(money, "addGoldTo 1000"));
-    EXPECT_TRUE(flagged(1));
-    EXPECT_EQ(tap(3), (Strings{"showMessage 9", "showGimicInteractiveButton 2", "enterActiveState"}));
-    play([&] { script->launchBranchEvent(13); });
-    EXPECT_TRUE(flagged(2));
-    EXPECT_EQ(tap(3), (Strings{"showMessage 28", "enterActiveState"}));
-}
-
-TEST_F(Floor6Test, LeavingWithoutTheCalendarEarnsTheSecret)
-{
-    setFlags({1, 2});
-    EXPECT_EQ(tap(7), (Strings{"showMessage 17", "showMessage 22", "enterNextStage"}));
-    EXPECT_EQ(achievements, Strings{"secret6"});
-
-    achievements.clear();
-    setFlags({1, 2, 3});
-    EXPECT_EQ(tap(7), (Strings{"showMessage 17", "showMessage 18", "showMessage 19", "showMessage 20", "removeItem 9",
-                               "showMessage 21", "enterNextStage"}));
-    EXPECT_TRUE(achievements.empty());
-}
-
-TEST_F(Floor6Test, TheHintDrawsFromWhatIsStillOpen)
-{
-    struct Case {
-        std::vector<int> flags;
-        std::set<int> choices;
-    };
-    const std::vector<Case> cases = {
-        {{}, {34, 35, 36, 37, 38, 39}},
-        {{3}, {34, 35}},
-        {{1}, {40, 36, 37, 38, 39}},
-        {{1, 3}, {40}},
-    };
-    for (const auto& c : cases) {
-        setFlags(c.flags);
-        EXPECT_EQ(hintChoices([&] { return play([&] { script->launchHint(); }); }, pickAt), c.choices);
-    }
-    setFlags({1, 2, 3});
-    EXPECT_EQ(play([&] { script->launchHint(); }),
-              (Strings{"showBBA", "showMessage 32", "showAdFullScreen", "showMessage 33", "showMessage 41", "showMessage 42",
-                       "showMessage 43", "showMessage 44", "hideBBA", "enterActiveState"}));
-}
 
 class Floor7Test : public FloorScriptFixture<> {
 protected:
@@ -203,41 +112,4 @@ TEST_F(Floor7Test, TheHintDependsOnWhatWasBought)
     EXPECT_EQ(hintChoices([&] { return play([&] { script->launchHint(); }); }, pickAt), (std::set<int>{43, 41}));
     setFlags({2});
     EXPECT_EQ(hintChoices([&] { return play([&] { script->launchHint(); }); }, pickAt), (std::set<int>{43, 40, 42}));
-}
-
-class Floor8Test : public FloorScriptFixture<> {
-protected:
-    void SetUp() override
-    {
-        FloorScriptFixture::SetUp();
-        enterFloor(8);
-    }
-};
-
-TEST_F(Floor8Test, TheFriendComesOutOnceAndLeavingWithoutHimEarnsTheSecret)
-{
-    EXPECT_EQ(tap(6), (Strings{"showMessage 14", "enterNextStage"}));
-    EXPECT_EQ(achievements, Strings{"secret8"});
-
-    const Strings out = tap(2);
-    EXPECT_TRUE(contains(out, "putObject 28"));
-    EXPECT_TRUE(contains(out, "jump 28 60"));
-    EXPECT_TRUE(flagged(1));
-    EXPECT_EQ(tap(2), (Strings{"showMessage 2", "enterActiveState"}));
-    EXPECT_EQ(tap(6), (Strings{"showMessage 11", "enterNextStage"}));
-    EXPECT_EQ(achievements.size(), 1u);
-}
-
-TEST_F(Floor8Test, TheHintPicksByTheDrawsParity)
-{
-    setFlags({1});
-    for (unsigned seed = 1; seed <= 10; ++seed) {
-        engine::Random::seed(seed);
-        const int draw = engine::Random::next();
-        engine::Random::seed(seed);
-        const Strings hint = play([&] { script->launchHint(); });
-        EXPECT_EQ(hint.at(pickAt), draw % 2 == 1 ? "showMessage 20" : "showMessage 19");
-    }
-    setFlags({});
-    EXPECT_EQ(play([&] { script->launchHint(); }).at(pickAt), "showMessage 18");
 }

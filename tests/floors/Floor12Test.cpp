@@ -1,10 +1,10 @@
 // Floor 12: the stone, the trowel and the bridge, the fire, the power-down joke and the exit.
 
-#include "common/FloorScriptFixture.h"
+#include "floors/FloorLoadFixture.h"
 
 #include "events/stages/GameEventStage12.h"
 
-class Floor12Test : public FloorScriptFixture<Kelo::GameEventStage12> {
+class Floor12Test : public FloorLoadFixture<Kelo::GameEventStage12> {
 protected:
     Strings pickInAltar(int branchId)
     {
@@ -15,11 +15,7 @@ protected:
 TEST_F(Floor12Test, LoadRestoresEveryStep)
 {
     const Strings start = {"addGoldTo 200", "addItem 68", "addItem 3"};
-    struct Case {
-        std::vector<int> flags;
-        Strings restored;
-    };
-    const std::vector<Case> cases = {
+    expectLoads(start, {
         {{}, {}},
         {{1}, {"changeObjectFrame 3 2", "changeObjectPassibility 3 true"}},
         {{2}, {"changeObjectFrame 17 2", "addItem 16"}},
@@ -28,14 +24,7 @@ TEST_F(Floor12Test, LoadRestoresEveryStep)
         {{2, 4, 5, 6},
          {"changeObjectFrame 17 2", "addItem 16", "removeItem 16", "addItem 17", "removeItem 17", "removeObject 16",
           "removeObject 64", "removeObject 130", "putObject 152", "putObject 153", "putObject 154", "putObject 2"}},
-    };
-    for (const auto& c : cases) {
-        setFlags(c.flags);
-        Strings expected = start;
-        expected.insert(expected.end(), c.restored.begin(), c.restored.end());
-        expected.push_back("enterActiveState");
-        EXPECT_EQ(play([&] { script->load(); }), expected);
-    }
+    });
 }
 
 TEST_F(Floor12Test, ThePowerDownJokePaysOffTheSecondTime)

@@ -1,6 +1,6 @@
 // Floor 24: the evidence, the diary's lock and naming the thief, with the names kept in memory.
 
-#include "common/FloorScriptFixture.h"
+#include "floors/FloorLoadFixture.h"
 
 #include "events/stages/GameEventStage24.h"
 
@@ -18,7 +18,7 @@ public:
     }
 };
 
-class Floor24Test : public FloorScriptFixture<Kelo::GameEventStage24> {
+class Floor24Test : public FloorLoadFixture<Kelo::GameEventStage24> {
 protected:
     using Floor = Kelo::GameEventStage24;
 
@@ -58,25 +58,14 @@ protected:
 TEST_F(Floor24Test, LoadRestoresTheEvidenceButNotTheCupboard)
 {
     const Strings start = {"addGoldTo 200", "addItem 68", "addItem 31", "addItem 3"};
-    struct Case {
-        std::vector<int> flags;
-        Strings restored;
-    };
-    const std::vector<Case> cases = {
+    expectLoads(start, {
         {{4}, {"addItem 43"}},
         {{1, 2, 4}, {"addItem 43", "addItem 44", "removeItem 43", "addItem 45"}},
         {{1, 2, 3, 4}, {"addItem 43", "addItem 44", "removeItem 43", "addItem 45", "removeItem 44", "removeItem 45",
                         "addItem 46"}},
         {{5, 6}, {"addItem 48", "removeItem 48", "addItem 47"}},
         {{7, 8}, {"changeObjectFrame 3 2", "changeObjectPassibility 3 true", "putObject 2"}},
-    };
-    for (const auto& c : cases) {
-        setFlags(c.flags);
-        Strings expected = start;
-        expected.insert(expected.end(), c.restored.begin(), c.restored.end());
-        expected.push_back("enterActiveState");
-        EXPECT_EQ(play([&] { script->load(); }), expected);
-    }
+    });
 }
 
 TEST_F(Floor24Test, AWrongNameDropsTheHeroToTheFloorBelowAndForgetsTheFloorAtOnce)

@@ -1,10 +1,10 @@
 // Floor 23: the two panel doors, the halves of the emblem, the pedestal and its old writing.
 
-#include "common/FloorScriptFixture.h"
+#include "floors/FloorLoadFixture.h"
 
 #include "events/stages/GameEventStage23.h"
 
-class Floor23Test : public FloorScriptFixture<Kelo::GameEventStage23> {
+class Floor23Test : public FloorLoadFixture<Kelo::GameEventStage23> {
 protected:
     Strings atPedestal(int branchId)
     {
@@ -15,17 +15,13 @@ protected:
 TEST_F(Floor23Test, LoadRestoresTheHalvesTheEmblemAndThePedestal)
 {
     const Strings start = {"addGoldTo 200", "addItem 68", "addItem 31", "addItem 3"};
-    struct Case {
-        std::vector<int> flags;
-        Strings restored;
-    };
     // An opened door is drawn open again before anything else comes back.
     const Strings doors = {"changeObjectFrame 2301 2", "changeObjectFrame 2302 2"};
     const auto opened = [&](Strings rest) {
         rest.insert(rest.begin(), doors.begin(), doors.end());
         return rest;
     };
-    const std::vector<Case> cases = {
+    expectLoads(start, {
         {{}, {}},
         {{2}, {"changeObjectFrame 2302 2"}},
         {{1, 2}, opened({})},
@@ -35,14 +31,7 @@ TEST_F(Floor23Test, LoadRestoresTheHalvesTheEmblemAndThePedestal)
         {{1, 2, 3, 4, 5, 7},
          opened({"addItem 40", "addItem 41", "removeItem 40", "removeItem 41", "addItem 42", "changeObjectFrame 23 5",
                  "removeItem 42", "putObject 2"})},
-    };
-    for (const auto& c : cases) {
-        setFlags(c.flags);
-        Strings expected = start;
-        expected.insert(expected.end(), c.restored.begin(), c.restored.end());
-        expected.push_back("enterActiveState");
-        EXPECT_EQ(play([&] { script->load(); }), expected);
-    }
+    });
 }
 
 TEST_F(Floor23Test, EachDoorOpensItsLockThenGivesItsHalfOnce)

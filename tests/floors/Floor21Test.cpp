@@ -1,20 +1,16 @@
 // Floor 21: the key, the chest, the puzzle box, the bottle and the fountain.
 
-#include "common/FloorScriptFixture.h"
+#include "floors/FloorLoadFixture.h"
 
 #include "events/stages/GameEventStage21.h"
 
-class Floor21Test : public FloorScriptFixture<Kelo::GameEventStage21> {};
+class Floor21Test : public FloorLoadFixture<Kelo::GameEventStage21> {};
 
 TEST_F(Floor21Test, LoadHandsEachItemOnInTheOrderTheStepsHappen)
 {
     const Strings start = {"addGoldTo 200", "addItem 68", "addItem 31", "addItem 3"};
     const std::string idle = "animateObject 85 [1,2] 0.5 0";
-    struct Case {
-        std::vector<int> flags;
-        Strings restored;
-    };
-    const std::vector<Case> cases = {
+    expectLoads(start, {
         {{}, {idle}},
         {{1}, {"addItem 32", idle}},
         {{1, 5}, {"addItem 32", "removeItem 32", "changeObjectFrame 1 2", idle}},
@@ -24,14 +20,7 @@ TEST_F(Floor21Test, LoadHandsEachItemOnInTheOrderTheStepsHappen)
         {{1, 2, 3, 4, 5, 6},
          {"addItem 32", "removeItem 32", "changeObjectFrame 1 2", "addItem 33", "removeItem 33", "addItem 34",
           "removeItem 34", "addItem 35", "removeItem 35", "putObject 2", "animateObject 85 [9,10] 0.5 0"}},
-    };
-    for (const auto& c : cases) {
-        setFlags(c.flags);
-        Strings expected = start;
-        expected.insert(expected.end(), c.restored.begin(), c.restored.end());
-        expected.push_back("enterActiveState");
-        EXPECT_EQ(play([&] { script->load(); }), expected);
-    }
+    });
 }
 
 TEST_F(Floor21Test, TheChestNeedsTheKeyThenGivesThePuzzleBoxOnce)
