@@ -44,12 +44,14 @@ def draw_steps(c, steps, content, where):
         op = s.get("op")
         if op == "text":
             x, y = s["at"]
-            write(c, x, y, s["text"], _text_size(s, w), s.get("color", "ink"), w, s.get("align") == "center")
+            write(c, x, y, s["text"], _text_size(s, w), s.get("color", "ink"), w, s.get("align") == "center",
+                  s.get("decoration", False))
         elif op == "lines":
             x, y = s["at"]
             size = _text_size(s, w)
             for i, line in enumerate(s["text"]):
-                write(c, x, y + i * (size + s.get("gap", 4)), line, size, s.get("color", "ink"), w)
+                write(c, x, y + i * (size + s.get("gap", 4)), line, size, s.get("color", "ink"), w,
+                      decoration=s.get("decoration", False))
         elif op in ("rect", "box", "ellipse"):
             x, y, ww, hh = paintings.box(s, w)
             if op == "box":
@@ -100,8 +102,9 @@ MARK_KANJI = "日月星花鳥雲紋鐘"
 TEXT_COLOURS = ("ink", "white", "black", "grey", "slate", "paper")
 
 
-def write(c, x, y, text, size, colour, where, centred=False):
-    """Text from its top-left corner (or centred on x), with the marks in it drawn as pictures."""
+def write(c, x, y, text, size, colour, where, centred=False, decoration=False):
+    """Text from its top-left corner (or centred on x), with the marks in it drawn as pictures.
+    Decoration is text nobody needs to read (a word on a book spine); the rest must read."""
     marks = [ch in SIGNS or (ch in MARK_KANJI and text.strip() == ch) for ch in text]
     runs, start = [], 0
     for i in range(1, len(text) + 1):
@@ -116,7 +119,7 @@ def write(c, x, y, text, size, colour, where, centred=False):
         if mark:
             symbols.draw(c, piece, left + 1, y, size - 2, fill)
         else:
-            c.text(left, y, piece, size, colour)
+            c.text(left, y, piece, size, colour, decoration=decoration)
         left += width
 
 

@@ -2,7 +2,8 @@
 
 Every problem is reported as "file: entry: reason". The checks cover the
 tables' keys and types, the message text rule, ids, the frames and files
-the tables and name rules imply, tappable areas, gimmick solvability and,
+the tables and name rules imply, the size and contrast of the texts drawn into
+pictures, tappable areas, gimmick solvability and,
 when per-floor lists of script ids are given, the script-to-content links.
 """
 import glob
@@ -15,6 +16,7 @@ from PIL import Image
 
 import fixed_names
 import gimmick_search
+import readability
 
 INT, STR, REAL = "integer", "text", "real"
 RECT = re.compile(r"^\{\{(-?[\d.]+),(-?[\d.]+)\},\{([\d.]+),([\d.]+)\}\}$")
@@ -605,6 +607,7 @@ def validate(root, script_ids=None):
     check_sheets(pack, report)
     check_fixed_names(pack, report)
     check_story(pack, report)
+    readability.check_texts(root, report)
     numbers = sorted(int(m.group(1)) for f in os.listdir(root) if (m := re.fullmatch(r"stage_(\d+)\.plist", f)))
     for n in numbers:
         floor = Floor(n)
