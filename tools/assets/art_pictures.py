@@ -5,7 +5,8 @@ of drawing steps; coordinates are points from the top-left corner, the same
 units the tables use for tappable areas and gimmick positions.
 """
 from content import SourceError
-from pixels import Canvas, font, shade
+from pixels import READABLE_SIZE, Canvas, font, shade
+from sprite_parts import label_ink
 import art_sprites
 import item_closeups
 import paintings
@@ -124,12 +125,12 @@ def write(c, x, y, text, size, colour, where, centred=False, decoration=False):
 
 
 def _plaque(c, cx, y, text, where):
-    """A small brass plate centred on cx, with its words engraved in size 8."""
-    width = int(c.d.textlength(text, font=font(8))) + 12
-    c.box(cx - width // 2, y, width, 13, "yellow")
-    c.pixel(cx - width // 2 + 2, y + 6, "umber")
-    c.pixel(cx + width // 2 - 3, y + 6, "umber")
-    write(c, cx, y + 3, text, 8, "ink", where, centred=True)
+    """A small brass plate centred on cx, with its words engraved in the smallest readable size."""
+    width = int(c.d.textlength(text, font=font(READABLE_SIZE))) + 14
+    c.box(cx - width // 2, y, width, READABLE_SIZE + 5, "yellow")
+    c.pixel(cx - width // 2 + 2, y + READABLE_SIZE // 2 + 2, "umber")
+    c.pixel(cx + width // 2 - 3, y + READABLE_SIZE // 2 + 2, "umber")
+    write(c, cx, y + 3, text, READABLE_SIZE, "ink", where, centred=True)
 
 
 def _hearth(c, x, y, w, h, lit):
@@ -262,15 +263,17 @@ def _part(size, fill, label, lit=False, label_size=16, mark=None):
     c.rect(5, 5 + sunk, 3, 2, fill=shade(cap, 0.6))
     if lit:
         c.rect(4, 4 + sunk, w - 8, h - 8 - sunk, line="white")
+    ink = label_ink(shade(cap, 0.35) if mark else cap)
+    shadow = "ink" if ink == "white" else None
     if mark:
         side = min(w, h) * 4 // 5
         symbols.draw(c, mark, (w - side) // 2, (h - side) // 2 + sunk, side, shade(cap, 0.35))
-        c.text_center(w // 2, h // 2 + sunk + 1, label, label_size, "white", shadow="ink")
+        c.text_center(w // 2, h // 2 + sunk + 1, label, label_size, ink, shadow=shadow)
     elif label and symbols.name_of(label) and len(label) == 1:
         side = min(w, h) * 3 // 5
         symbols.draw(c, label, (w - side) // 2, (h - side) // 2 + sunk, side, "white")
     elif label:
-        c.text_center(w // 2, h // 2 + sunk, label, label_size, "white", shadow="ink")
+        c.text_center(w // 2, h // 2 + sunk, label, label_size, ink, shadow=shadow)
     else:
         c.ellipse(w // 4, h // 5 + sunk, w // 3, h // 4, fill=shade(cap, 0.35))
     return c

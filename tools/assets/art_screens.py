@@ -8,6 +8,7 @@ from content import SourceError
 import math
 
 from pixels import Canvas, shade, rng
+from sprite_parts import label_ink
 import art_sprites
 import symbols
 
@@ -17,16 +18,20 @@ def button(spec, pressed):
     fill = spec.get("fill", "blue")
     c = Canvas(w, h)
     top = 2 if pressed else 0
+    ink = label_ink(fill)
+    # Pressed, the face darkens; less under dark writing, which must still stand out from it.
+    face = shade(fill, -0.25 if ink == "white" else -0.12) if pressed else fill
     if not pressed:
         c.rect(1, 2, w - 1, h - 2, fill="ink")
-    c.box(0, top, w - 1, h - 2, shade(fill, -0.25) if pressed else fill)
+    c.box(0, top, w - 1, h - 2, face)
     if spec.get("icon"):
         # A sign instead of a word: what the button does, drawn, not spelt.
         size = min(w, h) * 5 // 8
         symbols.draw(c, spec["icon"], (w - 1 - size) // 2, top + (h - 2 - size) // 2, size)
     elif spec.get("label"):
         size = spec.get("label_size", 16)
-        c.text_center((w - 1) // 2, top + (h - 2) // 2, spec["label"], size, "white", shadow="ink")
+        c.text_center((w - 1) // 2, top + (h - 2) // 2, spec["label"], size, ink,
+                      shadow="ink" if ink == "white" else None)
     return c
 
 
@@ -88,7 +93,7 @@ def _dungeon(spec, c):
 def _logo(spec, c):
     title = spec.get("title", "")
     c.text_center(c.w // 2 + 2, 40, title, 32, "ink")
-    c.text_center(c.w // 2, 38, title, 32, "yellow", shadow="orange")
+    c.text_center(c.w // 2, 38, title, 32, "yellow", shadow="ink")
     if spec.get("subtitle"):
         c.box(c.w // 2 - 100, 72, 200, 24, "red")
         c.text_center(c.w // 2, 84, spec["subtitle"], 16, "white", shadow="ink")
@@ -101,14 +106,15 @@ def _hero():
 
 
 def _icon(spec, c):
-    """A promoted app's icon: its mark on a coloured tile with a short label under it."""
+    """A promoted app's icon: its mark on a coloured tile with a short label under it. The mark
+    tells what the icon is; the label is the tile's small print."""
     c.box(0, 0, c.w, c.h, spec.get("fill", "teal"))
     c.rect(2, 2, c.w - 4, c.h - 4, line=shade(spec.get("fill", "teal"), 0.35))
     label = 10 if spec.get("label") else 0
     mark = min(c.w - 12, c.h - label - 6)
     symbols.draw(c, spec.get("mark", "star"), (c.w - mark) // 2, 4, mark)
     if label:
-        c.text_center(c.w // 2, c.h - 7, spec["label"], 8, "white", shadow="ink")
+        c.text_center(c.w // 2, c.h - 7, spec["label"], 8, "white", shadow="ink", decoration=True)
 
 
 def _splash(spec, c):
@@ -126,9 +132,9 @@ def _splash(spec, c):
     c.line([(cx - 36, cy + 22), (cx, cy + 32), (cx + 36, cy + 22)], "ink", 2)
     for side in (-1, 1):
         c.ellipse(cx + side * 44 - 8, cy + 12, 16, 10, fill="pink")
-    c.text_center(cx, cy + 96, spec.get("title", ""), 24, "green")
+    c.text_center(cx, cy + 96, spec.get("title", ""), 24, "teal")
     if spec.get("subtitle"):
-        c.text_center(cx, cy + 126, spec["subtitle"], 8, "grey")
+        c.text_center(cx, cy + 126, spec["subtitle"], 16, "slate")
 
 
 def _page(spec, c):
@@ -136,7 +142,7 @@ def _page(spec, c):
     c.box(0, 0, c.w, c.h, spec.get("fill", "paper"))
     c.rect(3, 3, c.w - 6, c.h - 6, line="tan")
     if spec.get("heading"):
-        c.text_center(c.w // 2, 18, spec["heading"], 16, "red")
+        c.text_center(c.w // 2, 18, spec["heading"], 16, "crimson")
     y = 40 if spec.get("heading") else 14
     for step in spec.get("show", []):
         x, sy = step["at"]
@@ -145,7 +151,7 @@ def _page(spec, c):
                     else art_sprites.thing_frame({"look": step.get("look", "chest")}, 1, "page"), x, sy)
         if step.get("tap"):
             c.polygon([(x + 12, sy + 34), (x + 20, sy + 34), (x + 16, sy + 28)], fill="red", line="ink")
-    size = spec.get("text_size", 8)
+    size = spec.get("text_size", 16)
     for i, line in enumerate(spec.get("lines", [])):
         c.text(14, spec.get("text_top", y) + i * (size + 6), line, size, "ink")
 

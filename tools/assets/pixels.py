@@ -22,6 +22,7 @@ PALETTE = {
     "night": (41, 54, 111, 255),
     "plum": (93, 39, 93, 255),
     "red": (177, 62, 83, 255),
+    "crimson": (140, 36, 60, 255),  # red writing on paper, where red itself is too faint
     "orange": (239, 125, 87, 255),
     "yellow": (255, 205, 117, 255),
     "lime": (167, 240, 112, 255),
