@@ -459,7 +459,7 @@ def dial_case(c, p):
     dials without."""
     metal = p.get("fill", "slate")
     names = _lines(p) or ["", "", ""]
-    col = max([c.text_size(n, 16)[0] for n in names] + [28]) + 12
+    col = max([c.text_size(n, 16)[0] for n in names] + [28]) + 4
     w, h = col * len(names) + 12, 96
     x, y = (c.w - w) // 2, c.h - h
     c.box(x, y, w, 14, shade(metal, 0.15))
