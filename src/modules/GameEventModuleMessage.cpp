@@ -35,6 +35,26 @@ GameEventModuleMessage* GameEventModuleMessage::create()
     return engine::createAutoreleased<GameEventModuleMessage>();
 }
 
+engine::Sprite* GameEventModuleMessage::windowPicture()
+{
+    engine::Sprite* window = engine::Sprite::create("event_message_bg.png");
+    window->setAnchorPoint(engine::Vec2(0.5f, 0));
+    window->setPosition(engine::Director::getInstance()->getVisibleSize().width * 0.5f, 50);
+    return window;
+}
+
+engine::Label* GameEventModuleMessage::characterLabel(const engine::Node* window, const std::string& character, int line,
+                                                      int column)
+{
+    const engine::Size size = window->getContentSize();
+    const float left = window->getPositionX() - size.width * 0.5f + windowInset;
+    const float top = window->getPositionY() + size.height - windowInset - line * characterPitch;
+    engine::Label* label = engine::Label::createWithTTF(character, StageLayout::fontFile, fontSize);
+    label->setAnchorPoint(engine::Vec2(0, 1));
+    label->setPosition(left + column * characterPitch, top);
+    return label;
+}
+
 bool GameEventModuleMessage::init()
 {
     if (!GameEventModuleAbstract::init()) {
@@ -42,9 +62,7 @@ bool GameEventModuleMessage::init()
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
-    engine::Sprite* bg = engine::Sprite::create("event_message_bg.png");
-    bg->setAnchorPoint(engine::Vec2(0.5f, 0));
-    bg->setPosition(visible.width * 0.5f, 50);
+    engine::Sprite* bg = windowPicture();
     addChild(bg, 200, tagBg);
 
     engine::Sprite* prompt = engine::Sprite::create("shared_prompt_arrow.png");
@@ -98,6 +116,7 @@ void GameEventModuleMessage::showSave()
 void GameEventModuleMessage::open(int floor, int id, const std::vector<std::string>& lines, const std::string& source)
 {
     messageId = id;
+    lastLines = lines;
     isTyping = true;
     setVisible(true);
     getChildByTag(tagPrompt)->setVisible(false);
@@ -139,15 +158,9 @@ void GameEventModuleMessage::open(int floor, int id, const std::vector<std::stri
 void GameEventModuleMessage::showLine(const std::string& line, int* characterCounter, int* lineIndex, int lineCount)
 {
     const engine::Node* bg = getChildByTag(tagBg);
-    const engine::Size bgSize = bg->getContentSize();
-    const float left = bg->getPositionX() - bgSize.width * 0.5f + windowInset;
-    const float top = bg->getPositionY() + bgSize.height - windowInset - *lineIndex * characterPitch;
-
     const std::vector<std::string> characters = MessageText::charactersOf(line);
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        engine::Label* label = engine::Label::createWithTTF(characters[i], StageLayout::fontFile, fontSize);
-        label->setAnchorPoint(engine::Vec2(0, 1));
-        label->setPosition(left + i * characterPitch, top);
+        engine::Label* label = characterLabel(bg, characters[i], *lineIndex, static_cast<int>(i));
         label->setOpacity(0);
         labels.push_back(label);
         addChild(label, labelZ + *characterCounter);

@@ -148,14 +148,25 @@ void Stage::showAccessibleImage(int imageId)
 
 void Stage::showConfirm(int confirmId)
 {
-    openOr<Kelo::GameEventModuleConfirm>(module(tagConfirm), this,
-        [&](auto* m) { m->show(static_cast<int>(stage), confirmId); });
+    openOr<Kelo::GameEventModuleConfirm>(module(tagConfirm), this, [&](auto* m) {
+        m->askingLines = askingMessageLines();
+        m->show(static_cast<int>(stage), confirmId);
+    });
 }
 
 void Stage::showSaveConfirm()
 {
-    openOr<Kelo::GameEventModuleConfirm>(module(tagConfirm), this,
-        [](auto* m) { m->showSave(); });
+    openOr<Kelo::GameEventModuleConfirm>(module(tagConfirm), this, [&](auto* m) {
+        m->askingLines = askingMessageLines();
+        m->showSave();
+    });
+}
+
+std::vector<std::string> Stage::askingMessageLines() const
+{
+    // Every question is asked by the message shown just before it.
+    auto* message = dynamic_cast<Kelo::GameEventModuleMessage*>(module(tagMessage));
+    return message ? message->lastLines : std::vector<std::string>{};
 }
 
 void Stage::showGimicButtonOrder(int gimicId)

@@ -178,6 +178,26 @@ TEST_F(ConfirmTest, SaveQuestionNeedsNoTable)
     EXPECT_EQ(script.reports, (Reports{"next", "title"})) << "closed first, then the title";
 }
 
+TEST_F(ConfirmTest, TheAskingMessageStaysReadableWhileTheQuestionIsOpen)
+{
+    question->askingLines = {"とびらを", "あけますか？"};
+    question->show(1, 1);
+    step();
+    engine::Node* asking = question->getChildByTag(GameEventModuleConfirm::tagAsking);
+    ASSERT_NE(asking, nullptr);
+    std::string shown;
+    for (engine::Node* child : asking->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child))
+            shown += label->getString();
+    EXPECT_EQ(shown, "とびらをあけますか？");
+    EXPECT_EQ(question->confirm.confirmId, 1) << "the question itself is unchanged";
+
+    question->askingLines.clear();
+    question->showSave();
+    EXPECT_EQ(question->getChildByTag(GameEventModuleConfirm::tagAsking), nullptr)
+        << "no old lines under a question no message asked";
+}
+
 TEST_F(ConfirmTest, MissingQuestionLetsTheQueueGoOnAtOnce)
 {
     question->show(1, 99);
