@@ -66,6 +66,22 @@ def _strip(spec, c):
     c.rect(0, c.h - 1, c.w, 1, fill="slate")
 
 
+def _item_strip(spec, c):
+    """The item strip's ground: a light shelf in a dark frame, so that items at half opacity
+    still show their colours and outlines, as items waiting to be picked."""
+    c.box(0, 0, c.w, c.h, "slate")
+    c.rect(2, 2, c.w - 4, c.h - 4, fill=spec.get("fill", "silver"), line="ink")
+    c.rect(3, c.h - 5, c.w - 6, 2, fill=shade(spec.get("fill", "silver"), -0.15))
+
+
+def _selection(spec, c):
+    """The frame round the selected item: a bright ring with dark edges, the inside clear."""
+    c.rect(0, 0, c.w, c.h, line="ink")
+    c.rect(1, 1, c.w - 2, c.h - 2, line=spec.get("fill", "yellow"))
+    c.rect(2, 2, c.w - 4, c.h - 4, line=spec.get("fill", "yellow"))
+    c.rect(3, 3, c.w - 6, c.h - 6, line="ink")
+
+
 def _arrow(spec, c):
     c.polygon([(0, 0), (c.w - 1, 0), ((c.w - 1) // 2, c.h - 1)], fill=spec.get("fill", "white"), line="ink")
 
@@ -455,7 +471,7 @@ def _tower_bg(spec, c):
         c.pixel(x, r(c.h), "white")
 
 
-RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "dungeon": _dungeon,
+RECIPES = {"window": _window, "strip": _strip, "item_strip": _item_strip, "selection": _selection, "arrow": _arrow, "dot": _dot, "dungeon": _dungeon,
            "logo": _logo, "icon": _icon, "page": _page, "text_page": _text_page, "stairs": _stairs_frame,
            "field": _field, "statue": _statue, "monster": _monster, "fake": _fake, "hole": _hole,
            "eyes": _eyes, "whac_floor": _whac_floor, "sky": _sky, "layer": _layer, "dragon": _dragon,
