@@ -82,6 +82,11 @@ def _selection(spec, c):
     c.rect(3, 3, c.w - 6, c.h - 6, line="ink")
 
 
+def _here(spec, c):
+    """The hero standing where the player is (beside a floor of the tower)."""
+    c.paste(art_sprites.person_frame(_hero(), spec.get("facing", 1), 1), (c.w - 32) // 2, (c.h - 32) // 2)
+
+
 def _arrow(spec, c):
     c.polygon([(0, 0), (c.w - 1, 0), ((c.w - 1) // 2, c.h - 1)], fill=spec.get("fill", "white"), line="ink")
 
@@ -471,7 +476,7 @@ def _tower_bg(spec, c):
         c.pixel(x, r(c.h), "white")
 
 
-RECIPES = {"window": _window, "strip": _strip, "item_strip": _item_strip, "selection": _selection, "arrow": _arrow, "dot": _dot, "dungeon": _dungeon,
+RECIPES = {"window": _window, "strip": _strip, "item_strip": _item_strip, "selection": _selection, "here": _here, "arrow": _arrow, "dot": _dot, "dungeon": _dungeon,
            "logo": _logo, "icon": _icon, "page": _page, "text_page": _text_page, "stairs": _stairs_frame,
            "field": _field, "statue": _statue, "monster": _monster, "fake": _fake, "hole": _hole,
            "eyes": _eyes, "whac_floor": _whac_floor, "sky": _sky, "layer": _layer, "dragon": _dragon,

@@ -25,7 +25,7 @@ PICTURES = [
     "stage_bg", "stageheader_bg", "stage_itemlist_bg", "stage_itemlist_selection",
     "event_message_bg", "event_confirm_bg", "event_shop_bg", "event_ad_bg",
     "instruction_bg", "instruction_page_1", "instruction_page_2",
-    "floor_select_bg", "floor_select_bg_top",
+    "floor_select_bg", "floor_select_bg_top", "floor_select_bar", "floor_select_here",
     "interval_stares_1", "interval_stares_2", "interval_stares_3",
     "gameover_bg", "after_credit_review_bg", "prologue_bg",
     "boss_intro_bg", "boss_intro_statue_left", "boss_intro_statue_right", "boss_intro_fake_1",
