@@ -79,7 +79,7 @@ void FloorSelect::initDisplay()
     bar->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     bar->setPosition(W / 2, barTop);
     addChild(bar, 700);
-    Kelo::SceneMenu::place(backButton, engine::Vec2(0.0f, 1.0f), 8.0f, barTop - 4.0f);
+    Kelo::SceneMenu::place(backButton, engine::Vec2(0.0f, 1.0f), Kelo::SceneMenu::edgeMargin, barTop - 4.0f);
     addChild(Kelo::SceneMenu::fullScreen({backButton}), 800);
 
     engine::Layer* scroll = engine::Layer::create();
