@@ -8,6 +8,8 @@ namespace Kelo {
 class StageLayout {
 public:
     static constexpr const char* fontFile = "fonts/MisakiGothic.ttf";   // every caption and message
+    // The credits' Latin names: Misaki's four-dot-wide capitals cannot tell M, N, W and K apart.
+    static constexpr const char* latinFontFile = "fonts/DotGothic16.ttf";
 
     static engine::Size visibleSize() { return engine::Director::getInstance()->getVisibleSize(); }
 

@@ -296,8 +296,10 @@ def _sky(spec, c):
     top = ["night", "plum", "slate", "blue"][v % 4]
     c.rect(0, 0, c.w, c.h, fill=top)
     r = rng(v + 3)
-    for _ in range(40):
-        c.pixel(r(c.w), r(c.h // 2), "white")
+    # `stars_left_of` keeps the stars out of a column where text rolls over the sky.
+    starry = spec.get("stars_left_of", c.w)
+    for _ in range(40 * starry // c.w):
+        c.pixel(r(starry), r(c.h // 2), "white")
     ground = spec.get("ground", 0)
     if ground:
         c.rect(0, c.h - ground, c.w, ground, fill=spec.get("ground_fill", "green"))

@@ -56,7 +56,7 @@ STORY_ITEMS = [68]
 TEXTS = ["interval_message.plist", "message_31.plist", "whacamole_lines.plist", "scheme.plist",
          "object_images.plist", "item_images.plist"]
 
-FONTS = ["fonts/MisakiGothic.ttf"]
+FONTS = ["fonts/MisakiGothic.ttf", "fonts/DotGothic16.ttf"]
 
 MUSIC = ["bgm_0", "bgm_10_1", "bgm_20_11", "bgm_29", "bgm_30_21", "bgm_after_boss", "bgm_boss",
          "bgm_epilogue_1", "bgm_epilogue_2", "bgm_prologue", "bgm_review", "bgm_shop_item",
