@@ -3,7 +3,10 @@
 #include "data/ModelShop.h"
 #include "engine/Menu.h"
 #include "events/GameEventModuleDelegate.h"
+#include "engine/Label.h"
 #include "modules/OverlayParts.h"
+#include "modules/ShopLineItem.h"
+#include "stage/StageLayout.h"
 
 namespace Kelo {
 
@@ -13,6 +16,7 @@ const char* const shownKey = "shown";
 constexpr float inset = 8;
 constexpr float lineSpacing = 1.5f;            // lines are this many font sizes apart
 constexpr int cancelSizeWithoutOptions = 22;
+const char* const cursorMark = "▶";
 
 } // namespace
 
@@ -31,6 +35,10 @@ bool GameEventModuleShop::init()
     bg->setAnchorPoint(engine::Vec2(0.5f, 1));
     addChild(bg, 200, tagBg);
     addMenu(500, tagMenu);
+    engine::Label* cursor = engine::Label::createWithTTF(cursorMark, StageLayout::fontFile, 16.0f);
+    cursor->setAnchorPoint(engine::Vec2(1, 1));
+    cursor->setVisible(false);
+    addChild(cursor, 600, tagCursor);
     setVisible(false);
     isOpen = false;
     return true;
@@ -50,15 +58,21 @@ void GameEventModuleShop::show(int floor, int id)
     const float top = bg->getPositionY();
 
     int cancelSize = cancelSizeWithoutOptions;
+    getChildByTag(tagCursor)->setVisible(false);
     const auto selected = [this](engine::Ref* sender) { onItemSelected(sender); };
+    const auto pressed = [this, left](ShopLineItem* item, bool onIt) { markLine(item, left, onIt); };
+    auto caption = [&](const std::string& text, float size) {
+        return engine::createAutoreleased<ShopLineItem>(
+            engine::Label::createWithTTF(text, StageLayout::fontFile, size), selected, pressed);
+    };
     for (std::size_t i = 0; i < shop.options.size(); ++i) {
         const ShopOptionStruct& option = shop.options[i];
         const float size = static_cast<float>(option.size);
         const float y = top - inset - static_cast<float>(i) * size * lineSpacing;
-        engine::MenuItem* goods = OverlayParts::textButton(option.label, size, selected);
+        engine::MenuItem* goods = caption(option.label, size);
         goods->setAnchorPoint(engine::Vec2(0, 1));
-        goods->setPosition(left + inset, y);
-        engine::MenuItem* price = OverlayParts::textButton(option.price, size, selected);
+        goods->setPosition(left + inset + static_cast<float>(cursorRoom), y);
+        engine::MenuItem* price = caption(option.price, size);
         price->setAnchorPoint(engine::Vec2(1, 1));
         price->setPosition(right - inset, y);
         menu()->addChild(goods, 0, tagOptionStartFrom + option.optionId);
@@ -73,6 +87,13 @@ void GameEventModuleShop::show(int floor, int id)
 
     announceOpened("Shop", id);
     scheduleOnce([this](float dt) { shown(dt); }, OverlayParts::openDelay, shownKey);
+}
+
+void GameEventModuleShop::markLine(const engine::Node* caption, float left, bool onIt)
+{
+    engine::Node* cursor = getChildByTag(tagCursor);
+    cursor->setVisible(onIt);
+    cursor->setPosition(left + inset + static_cast<float>(cursorRoom), caption->getPositionY());
 }
 
 void GameEventModuleShop::shown(float)

@@ -1,6 +1,7 @@
 #pragma once
 // A shop box under the header from the floor's table: one line per option with the
 // goods on the left and the price on the right, and "やめる" in the bottom-left corner.
+// While a finger is on a line, a mark before it shows what a tap there would buy.
 // The shop handles no gold: each option's branch event does.
 
 #include "data/ShopStruct.h"
@@ -15,6 +16,8 @@ public:
     static constexpr int tagBg = 1;
     static constexpr int tagMenu = 2;
     static constexpr int tagOptionStartFrom = 100;    // + optionId, on both captions of a line
+    static constexpr int tagCursor = 3;               // the mark before the line under the finger
+    static constexpr int cursorRoom = 16;             // points the goods stand right of the box's inset, after the mark
     static engine::Vec2 bgPosition;                   // where the box hangs from its top centre; set by the stage
 
     static GameEventModuleShop* create();
@@ -29,6 +32,9 @@ public:
     void onCancelSelected(engine::Ref* sender);       // "やめる": closes the shop, then its cancel branch if it has one
     void dismiss(engine::Ref* sender);                // closes the shop and moves the queue on
     void shown(float dt);                             // the open delay has passed: the lines take taps
+
+private:
+    void markLine(const engine::Node* caption, float left, bool onIt);
 };
 
 } // namespace Kelo

@@ -19,9 +19,12 @@
 #include "modules/GameEventModuleSimpleImage.h"
 #include "modules/GameEventModuleWait.h"
 #include "platform/OSHandler.h"
+#include "stage/Atlas.h"
 #include "stage/Instruction.h"
 #include "stage/StageHeader.h"
 #include "stage/StageItemList.h"
+
+#include <cmath>
 
 using Kelo::GameEventModuleAbstract;
 
@@ -195,8 +198,23 @@ void Stage::showGimicPazzleTile(int gimicId, std::vector<int> pieceIds)
 
 void Stage::showShop(int shopId)
 {
-    openOr<Kelo::GameEventModuleShop>(module(tagShop), this,
-        [&](auto* m) { m->show(static_cast<int>(stage), shopId); });
+    openOr<Kelo::GameEventModuleShop>(module(tagShop), this, [&](auto* m) {
+        Kelo::GameEventModuleShop::bgPosition =
+            shopPosition(m->getChildByTag(Kelo::GameEventModuleShop::tagBg)->getContentSize().height);
+        m->show(static_cast<int>(stage), shopId);
+    });
+}
+
+// The shop hangs under the band above the field, unless it would hide the hero or the one he
+// talks to (a row above him); then it stands on the field's bottom edge instead.
+engine::Vec2 Stage::shopPosition(float height)
+{
+    const engine::Vec2 top = overlayPicturePosition();
+    const float cell = Kelo::Atlas::cellPoints;
+    const int rowsHidden = static_cast<int>(std::ceil(height / cell));
+    if (static_cast<int>(getHeroStruct().address.y) - 1 >= rowsHidden)
+        return top;
+    return engine::Vec2(top.x, top.y - static_cast<float>(Kelo::Atlas::rows) * cell + height);
 }
 
 void Stage::showAdFullScreen()

@@ -58,7 +58,7 @@ TEST_F(ShopTest, ThreeOptionsAtSixteenStandOneAndAHalfSizesApartWithPricesOnTheR
         const engine::MenuItemLabel* goods = items[static_cast<std::size_t>(line * 2)];
         const engine::MenuItemLabel* price = items[static_cast<std::size_t>(line * 2 + 1)];
         const float top = pictureTop - 8 - line * 24.0f;
-        EXPECT_FLOAT_EQ(goods->getBoundingBox().getMinX(), 68);
+        EXPECT_FLOAT_EQ(goods->getBoundingBox().getMinX(), 84) << "after the room for the mark";
         EXPECT_FLOAT_EQ(goods->getBoundingBox().getMaxY(), top);
         EXPECT_FLOAT_EQ(price->getBoundingBox().getMaxX(), 252);
         EXPECT_FLOAT_EQ(price->getBoundingBox().getMaxY(), top);
@@ -72,6 +72,27 @@ TEST_F(ShopTest, ThreeOptionsAtSixteenStandOneAndAHalfSizesApartWithPricesOnTheR
     EXPECT_FLOAT_EQ(fontSize(cancel), 16);
     EXPECT_FLOAT_EQ(cancel->getBoundingBox().getMinX(), 68);
     EXPECT_FLOAT_EQ(cancel->getBoundingBox().getMinY(), 288);
+}
+
+TEST_F(ShopTest, AMarkStandsBeforeTheLineUnderTheFinger)
+{
+    shop->show(1, 1);
+    const std::vector<engine::MenuItemLabel*> items = buttons();
+    engine::Node* mark = shop->getChildByTag(GameEventModuleShop::tagCursor);
+    EXPECT_FALSE(mark->isVisible()) << "no finger, no mark";
+    for (std::size_t line : {2u, 0u}) {
+        SCOPED_TRACE(line);
+        engine::MenuItemLabel* price = items[line * 2 + 1];
+        price->selected();
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_FLOAT_EQ(mark->getPositionY(), price->getPositionY()) << "on the price's line too";
+        EXPECT_LE(mark->getBoundingBox().getMaxX(), items[line * 2]->getBoundingBox().getMinX()) << "before the goods";
+        price->unselected();
+        EXPECT_FALSE(mark->isVisible());
+    }
+    items[0]->selected();
+    shop->show(1, 1);
+    EXPECT_FALSE(mark->isVisible()) << "a reopened shop starts unmarked";
 }
 
 TEST_F(ShopTest, ShopWithoutOptionsOrMissingShowsOnlyCancelAtTwentyTwo)

@@ -424,13 +424,15 @@ def check_overlays(pack, floor, report):
 
 SHOP_BOX = "event_shop_bg.png"
 SHOP_INSET = 8  # points the shop keeps between its box's edges and the goods and prices
+# Points left of the goods for the mark on the line under the finger.
+SHOP_CURSOR_ROOM, = _game_constants("modules/GameEventModuleShop.h", "cursorRoom")
 
 
 def _check_shop_line(pack, name, shop, option, report):
     """Goods on the left and price on the right of one line must keep a character's gap."""
     if not pack.exists(SHOP_BOX):
         return
-    width = pack.picture_size(SHOP_BOX)[0] - 2 * SHOP_INSET
+    width = pack.picture_size(SHOP_BOX)[0] - 2 * SHOP_INSET - SHOP_CURSOR_ROOM
     needed = (len(option["label"]) + len(option["price"]) + 1) * option["size"]
     if needed > width:
         report.add(name, f"shop {shop} option {option['optionId']}",
