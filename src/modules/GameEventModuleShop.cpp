@@ -36,7 +36,7 @@ bool GameEventModuleShop::init()
     addChild(bg, 200, tagBg);
     addMenu(500, tagMenu);
     engine::Label* cursor = engine::Label::createWithTTF(cursorMark, StageLayout::fontFile, 16.0f);
-    cursor->setAnchorPoint(engine::Vec2(1, 1));
+    cursor->setAnchorPoint(engine::Vec2(1, 0.5f));
     cursor->setVisible(false);
     addChild(cursor, 600, tagCursor);
     setVisible(false);
@@ -61,19 +61,19 @@ void GameEventModuleShop::show(int floor, int id)
     getChildByTag(tagCursor)->setVisible(false);
     const auto selected = [this](engine::Ref* sender) { onItemSelected(sender); };
     const auto pressed = [this, left](ShopLineItem* item, bool onIt) { markLine(item, left, onIt); };
-    auto caption = [&](const std::string& text, float size) {
-        return engine::createAutoreleased<ShopLineItem>(
-            engine::Label::createWithTTF(text, StageLayout::fontFile, size), selected, pressed);
+    auto caption = [&](const std::string& text, const char* font, float size) {
+        return engine::createAutoreleased<ShopLineItem>(engine::Label::createWithTTF(text, font, size), selected, pressed);
     };
     for (std::size_t i = 0; i < shop.options.size(); ++i) {
         const ShopOptionStruct& option = shop.options[i];
         const float size = static_cast<float>(option.size);
-        const float y = top - inset - static_cast<float>(i) * size * lineSpacing;
-        engine::MenuItem* goods = caption(option.label, size);
-        goods->setAnchorPoint(engine::Vec2(0, 1));
+        // Goods and price centred on the line's middle: their two fonts stand differently in their boxes.
+        const float y = top - inset - static_cast<float>(i) * size * lineSpacing - size * 0.5f;
+        engine::MenuItem* goods = caption(option.label, StageLayout::fontFile, size);
+        goods->setAnchorPoint(engine::Vec2(0, 0.5f));
         goods->setPosition(left + inset + static_cast<float>(cursorRoom), y);
-        engine::MenuItem* price = caption(option.price, size);
-        price->setAnchorPoint(engine::Vec2(1, 1));
+        engine::MenuItem* price = caption(option.price, StageLayout::clearFontFile, size);   // the game's numerals
+        price->setAnchorPoint(engine::Vec2(1, 0.5f));
         price->setPosition(right - inset, y);
         menu()->addChild(goods, 0, tagOptionStartFrom + option.optionId);
         menu()->addChild(price, 0, tagOptionStartFrom + option.optionId);

@@ -233,7 +233,7 @@ void Credit::onEnterTransitionDidFinish()
 float Credit::createTitleLabel(engine::Node* layer, const std::string& text, float y)
 {
     y -= titleStep;
-    engine::Label* label = engine::Label::createWithTTF(text, StageLayout::latinFontFile, titleSize);
+    engine::Label* label = engine::Label::createWithTTF(text, StageLayout::clearFontFile, titleSize);
     label->setTextColor(engine::Color4B::WHITE);
     label->setAnchorPoint(Vec2(1.0f, 0.5f));
     label->setPosition(0.0f, y);
@@ -244,7 +244,7 @@ float Credit::createTitleLabel(engine::Node* layer, const std::string& text, flo
 float Credit::createNameLabel(engine::Node* layer, const std::string& text, float y)
 {
     y -= nameStep;
-    engine::Label* label = engine::Label::createWithTTF(text, StageLayout::latinFontFile, nameSize);
+    engine::Label* label = engine::Label::createWithTTF(text, StageLayout::clearFontFile, nameSize);
     label->setTextColor(engine::Color4B::WHITE);
     label->setAnchorPoint(Vec2(1.0f, 0.5f));
     label->setPosition(0.0f, y);

@@ -90,7 +90,7 @@ bool StageHeader::init()
     buttons->setContentSize(visible);
     buttons->setPosition(0.0f, 0.0f);
 
-    engine::Label* gold = engine::Label::createWithTTF(goldText(0), StageLayout::fontFile, 18.0f);
+    engine::Label* gold = engine::Label::createWithTTF(goldText(0), StageLayout::clearFontFile, 16.0f);
     gold->setAnchorPoint(engine::Vec2(1.0f, 1.0f));
     gold->setPosition(hint->getPositionX() - hint->getContentSize().width - 8.0f, hint->getPositionY() - 4.0f);
 

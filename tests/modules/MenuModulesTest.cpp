@@ -61,7 +61,7 @@ TEST_F(ShopTest, ThreeOptionsAtSixteenStandOneAndAHalfSizesApartWithPricesOnTheR
         EXPECT_FLOAT_EQ(goods->getBoundingBox().getMinX(), 84) << "after the room for the mark";
         EXPECT_FLOAT_EQ(goods->getBoundingBox().getMaxY(), top);
         EXPECT_FLOAT_EQ(price->getBoundingBox().getMaxX(), 252);
-        EXPECT_FLOAT_EQ(price->getBoundingBox().getMaxY(), top);
+        EXPECT_FLOAT_EQ(price->getBoundingBox().getMidY(), goods->getBoundingBox().getMidY()) << "on one line";
         EXPECT_EQ(goods->getTag(), 101 + line);
         EXPECT_EQ(price->getTag(), 101 + line);
         EXPECT_FLOAT_EQ(fontSize(goods), 16);
