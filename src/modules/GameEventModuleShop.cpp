@@ -31,9 +31,11 @@ bool GameEventModuleShop::init()
 {
     if (!GameEventModuleMenuAbstract::init())
         return false;
-    engine::Sprite* bg = OverlayParts::picture("event_shop_bg.png");
-    bg->setAnchorPoint(engine::Vec2(0.5f, 1));
-    addChild(bg, 200, tagBg);
+    for (const auto& [file, tag] : {std::pair<const char*, int>{"event_shop_bg.png", tagBg}, {"event_shop_bg_tall.png", tagBgTall}}) {
+        engine::Sprite* bg = OverlayParts::picture(file);
+        bg->setAnchorPoint(engine::Vec2(0.5f, 1));
+        addChild(bg, 200, tag);
+    }
     addMenu(500, tagMenu);
     engine::Label* cursor = engine::Label::createWithTTF(cursorMark, StageLayout::fontFile, 16.0f);
     cursor->setAnchorPoint(engine::Vec2(1, 0.5f));
@@ -44,14 +46,22 @@ bool GameEventModuleShop::init()
     return true;
 }
 
-void GameEventModuleShop::show(int floor, int id)
+void GameEventModuleShop::show(int floor, int id, const Placement& place)
 {
     shopId = id;
     shop = ModelShop::find(floor, id);
     menu()->removeAllChildren();
 
-    engine::Node* bg = getChildByTag(tagBg);
-    bg->setPosition(bgPosition);
+    // The tall box when the lines and "やめる" under them need more room than the usual one has.
+    float needed = 2 * inset + static_cast<float>(shop.options.empty() ? cancelSizeWithoutOptions : shop.options.back().size);
+    for (const ShopOptionStruct& option : shop.options)
+        needed += static_cast<float>(option.size) * lineSpacing;
+    engine::Node* usual = getChildByTag(tagBg);
+    const bool tall = needed > usual->getContentSize().height;
+    usual->setVisible(!tall);
+    getChildByTag(tagBgTall)->setVisible(tall);
+    engine::Node* bg = getChildByTag(tall ? tagBgTall : tagBg);
+    bg->setPosition(place ? place(bg->getContentSize().height) : bgPosition);
     const engine::Size box = bg->getContentSize();
     const float left = bg->getPositionX() - box.width * 0.5f;
     const float right = bg->getPositionX() + box.width * 0.5f;

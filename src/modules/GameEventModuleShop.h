@@ -7,6 +7,8 @@
 #include "data/ShopStruct.h"
 #include "modules/GameEventModuleMenuAbstract.h"
 
+#include <functional>
+
 namespace Kelo {
 
 class GameEventModuleDelegate;
@@ -14,6 +16,7 @@ class GameEventModuleDelegate;
 class GameEventModuleShop : public GameEventModuleMenuAbstract {
 public:
     static constexpr int tagBg = 1;
+    static constexpr int tagBgTall = 4;               // the box for shops with more lines than tagBg holds
     static constexpr int tagMenu = 2;
     static constexpr int tagOptionStartFrom = 100;    // + optionId, on both captions of a line
     static constexpr int tagCursor = 3;               // the mark before the line under the finger
@@ -27,7 +30,10 @@ public:
     ShopStruct shop;                                  // the open shop; its id is 0 once closed
 
     bool init() override;
-    void show(int floor, int shopId);                 // the floor's shop entry shopId, one line per option
+    // Where a box of this height hangs from its top centre (the stage keeps the hero in view).
+    using Placement = std::function<engine::Vec2(float boxHeight)>;
+    // The floor's shop entry shopId, one line per option, in a box hung by `place` (bgPosition without).
+    void show(int floor, int shopId, const Placement& place = nullptr);
     void onItemSelected(engine::Ref* sender);         // a line was tapped: its branch event
     void onCancelSelected(engine::Ref* sender);       // "やめる": closes the shop, then its cancel branch if it has one
     void dismiss(engine::Ref* sender);                // closes the shop and moves the queue on

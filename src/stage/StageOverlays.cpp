@@ -199,9 +199,7 @@ void Stage::showGimicPazzleTile(int gimicId, std::vector<int> pieceIds)
 void Stage::showShop(int shopId)
 {
     openOr<Kelo::GameEventModuleShop>(module(tagShop), this, [&](auto* m) {
-        Kelo::GameEventModuleShop::bgPosition =
-            shopPosition(m->getChildByTag(Kelo::GameEventModuleShop::tagBg)->getContentSize().height);
-        m->show(static_cast<int>(stage), shopId);
+        m->show(static_cast<int>(stage), shopId, [this](float height) { return shopPosition(height); });
     });
 }
 

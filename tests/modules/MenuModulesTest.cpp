@@ -95,6 +95,26 @@ TEST_F(ShopTest, AMarkStandsBeforeTheLineUnderTheFinger)
     EXPECT_FALSE(mark->isVisible()) << "a reopened shop starts unmarked";
 }
 
+TEST_F(ShopTest, LinesTheUsualBoxCannotHoldGoInTheTallBox)
+{
+    struct Case {
+        int shopId;
+        int shownBox;
+    };
+    // Eight lines at 16 and "やめる" need 224 points; the usual box holds 150, the tall one 260.
+    for (const Case& c : {Case{3, GameEventModuleShop::tagBgTall}, Case{1, GameEventModuleShop::tagBg}}) {
+        SCOPED_TRACE(c.shopId);
+        shop->show(1, c.shopId);
+        const int hidden = c.shownBox == GameEventModuleShop::tagBg ? GameEventModuleShop::tagBgTall : GameEventModuleShop::tagBg;
+        EXPECT_TRUE(shop->getChildByTag(c.shownBox)->isVisible());
+        EXPECT_FALSE(shop->getChildByTag(hidden)->isVisible());
+        const engine::Node* box = shop->getChildByTag(c.shownBox);
+        const std::vector<engine::MenuItemLabel*> items = buttons();
+        EXPECT_GE(items.back()->getBoundingBox().getMinY(), box->getPositionY() - box->getContentSize().height)
+            << "やめる inside the box";
+    }
+}
+
 TEST_F(ShopTest, ShopWithoutOptionsOrMissingShowsOnlyCancelAtTwentyTwo)
 {
     for (int shopId : {2, 99}) {

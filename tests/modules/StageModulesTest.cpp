@@ -111,8 +111,9 @@ TEST_F(StageModules, TheShopStandsLowWhenItWouldHideTheHero)
         stage->moveTo(0, engine::Vec2(4, static_cast<float>(c.heroRow)));
         stage->showShop(1);
         step();
-        EXPECT_FLOAT_EQ(Kelo::GameEventModuleShop::bgPosition.y, c.boxTop);
-        static_cast<Kelo::GameEventModuleAbstract*>(stage->getChildByTag(Stage::tagShop))->suspend();
+        auto* shop = static_cast<Kelo::GameEventModuleAbstract*>(stage->getChildByTag(Stage::tagShop));
+        EXPECT_FLOAT_EQ(shop->getChildByTag(Kelo::GameEventModuleShop::tagBg)->getPositionY(), c.boxTop);
+        shop->suspend();
     }
 }
 

@@ -23,7 +23,7 @@ PICTURES = [
     "splash", "title_bg", "title_logo", "title_button_icon_left", "title_button_icon_right",
     "shared_banner_bg", "shared_icon_bg", "shared_prompt_arrow",
     "stage_bg", "stageheader_bg", "stage_itemlist_bg", "stage_itemlist_selection",
-    "event_message_bg", "event_confirm_bg", "event_shop_bg", "event_ad_bg",
+    "event_message_bg", "event_confirm_bg", "event_shop_bg", "event_shop_bg_tall", "event_ad_bg",
     "instruction_bg", "instruction_page_1", "instruction_page_2",
     "floor_select_bg", "floor_select_bg_top", "floor_select_bar", "floor_select_here",
     "interval_stares_1", "interval_stares_2", "interval_stares_3",

@@ -17,6 +17,7 @@ from PIL import Image
 import fixed_names
 import gimmick_search
 import readability
+from pixels import READABLE_SIZE
 
 INT, STR, REAL = "integer", "text", "real"
 RECT = re.compile(r"^\{\{(-?[\d.]+),(-?[\d.]+)\},\{([\d.]+),([\d.]+)\}\}$")
@@ -420,16 +421,37 @@ def check_overlays(pack, floor, report):
         for o in e["options"]:
             _branch(floor, o["eventId"], f"{name} shop {e['shopId']} option {o['optionId']}")
             _check_shop_line(pack, name, e["shopId"], o, report)
+        _check_shop_height(pack, name, e, report)
 
 
 SHOP_BOX = "event_shop_bg.png"
+SHOP_TALL_BOX = "event_shop_bg_tall.png"  # for shops whose lines the usual box cannot hold
+SHOP_LINE_SPACING = 1.5  # lines stand this many sizes apart
+SHOP_CANCEL_SIZE = 22  # "やめる" of a shop without options
 SHOP_INSET = 8  # points the shop keeps between its box's edges and the goods and prices
 # Points left of the goods for the mark on the line under the finger.
 SHOP_CURSOR_ROOM, = _game_constants("modules/GameEventModuleShop.h", "cursorRoom")
 
 
+def _check_shop_height(pack, name, shop, report):
+    """The lines and "やめる" under them must fit the tall box at most."""
+    if not pack.exists(SHOP_TALL_BOX):
+        return
+    options = shop["options"]
+    needed = 2 * SHOP_INSET + (options[-1]["size"] if options else SHOP_CANCEL_SIZE) + \
+        sum(o["size"] * SHOP_LINE_SPACING for o in options)
+    height = pack.picture_size(SHOP_TALL_BOX)[1]
+    if needed > height:
+        report.add(name, f"shop {shop['shopId']}", f"{len(options)} lines need {needed:g} points; the tallest shop box "
+                                                   f"holds {height:g}")
+
+
 def _check_shop_line(pack, name, shop, option, report):
-    """Goods on the left and price on the right of one line must keep a character's gap."""
+    """Goods on the left and price on the right of one line must keep a character's gap, at a
+    size a player can read and tap."""
+    if option["size"] < READABLE_SIZE:
+        report.add(name, f"shop {shop} option {option['optionId']}",
+                   f"size {option['size']} is below {READABLE_SIZE}: too small to read or to tap")
     if not pack.exists(SHOP_BOX):
         return
     width = pack.picture_size(SHOP_BOX)[0] - 2 * SHOP_INSET - SHOP_CURSOR_ROOM
