@@ -1,12 +1,14 @@
 #include "modules/GameEventModuleShop.h"
 
 #include "data/ModelShop.h"
+#include "engine/Label.h"
 #include "engine/Menu.h"
 #include "events/GameEventModuleDelegate.h"
-#include "engine/Label.h"
 #include "modules/OverlayParts.h"
 #include "modules/ShopLineItem.h"
 #include "stage/StageLayout.h"
+
+#include <algorithm>
 
 namespace Kelo {
 
@@ -37,6 +39,7 @@ bool GameEventModuleShop::init()
         addChild(bg, 200, tag);
     }
     addMenu(500, tagMenu);
+    addChild(engine::Node::create(), 550, tagPictures);
     engine::Label* cursor = engine::Label::createWithTTF(cursorMark, StageLayout::fontFile, 16.0f);
     cursor->setAnchorPoint(engine::Vec2(1, 0.5f));
     cursor->setVisible(false);
@@ -74,6 +77,11 @@ void GameEventModuleShop::show(int floor, int id, const Placement& place)
     auto caption = [&](const std::string& text, const char* font, float size) {
         return engine::createAutoreleased<ShopLineItem>(engine::Label::createWithTTF(text, font, size), selected, pressed);
     };
+    engine::Node* pictures = getChildByTag(tagPictures);
+    pictures->removeAllChildren();
+    const bool illustrated = std::any_of(shop.options.begin(), shop.options.end(),
+                                         [](const ShopOptionStruct& option) { return !option.picture.empty(); });
+    const float goodsLeft = left + inset + static_cast<float>(cursorRoom + (illustrated ? pictureRoom : 0));
     for (std::size_t i = 0; i < shop.options.size(); ++i) {
         const ShopOptionStruct& option = shop.options[i];
         const float size = static_cast<float>(option.size);
@@ -81,7 +89,16 @@ void GameEventModuleShop::show(int floor, int id, const Placement& place)
         const float y = top - inset - static_cast<float>(i) * size * lineSpacing - size * 0.5f;
         engine::MenuItem* goods = caption(option.label, StageLayout::fontFile, size);
         goods->setAnchorPoint(engine::Vec2(0, 0.5f));
-        goods->setPosition(left + inset + static_cast<float>(cursorRoom), y);
+        goods->setPosition(goodsLeft, y);
+        if (!option.picture.empty()) {
+            engine::Sprite* picture = OverlayParts::frameSprite(option.picture);
+            // As tall as the line's pitch, so that neighbouring pictures never overlap.
+            const float side = std::max(picture->getContentSize().height, 1.0f);
+            picture->setScale(size * lineSpacing / side);
+            picture->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            picture->setPosition(goodsLeft - static_cast<float>(pictureRoom) * 0.5f, y);
+            pictures->addChild(picture);
+        }
         engine::MenuItem* price = caption(option.price, StageLayout::clearFontFile, size);   // the game's numerals
         price->setAnchorPoint(engine::Vec2(1, 0.5f));
         price->setPosition(right - inset, y);

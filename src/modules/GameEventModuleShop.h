@@ -1,7 +1,8 @@
 #pragma once
 // A shop box under the header from the floor's table: one line per option with the
 // goods on the left and the price on the right, and "やめる" in the bottom-left corner.
-// While a finger is on a line, a mark before it shows what a tap there would buy.
+// While a finger is on a line, a mark before it shows what a tap there would buy; goods
+// with a picture show it before their name.
 // The shop handles no gold: each option's branch event does.
 
 #include "data/ShopStruct.h"
@@ -21,6 +22,8 @@ public:
     static constexpr int tagOptionStartFrom = 100;    // + optionId, on both captions of a line
     static constexpr int tagCursor = 3;               // the mark before the line under the finger
     static constexpr int cursorRoom = 16;             // points the goods stand right of the box's inset, after the mark
+    static constexpr int pictureRoom = 28;            // and this much further in a shop that shows its goods' pictures
+    static constexpr int tagPictures = 5;             // the node holding the goods' pictures
     static engine::Vec2 bgPosition;                   // where the box hangs from its top centre; set by the stage
 
     static GameEventModuleShop* create();

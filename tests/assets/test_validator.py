@@ -104,6 +104,13 @@ CASES = [
     ("more shop lines than the tall box holds",
      change("shop_9.plist", lambda t: t[0]["options"].extend(dict(t[0]["options"][0], optionId=k) for k in range(2, 12))),
      "shop_9.plist: shop 1: 11 lines need 296 points; the tallest shop box holds 260"),
+    ("a goods picture no sheet holds", change("shop_9.plist", lambda t: t[0]["options"][0].update(picture="item_9999.png")),
+     "shop_9.plist: shop 1 option 1: picture item_9999.png is in no sprite sheet"),
+    ("goods and price beside a picture",
+     change("shop_9.plist", lambda t: t[0]["options"][0].update(label="でんせつの　つるぎ", price="９９９９９Ｇ",
+                                                               picture="item_68.png")),
+     "shop_9.plist: shop 1 option 1: 'でんせつの　つるぎ' and '９９９９９Ｇ' at size 16 need 256 points with a gap; "
+     "the shop box holds 244"),
     ("a missing nested key", change("shop_9.plist", lambda t: t[0]["options"][0].pop("price")),
      "shop_9.plist: entry #1 (id 1) 'options' #1: missing key 'price'"),
     ("text where an integer belongs", change("confirm_9.plist", lambda t: t[0]["affirmative"].update(size="24")),

@@ -115,6 +115,22 @@ TEST_F(ShopTest, LinesTheUsualBoxCannotHoldGoInTheTallBox)
     }
 }
 
+TEST_F(ShopTest, GoodsWithAPictureShowItBeforeTheirName)
+{
+    shop->show(1, 3);   // its first line has a picture
+    const engine::Node* pictures = shop->getChildByTag(GameEventModuleShop::tagPictures);
+    ASSERT_EQ(pictures->getChildren().size(), 1u);
+    const std::vector<engine::MenuItemLabel*> items = buttons();
+    const engine::Rect picture = pictures->getChildren().front()->getBoundingBox();
+    EXPECT_LE(picture.getMaxX(), items[0]->getBoundingBox().getMinX()) << "before the name";
+    EXPECT_FLOAT_EQ(picture.getMidY(), items[0]->getBoundingBox().getMidY()) << "on its line";
+    EXPECT_LE(picture.size.height, 24.0f) << "no taller than the line's pitch";
+    EXPECT_FLOAT_EQ(items[2]->getBoundingBox().getMinX(), items[0]->getBoundingBox().getMinX())
+        << "every name of the shop stands after the pictures' room";
+    shop->show(1, 1);
+    EXPECT_TRUE(pictures->getChildren().empty()) << "a shop without pictures keeps none of the last one's";
+}
+
 TEST_F(ShopTest, ShopWithoutOptionsOrMissingShowsOnlyCancelAtTwentyTwo)
 {
     for (int shopId : {2, 99}) {

@@ -420,7 +420,10 @@ def check_overlays(pack, floor, report):
             report.add(name, f"shop {e['shopId']}", "two options share an optionId")
         for o in e["options"]:
             _branch(floor, o["eventId"], f"{name} shop {e['shopId']} option {o['optionId']}")
-            _check_shop_line(pack, name, e["shopId"], o, report)
+            _check_shop_line(pack, name, e["shopId"], o, report, any("picture" in p for p in e["options"]))
+            if "picture" in o and o["picture"] not in pack.frames:
+                report.add(name, f"shop {e['shopId']} option {o['optionId']}",
+                           f"picture {o['picture']} is in no sprite sheet")
         _check_shop_height(pack, name, e, report)
 
 
@@ -430,7 +433,7 @@ SHOP_LINE_SPACING = 1.5  # lines stand this many sizes apart
 SHOP_CANCEL_SIZE = 22  # "やめる" of a shop without options
 SHOP_INSET = 8  # points the shop keeps between its box's edges and the goods and prices
 # Points left of the goods for the mark on the line under the finger.
-SHOP_CURSOR_ROOM, = _game_constants("modules/GameEventModuleShop.h", "cursorRoom")
+SHOP_CURSOR_ROOM, SHOP_PICTURE_ROOM = _game_constants("modules/GameEventModuleShop.h", "cursorRoom", "pictureRoom")
 
 
 def _check_shop_height(pack, name, shop, report):
@@ -446,7 +449,7 @@ def _check_shop_height(pack, name, shop, report):
                                                    f"holds {height:g}")
 
 
-def _check_shop_line(pack, name, shop, option, report):
+def _check_shop_line(pack, name, shop, option, report, illustrated):
     """Goods on the left and price on the right of one line must keep a character's gap, at a
     size a player can read and tap."""
     if option["size"] < READABLE_SIZE:
@@ -454,7 +457,7 @@ def _check_shop_line(pack, name, shop, option, report):
                    f"size {option['size']} is below {READABLE_SIZE}: too small to read or to tap")
     if not pack.exists(SHOP_BOX):
         return
-    width = pack.picture_size(SHOP_BOX)[0] - 2 * SHOP_INSET - SHOP_CURSOR_ROOM
+    width = pack.picture_size(SHOP_BOX)[0] - 2 * SHOP_INSET - SHOP_CURSOR_ROOM - (SHOP_PICTURE_ROOM if illustrated else 0)
     needed = (len(option["label"]) + len(option["price"]) + 1) * option["size"]
     if needed > width:
         report.add(name, f"shop {shop} option {option['optionId']}",
