@@ -265,6 +265,8 @@ TEXT_CASES = [
      f"p900.png: text 'タップで　とじる': {SMALL}"),
     ("a small window text", ("picture", "w900", {"recipe": "window", "size": [200, 60], "lines": ["ポーズ"], "text_size": 8}),
      f"w900.png: text 'ポーズ': {SMALL}"),
+    ("a small story page", ("picture", "t900", {"recipe": "text_page", "size": [200, 60], "lines": ["むかし"], "text_size": 8}),
+     f"t900.png: text 'むかし': {SMALL}"),
     ("grey on slate", close_up({"op": "box", "at": [10, 10, 200, 40], "fill": "slate"},
                                {"op": "text", "at": [20, 20], "text": "ぼたん", "size": 16, "color": "grey"}),
      "image_900.png: text 'ぼたん': contrast 2.0:1 against #333c57 behind it is below 4.5:1"),
