@@ -13,6 +13,7 @@ play_packages=(
   libcurl4-openssl-dev
   libzip-dev
   fonts-misaki
+  fonts-dotgothic16
   python3 python3-pil
   lame
 )

@@ -15,6 +15,7 @@ ShopOptionStruct modelizeOption(const engine::ValueMap& entry)
     option.eventId = TableFile::integer(entry, ModelShop::columnOptionsEventId);
     option.dismiss = TableFile::flag(entry, ModelShop::columnOptionsDismiss);
     option.size = TableFile::integer(entry, ModelShop::columnOptionsSize);
+    option.picture = TableFile::text(entry, ModelShop::columnOptionsPicture);
     return option;
 }
 

@@ -20,6 +20,7 @@ public:
     static constexpr const char* columnOptionsEventId = "eventId";
     static constexpr const char* columnOptionsDismiss = "dismiss";
     static constexpr const char* columnOptionsSize = "size";
+    static constexpr const char* columnOptionsPicture = "picture";   // optional
 
     static engine::ValueVector getPlistContentArray(int stage);  // the floor's "shop_<stage>.plist"
     static ShopStruct modelize(const engine::ValueMap& entry);   // one entry as a record

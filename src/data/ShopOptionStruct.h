@@ -12,6 +12,7 @@ struct ShopOptionStruct {
     int eventId = 0;            // > 0 the branch event launched on a tap
     bool dismiss = false;       // a tap closes the shop
     int size = 0;               // font size of both captions in points, also the line spacing
+    std::string picture;        // sprite frame of the goods, shown before their name; "" for none
 };
 
 } // namespace Kelo

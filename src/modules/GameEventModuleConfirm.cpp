@@ -5,7 +5,9 @@
 #include "engine/Menu.h"
 #include "events/GameEventModuleDelegate.h"
 #include "events/ScriptCall.h"
+#include "modules/GameEventModuleMessage.h"
 #include "modules/OverlayParts.h"
+#include "stage/MessageText.h"
 #include "stage/StageLayout.h"
 
 namespace Kelo {
@@ -93,8 +95,26 @@ void GameEventModuleConfirm::open()
     caption(tagAffirmative, confirm.affirmative, engine::Vec2(x, y));
     caption(tagNegative, confirm.negative, engine::Vec2(x, y - box.height / 3));
 
+    showAskingLines();
     announceOpened("Confirm", confirm.confirmId);
     scheduleOnce([this](float dt) { shown(dt); }, OverlayParts::openDelay, shownKey);
+}
+
+void GameEventModuleConfirm::showAskingLines()
+{
+    removeChildByTag(tagAsking);
+    if (askingLines.empty())
+        return;
+    engine::Node* asking = engine::Node::create();
+    engine::Sprite* window = GameEventModuleMessage::windowPicture();
+    asking->addChild(window);
+    for (std::size_t line = 0; line < askingLines.size(); ++line) {
+        const std::vector<std::string> characters = MessageText::charactersOf(askingLines[line]);
+        for (std::size_t column = 0; column < characters.size(); ++column)
+            asking->addChild(GameEventModuleMessage::characterLabel(window, characters[column], static_cast<int>(line),
+                                                                    static_cast<int>(column)));
+    }
+    addChild(asking, 100, tagAsking);
 }
 
 void GameEventModuleConfirm::shown(float)

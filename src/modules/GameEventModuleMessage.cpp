@@ -38,6 +38,27 @@ GameEventModuleMessage* GameEventModuleMessage::create()
     return engine::createAutoreleased<GameEventModuleMessage>();
 }
 
+// A picture missing from the pack is reported and stood in for, so messages still play.
+engine::Sprite* GameEventModuleMessage::windowPicture()
+{
+    engine::Sprite* window = StagePicture::fromFile("event_message_bg.png", windowPlaceholder);
+    window->setAnchorPoint(engine::Vec2(0.5f, 0));
+    window->setPosition(engine::Director::getInstance()->getVisibleSize().width * 0.5f, 50);
+    return window;
+}
+
+engine::Label* GameEventModuleMessage::characterLabel(const engine::Node* window, const std::string& character, int line,
+                                                      int column)
+{
+    const engine::Size size = window->getContentSize();
+    const float left = window->getPositionX() - size.width * 0.5f + windowInset;
+    const float top = window->getPositionY() + size.height - windowInset - line * characterPitch;
+    engine::Label* label = engine::Label::createWithTTF(character, StageLayout::fontFile, fontSize);
+    label->setAnchorPoint(engine::Vec2(0, 1));
+    label->setPosition(left + column * characterPitch, top);
+    return label;
+}
+
 bool GameEventModuleMessage::init()
 {
     if (!GameEventModuleAbstract::init()) {
@@ -45,10 +66,7 @@ bool GameEventModuleMessage::init()
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
-    // A picture missing from the pack is reported and stood in for, so messages still play.
-    engine::Sprite* bg = StagePicture::fromFile("event_message_bg.png", windowPlaceholder);
-    bg->setAnchorPoint(engine::Vec2(0.5f, 0));
-    bg->setPosition(visible.width * 0.5f, 50);
+    engine::Sprite* bg = windowPicture();
     addChild(bg, 200, tagBg);
 
     engine::Sprite* prompt = StagePicture::fromFile("shared_prompt_arrow.png", promptPlaceholder);
@@ -108,6 +126,7 @@ void GameEventModuleMessage::open(int floor, int id, const std::vector<std::stri
                                   const std::string& missing)
 {
     messageId = id;
+    lastLines = lines;
     isTyping = true;
     setVisible(true);
     getChildByTag(tagPrompt)->setVisible(false);
@@ -152,15 +171,9 @@ void GameEventModuleMessage::open(int floor, int id, const std::vector<std::stri
 void GameEventModuleMessage::showLine(const std::string& line, int* characterCounter, int* lineIndex, int lineCount)
 {
     const engine::Node* bg = getChildByTag(tagBg);
-    const engine::Size bgSize = bg->getContentSize();
-    const float left = bg->getPositionX() - bgSize.width * 0.5f + windowInset;
-    const float top = bg->getPositionY() + bgSize.height - windowInset - *lineIndex * characterPitch;
-
     const std::vector<std::string> characters = MessageText::charactersOf(line);
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        engine::Label* label = engine::Label::createWithTTF(characters[i], StageLayout::fontFile, fontSize);
-        label->setAnchorPoint(engine::Vec2(0, 1));
-        label->setPosition(left + i * characterPitch, top);
+        engine::Label* label = characterLabel(bg, characters[i], *lineIndex, static_cast<int>(i));
         label->setOpacity(0);
         labels.push_back(label);
         addChild(label, labelZ + *characterCounter);

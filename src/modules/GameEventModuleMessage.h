@@ -11,6 +11,8 @@
 
 namespace engine {
 class Label;
+class Node;
+class Sprite;
 }
 
 namespace Kelo {
@@ -24,8 +26,14 @@ public:
 
     static GameEventModuleMessage* create();
 
+    // The window's picture at its place, and one character of a message laid out in it: the
+    // question that follows a message shows the message's lines the same way.
+    static engine::Sprite* windowPicture();
+    static engine::Label* characterLabel(const engine::Node* window, const std::string& character, int line, int column);
+
     GameEventModuleDelegate* delegate = nullptr;   // the current floor script; not owned
     int messageId = 0;                             // the message on screen
+    std::vector<std::string> lastLines;            // the lines of the message shown last, kept after it closes
     std::vector<engine::Label*> labels;            // one per character, owned by the node tree
     bool isTyping = false;                         // until the last character is shown
 

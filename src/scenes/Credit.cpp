@@ -1,6 +1,7 @@
 #include "scenes/Credit.h"
 
 #include "scenes/AfterCredit.h"
+#include "scenes/SceneMenu.h"
 #include "scenes/SceneStrips.h"
 #include "scenes/StoryAnimation.h"
 #include "scenes/StoryMusic.h"
@@ -142,7 +143,7 @@ void Credit::initDisplay()
     engine::MenuItem* skipButton = StagePicture::button("prologue_button_skip_off.png", "prologue_button_skip_on.png",
                                                         [this](engine::Ref* sender) { skip(sender); }, engine::Size(64.0f, 32.0f));
     skipButton->setAnchorPoint(Vec2(0.0f, 0.0f));
-    skipButton->setPosition(0.0f, 50.0f);
+    skipButton->setPosition(Kelo::SceneMenu::edgeMargin, 50.0f);
     engine::Menu* menu = engine::Menu::create(skipButton, nullptr);
     menu->setPosition(0.0f, 0.0f);
     menu->setContentSize(visible);
@@ -232,7 +233,7 @@ void Credit::onEnterTransitionDidFinish()
 float Credit::createTitleLabel(engine::Node* layer, const std::string& text, float y)
 {
     y -= titleStep;
-    engine::Label* label = engine::Label::createWithTTF(text, StageLayout::fontFile, titleSize);
+    engine::Label* label = engine::Label::createWithTTF(text, StageLayout::clearFontFile, titleSize);
     label->setTextColor(engine::Color4B::WHITE);
     label->setAnchorPoint(Vec2(1.0f, 0.5f));
     label->setPosition(0.0f, y);
@@ -243,7 +244,7 @@ float Credit::createTitleLabel(engine::Node* layer, const std::string& text, flo
 float Credit::createNameLabel(engine::Node* layer, const std::string& text, float y)
 {
     y -= nameStep;
-    engine::Label* label = engine::Label::createWithTTF(text, StageLayout::fontFile, nameSize);
+    engine::Label* label = engine::Label::createWithTTF(text, StageLayout::clearFontFile, nameSize);
     label->setTextColor(engine::Color4B::WHITE);
     label->setAnchorPoint(Vec2(1.0f, 0.5f));
     label->setPosition(0.0f, y);

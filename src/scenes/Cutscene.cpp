@@ -1,5 +1,6 @@
 #include "scenes/Cutscene.h"
 
+#include "scenes/SceneMenu.h"
 #include "scenes/SceneStrips.h"
 #include "scenes/StoryAnimation.h"
 #include "stage/StageLayout.h"
@@ -181,7 +182,7 @@ void Cutscene::addStripsAndSkip(int menuTag, int buttonTag)
     engine::MenuItem* skipButton = StagePicture::button("prologue_button_skip_off.png", "prologue_button_skip_on.png",
                                                         [this](engine::Ref* sender) { skip(sender); }, skipPlaceholder);
     skipButton->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    skipButton->setPosition(0.0f, skipY);
+    skipButton->setPosition(Kelo::SceneMenu::edgeMargin, skipY);
     skipButton->setTag(buttonTag);
     engine::Menu* menu = engine::Menu::create(skipButton, nullptr);
     menu->setPosition(0.0f, 0.0f);

@@ -74,7 +74,12 @@ void FloorSelect::initDisplay()
 
     engine::MenuItem* backButton = StagePicture::button("floor_select_back_off.png", "floor_select_back_on.png",
                                                         [this](engine::Ref* sender) { back(sender); }, engine::Size(64.0f, 32.0f));
-    Kelo::SceneMenu::place(backButton, engine::Vec2(0.0f, 1.0f), 4.0f, H - Kelo::StageLayout::extraBand() - 4.0f);
+    const float barTop = H - Kelo::StageLayout::extraBand();
+    engine::Sprite* bar = StagePicture::fromFile("floor_select_bar.png", engine::Size(W, topBar));
+    bar->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    bar->setPosition(W / 2, barTop);
+    addChild(bar, 700);
+    Kelo::SceneMenu::place(backButton, engine::Vec2(0.0f, 1.0f), Kelo::SceneMenu::edgeMargin, barTop - 4.0f);
     addChild(Kelo::SceneMenu::fullScreen({backButton}), 800);
 
     engine::Layer* scroll = engine::Layer::create();
@@ -86,7 +91,7 @@ void FloorSelect::initDisplay()
     float y = 8.0f;
     for (int floor = 1; floor <= topFloor; ++floor) {
         if (floor <= static_cast<long long>(player.completedStages) + 1)
-            addFloor(scroll, floor, y);
+            addFloor(scroll, floor, y, floor == player.currentStage);
         if (floor == player.currentStage)
             scroll->setPositionY(scrollBase - y);
         engine::SpriteFrame* off = cache->getSpriteFrameWithName(StagePicture::format("floor_select_%d_off.png", floor));
@@ -112,17 +117,24 @@ void FloorSelect::initDisplay()
     scroll->addChild(roof, 300);
 
     if (player.completedStages >= topFloor)
-        addFloor(scroll, bossFloor, y);
+        addFloor(scroll, bossFloor, y, player.currentStage == bossFloor);
 
     scroll->setContentSize(engine::Size(W, y + roof->getContentSize().height));
-    const float lowest = H - scroll->getContentSize().height;
+    addChild(scroll, 500);
+    const float lowest = lowestScroll();
     if (scroll->getPositionY() <= lowest)
         scroll->setPositionY(lowest);
-    addChild(scroll, 500);
+}
+
+// The roof's top meets the bar's underside.
+float FloorSelect::lowestScroll() const
+{
+    return Kelo::StageLayout::visibleSize().height - Kelo::StageLayout::extraBand() - topBar -
+           getScroll()->getContentSize().height;
 }
 
 // The lit picture lies under the plain one; hiding the plain one lights the floor.
-void FloorSelect::addFloor(engine::Node* scroll, int floor, float y)
+void FloorSelect::addFloor(engine::Node* scroll, int floor, float y, bool current)
 {
     const float x = Kelo::StageLayout::visibleSize().width / 2;
     engine::Sprite* off = StagePicture::fromFrame(StagePicture::format("floor_select_%d_off.png", floor), plate);
@@ -133,6 +145,12 @@ void FloorSelect::addFloor(engine::Node* scroll, int floor, float y)
     }
     scroll->addChild(off, 500, floor);
     scroll->addChild(on, 499);
+    if (current) {
+        engine::Sprite* here = StagePicture::fromFile("floor_select_here.png", engine::Size(32.0f, 32.0f));
+        here->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
+        here->setPosition(-4.0f, off->getContentSize().height * 0.5f);
+        off->addChild(here, 1, tagHere);
+    }
 }
 
 void FloorSelect::initEventListener()
@@ -171,13 +189,13 @@ bool FloorSelect::onScrollTouchBegan(engine::Touch* touch, engine::Event*)
     return true;
 }
 
-// Only the vertical movement scrolls: at most up to the roof's top at the screen's top, at
-// least down to floor 1's base above the bottom strip.
+// Only the vertical movement scrolls: at most up to the roof's top under the bar, at least
+// down to floor 1's base above the bottom strip.
 void FloorSelect::onScrollTouchMoved(engine::Touch* touch, engine::Event*)
 {
     engine::Node* scroll = getScroll();
     const engine::Vec2 location = touch->getLocation();
-    const float lowest = Kelo::StageLayout::visibleSize().height - scroll->getContentSize().height;
+    const float lowest = lowestScroll();
     float y = scroll->getPositionY() + (location.y - pointTouchMoved.y);
     if (y > scrollBase)
         y = scrollBase;

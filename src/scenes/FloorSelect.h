@@ -1,7 +1,8 @@
 #pragma once
 // The tower of floors already reached, drawn upwards from the bottom of the screen with the
 // roof on top and, once floor 30 is cleared, the boss floor standing on it. The player drags
-// the tower up and down and taps a floor to play it again.
+// the tower up and down and taps a floor to play it again; the hero stands beside the floor
+// the player is on. The back button sits on a bar of its own at the top, clear of the tower.
 
 #include "app/SceneAbstract.h"
 
@@ -20,6 +21,8 @@ public:
     static constexpr int bossFloor = 31;
     static constexpr float scrollBase = 50.0f;       // floor 1's base stands this far above the bottom
     static constexpr float tapDistance = 20.0f;      // a touch that moved further vertically is a drag
+    static constexpr float topBar = 40.0f;           // the bar of the back button, over the tower's top
+    static constexpr int tagHere = 1;                // the hero beside the current floor, a child of its plate
 
     // Where the current touch began and was last seen, screen points; (-1, -1) between touches.
     static engine::Vec2 pointTouchBegan;
@@ -41,7 +44,8 @@ public:
     engine::Node* getScroll() const;
 
 private:
-    void addFloor(engine::Node* scroll, int floor, float y);
+    void addFloor(engine::Node* scroll, int floor, float y, bool current);
+    float lowestScroll() const;                      // the scroll's lowest position
     void chooseFloor(engine::Node* floorSprite);
     static void forgetTouch();
 };

@@ -14,6 +14,8 @@ namespace Kelo {
 
 class SceneMenu {
 public:
+    static constexpr float edgeMargin = 8.0f;   // no button touches the screen's edge, where fingers miss it
+
     // Gives the button its anchor, position and (unless INVALID_TAG) tag; returns it.
     static engine::MenuItem* place(engine::MenuItem* item, engine::Vec2 anchor, float x, float y,
                                    int tag = engine::Node::INVALID_TAG);

@@ -48,4 +48,13 @@ bool MessageText::isWellFormed(const std::string& line)
     return characters.size() * 3 == line.size();       // nothing was dropped
 }
 
+std::string MessageText::fullWidthNumber(long long value)
+{
+    static const char* const digits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    std::string written;
+    for (const char c : std::to_string(value))
+        written += c == '-' ? "－" : digits[c - '0'];
+    return written;
+}
+
 } // namespace Kelo

@@ -13,6 +13,9 @@ public:
     static std::vector<std::string> charactersOf(const std::string& line);
     // True when the line is whole characters of three bytes each, the windows' one width.
     static bool isWellFormed(const std::string& line);
+    // A number in full-width digits, with a full-width minus below zero: the one way the
+    // game writes numbers, in the header as in the shops and the pictures.
+    static std::string fullWidthNumber(long long value);
 };
 
 } // namespace Kelo

@@ -194,6 +194,8 @@ public:
 
 private:
     Kelo::GameEventModuleAbstract* module(int tag) const;
+    std::vector<std::string> askingMessageLines() const;  // the lines a question shows while it is asked
+    engine::Vec2 shopPosition(float height);               // the top centre of a shop box of that height
     void holdScript();                                         // takes this floor's script and retains it
     std::map<int, Kelo::GameEventModuleAbstract*> createModules();   // one per tag, reporting to the script; not yet added
     void setTerrainAt(engine::Vec2 address, int value);

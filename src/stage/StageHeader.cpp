@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "platform/OSHandler.h"
+#include "stage/MessageText.h"
 #include "stage/StageHeaderDelegate.h"
 #include "stage/StageLayout.h"
 #include "stage/StagePicture.h"
@@ -19,6 +20,12 @@ const engine::Size backgroundPlaceholder(320.0f, 50.0f);
 void placeLeftOf(engine::MenuItem* item, const engine::MenuItem* right)
 {
     item->setPosition(right->getPositionX() - right->getContentSize().width - 4.0f, right->getPositionY());
+}
+
+// The purse as the shops price their goods: "１２Ｇ".
+std::string goldText(int gold)
+{
+    return MessageText::fullWidthNumber(gold) + "Ｇ";
 }
 
 } // namespace
@@ -83,7 +90,7 @@ bool StageHeader::init()
     buttons->setContentSize(visible);
     buttons->setPosition(0.0f, 0.0f);
 
-    engine::Label* gold = engine::Label::createWithTTF("0 G", StageLayout::fontFile, 18.0f);
+    engine::Label* gold = engine::Label::createWithTTF(goldText(0), StageLayout::clearFontFile, 16.0f);
     gold->setAnchorPoint(engine::Vec2(1.0f, 1.0f));
     gold->setPosition(hint->getPositionX() - hint->getContentSize().width - 8.0f, hint->getPositionY() - 4.0f);
 
@@ -96,7 +103,7 @@ bool StageHeader::init()
 void StageHeader::refresh()
 {
     auto* gold = static_cast<engine::Label*>(getChildByTag(tagLabel));
-    gold->setString(StagePicture::format("%d G", ModelPlayer::find().gold));
+    gold->setString(goldText(ModelPlayer::find().gold));
 }
 
 engine::Menu* StageHeader::menu() const

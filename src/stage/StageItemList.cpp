@@ -106,8 +106,10 @@ void StageItemList::refresh()
 
 void StageItemList::deselectAll()
 {
-    for (engine::Node* sprite : scrollLayer()->getChildren())
+    for (engine::Node* sprite : scrollLayer()->getChildren()) {
         sprite->setOpacity(static_cast<std::uint8_t>(deselectOpacity));
+        sprite->removeChildByTag(tagSelectionFrame);
+    }
 }
 
 engine::Node* StageItemList::itemSprite(int itemId) const
@@ -123,6 +125,10 @@ void StageItemList::toggle(int itemId)
     if (!isSelected(sprite)) {
         deselectAll();
         sprite->setOpacity(static_cast<std::uint8_t>(selectedOpacity));
+        engine::Sprite* frame = StagePicture::fromFile("stage_itemlist_selection.png", engine::Size(itemWidth, itemWidth));
+        frame->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        frame->setPosition(sprite->getContentSize().width * 0.5f, sprite->getContentSize().height * 0.5f);
+        sprite->addChild(frame, 1, tagSelectionFrame);
         return;
     }
     if (delegate)

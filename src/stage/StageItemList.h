@@ -1,8 +1,9 @@
 #pragma once
 // The strip of carried items near the bottom: scrolls sideways, selects by a first tap
 // and asks for an item's detail by a second. An item is selected exactly when its
-// sprite is fully opaque. The strip does not listen for touches itself: the stage
-// passes it those that begin inside its bounding box.
+// sprite is fully opaque; a frame round it shows the choice at once, and the others stand
+// at half opacity on the strip's light ground. The strip does not listen for touches
+// itself: the stage passes it those that begin inside its bounding box.
 
 #include "engine/Layer.h"
 
@@ -18,6 +19,7 @@ public:
     static constexpr int tagCliper = 2;
     static constexpr int tagScroll = 10;
     static constexpr int tagItemSpriteStartFrom = 1000;
+    static constexpr int tagSelectionFrame = 1;    // a child of the selected item's sprite
     static constexpr float itemWidth = 32.0f;
     static constexpr float selectedOpacity = 255.0f;
     static constexpr float deselectOpacity = 128.0f;

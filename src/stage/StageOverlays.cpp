@@ -20,9 +20,12 @@
 #include "modules/GameEventModuleSimpleImage.h"
 #include "modules/GameEventModuleWait.h"
 #include "platform/OSHandler.h"
+#include "stage/Atlas.h"
 #include "stage/Instruction.h"
 #include "stage/StageHeader.h"
 #include "stage/StageItemList.h"
+
+#include <cmath>
 
 using Kelo::GameEventModuleAbstract;
 
@@ -153,14 +156,25 @@ void Stage::showAccessibleImage(int imageId)
 
 void Stage::showConfirm(int confirmId)
 {
-    openOr<Kelo::GameEventModuleConfirm>(module(tagConfirm), this,
-        [&](auto* m) { m->show(static_cast<int>(stage), confirmId); });
+    openOr<Kelo::GameEventModuleConfirm>(module(tagConfirm), this, [&](auto* m) {
+        m->askingLines = askingMessageLines();
+        m->show(static_cast<int>(stage), confirmId);
+    });
 }
 
 void Stage::showSaveConfirm()
 {
-    openOr<Kelo::GameEventModuleConfirm>(module(tagConfirm), this,
-        [](auto* m) { m->showSave(); });
+    openOr<Kelo::GameEventModuleConfirm>(module(tagConfirm), this, [&](auto* m) {
+        m->askingLines = askingMessageLines();
+        m->showSave();
+    });
+}
+
+std::vector<std::string> Stage::askingMessageLines() const
+{
+    // Every question is asked by the message shown just before it.
+    auto* message = dynamic_cast<Kelo::GameEventModuleMessage*>(module(tagMessage));
+    return message ? message->lastLines : std::vector<std::string>{};
 }
 
 void Stage::showGimicButtonOrder(int gimicId)
@@ -189,8 +203,21 @@ void Stage::showGimicPazzleTile(int gimicId, std::vector<int> pieceIds)
 
 void Stage::showShop(int shopId)
 {
-    openOr<Kelo::GameEventModuleShop>(module(tagShop), this,
-        [&](auto* m) { m->show(static_cast<int>(stage), shopId); });
+    openOr<Kelo::GameEventModuleShop>(module(tagShop), this, [&](auto* m) {
+        m->show(static_cast<int>(stage), shopId, [this](float height) { return shopPosition(height); });
+    });
+}
+
+// The shop hangs under the band above the field, unless it would hide the hero or the one he
+// talks to (a row above him); then it stands on the field's bottom edge instead.
+engine::Vec2 Stage::shopPosition(float height)
+{
+    const engine::Vec2 top = overlayPicturePosition();
+    const float cell = Kelo::Atlas::cellPoints;
+    const int rowsHidden = static_cast<int>(std::ceil(height / cell));
+    if (static_cast<int>(getHeroStruct().address.y) - 1 >= rowsHidden)
+        return top;
+    return engine::Vec2(top.x, top.y - static_cast<float>(Kelo::Atlas::rows) * cell + height);
 }
 
 void Stage::showAdFullScreen()

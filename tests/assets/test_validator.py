@@ -15,6 +15,8 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.environ.get("VORTALIS_ASSET_TOOLS", os.path.join(os.path.dirname(__file__), "../../tools/assets")))
+import jobs  # noqa: E402
+import readability  # noqa: E402
 import validate  # noqa: E402
 
 PACK = sys.argv.pop(1) if len(sys.argv) > 1 else "build/assets"
@@ -97,6 +99,18 @@ CASES = [
     ("goods and price running into each other",
      change("shop_9.plist", lambda t: t[0]["options"][0].update(label="でんせつの　けん", price="９９９９９９９９Ｇ")),
      "shop_9.plist: shop 1 option 1: 'でんせつの　けん' and '９９９９９９９９Ｇ' at size 16 need 288 points"),
+    ("a shop line too small to tap", change("shop_9.plist", lambda t: t[0]["options"][0].update(size=8)),
+     "shop_9.plist: shop 1 option 1: size 8 is below 16: too small to read or to tap"),
+    ("more shop lines than the tall box holds",
+     change("shop_9.plist", lambda t: t[0]["options"].extend(dict(t[0]["options"][0], optionId=k) for k in range(2, 12))),
+     "shop_9.plist: shop 1: 11 lines need 296 points; the tallest shop box holds 260"),
+    ("a goods picture no sheet holds", change("shop_9.plist", lambda t: t[0]["options"][0].update(picture="item_9999.png")),
+     "shop_9.plist: shop 1 option 1: picture item_9999.png is in no sprite sheet"),
+    ("goods and price beside a picture",
+     change("shop_9.plist", lambda t: t[0]["options"][0].update(label="でんせつの　つるぎ", price="９９９９９Ｇ",
+                                                               picture="item_68.png")),
+     "shop_9.plist: shop 1 option 1: 'でんせつの　つるぎ' and '９９９９９Ｇ' at size 16 need 256 points with a gap; "
+     "the shop box holds 244"),
     ("a missing nested key", change("shop_9.plist", lambda t: t[0]["options"][0].pop("price")),
      "shop_9.plist: entry #1 (id 1) 'options' #1: missing key 'price'"),
     ("text where an integer belongs", change("confirm_9.plist", lambda t: t[0]["affirmative"].update(size="24")),
@@ -219,6 +233,93 @@ class ValidatorTest(unittest.TestCase):
             with self.subTest(case):
                 problems = validate.validate(self.make_pack(files, drop))
                 self.assertTrue(any(expected in p for p in problems), f"expected '{expected}' in {problems}")
+
+
+NO_CATALOG = {"objects": {}, "items": {}, "tiles": {}}
+
+
+def close_up(*steps, paper="note"):
+    return ("image", "900", {"picture": {"size": [240, 200], "paper": paper, "draw": list(steps)},
+                             "catalog": NO_CATALOG})
+
+
+def dial_board(face):
+    return ("gimmick", "900", {"device": {"id": 900, "kind": "code_break", "size": [120, 80], "paper": "wood",
+                                          "dials": [{"id": 1, "size": [40, 56], "faces": [face]}]},
+                               "catalog": NO_CATALOG})
+
+
+SMALL = "size 8 is below 16"
+# (case, job drawing one picture, expected "file: entry: reason" fragment); every way content can set the
+# size of a drawn text has its case.
+TEXT_CASES = [
+    ("a small text step", close_up({"op": "text", "at": [20, 20], "text": "かぎ", "size": 8}),
+     f"image_900.png: text 'かぎ': {SMALL}"),
+    ("small lines", close_up({"op": "lines", "at": [20, 20], "text": ["いち", "ぷれーと"], "size": 8}),
+     f"image_900.png: text 'ぷれーと': {SMALL}"),
+    ("a small dial face", dial_board({"label": "ぎ", "size": 8, "fill": "slate"}),
+     f"gimic_images_900.png: text 'ぎ': {SMALL}"),
+    ("a small button label", ("button", "b900", {"size": [96, 32], "fill": "blue", "label": "もどる", "label_size": 8}),
+     f"b900_off.png: text 'もどる': {SMALL}"),
+    ("a small card", ("picture", "p900", {"recipe": "page", "size": [200, 100], "lines": ["タップで　とじる"], "text_size": 8}),
+     f"p900.png: text 'タップで　とじる': {SMALL}"),
+    ("a small window text", ("picture", "w900", {"recipe": "window", "size": [200, 60], "lines": ["ポーズ"], "text_size": 8}),
+     f"w900.png: text 'ポーズ': {SMALL}"),
+    ("a small story page", ("picture", "t900", {"recipe": "text_page", "size": [200, 60], "lines": ["むかし"], "text_size": 8}),
+     f"t900.png: text 'むかし': {SMALL}"),
+    ("grey on slate", close_up({"op": "box", "at": [10, 10, 200, 40], "fill": "slate"},
+                               {"op": "text", "at": [20, 20], "text": "ぼたん", "size": 16, "color": "grey"}),
+     "image_900.png: text 'ぼたん': contrast 2.0:1 against #333c57 behind it is below 4.5:1"),
+    ("red on a dithered stone", close_up({"op": "text", "at": [20, 20], "text": "ひだり", "size": 16, "color": "red"},
+                                         paper="stone"),
+     "image_900.png: text 'ひだり': contrast 1.1:1 against #566c86 behind it is below 4.5:1"),
+    ("a text painted over", close_up({"op": "text", "at": [20, 20], "text": "みぎ", "size": 16},
+                                     {"op": "rect", "at": [10, 10, 100, 40], "fill": "brown"}),
+     "image_900.png: text 'みぎ': is hidden"),
+]
+
+READABLE = [
+    ("small text marked decoration",
+     close_up({"op": "text", "at": [20, 20], "text": "ほん", "size": 8, "decoration": True},
+              {"op": "lines", "at": [20, 40], "text": ["え"], "size": 8, "color": "tan", "decoration": True})),
+    ("ink on paper at the readable size", close_up({"op": "lines", "at": [20, 20], "text": ["ぎ", "ポ"], "size": 16})),
+    ("a dark label on a light cap and a light label on a dark one",
+     dial_board({"label": "ぱ", "fill": "yellow"})),
+]
+
+
+class TextReadabilityTest(unittest.TestCase):
+    """Pictures drawn by the real build jobs into a pack of their own, then checked."""
+
+    def problems(self, job):
+        kind, name, spec = job
+        out = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, out)
+        self.assertIsNone(jobs.run_job((kind, name, spec, out)))
+        report = validate.Report()
+        readability.check_texts(out, report)
+        return report.problems
+
+    def test_each_unreadable_text_is_reported(self):
+        for case, job, expected in TEXT_CASES:
+            with self.subTest(case):
+                problems = self.problems(job)
+                self.assertTrue(any(expected in p for p in problems), f"expected '{expected}' in {problems}")
+
+    def test_readable_and_decoration_texts_pass(self):
+        for case, job in READABLE:
+            with self.subTest(case):
+                self.assertEqual(self.problems(job), [])
+
+    def test_a_text_list_for_a_missing_picture_is_reported(self):
+        out = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, out)
+        os.makedirs(os.path.join(out, "texts"))
+        with open(os.path.join(out, "texts", "image_1.json"), "w") as f:
+            json.dump({"image_1.png": [{"text": "あ", "box": [0, 0, 32, 32], "size": 16, "color": [0, 0, 0, 255]}]}, f)
+        report = validate.Report()
+        readability.check_texts(out, report)
+        self.assertEqual(report.problems, ["image_1.png: file: has a text list but is missing from the pack"])
 
 
 if __name__ == "__main__":

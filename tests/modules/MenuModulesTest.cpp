@@ -58,10 +58,10 @@ TEST_F(ShopTest, ThreeOptionsAtSixteenStandOneAndAHalfSizesApartWithPricesOnTheR
         const engine::MenuItemLabel* goods = items[static_cast<std::size_t>(line * 2)];
         const engine::MenuItemLabel* price = items[static_cast<std::size_t>(line * 2 + 1)];
         const float top = pictureTop - 8 - line * 24.0f;
-        EXPECT_FLOAT_EQ(goods->getBoundingBox().getMinX(), 68);
+        EXPECT_FLOAT_EQ(goods->getBoundingBox().getMinX(), 84) << "after the room for the mark";
         EXPECT_FLOAT_EQ(goods->getBoundingBox().getMaxY(), top);
         EXPECT_FLOAT_EQ(price->getBoundingBox().getMaxX(), 252);
-        EXPECT_FLOAT_EQ(price->getBoundingBox().getMaxY(), top);
+        EXPECT_FLOAT_EQ(price->getBoundingBox().getMidY(), goods->getBoundingBox().getMidY()) << "on one line";
         EXPECT_EQ(goods->getTag(), 101 + line);
         EXPECT_EQ(price->getTag(), 101 + line);
         EXPECT_FLOAT_EQ(fontSize(goods), 16);
@@ -72,6 +72,63 @@ TEST_F(ShopTest, ThreeOptionsAtSixteenStandOneAndAHalfSizesApartWithPricesOnTheR
     EXPECT_FLOAT_EQ(fontSize(cancel), 16);
     EXPECT_FLOAT_EQ(cancel->getBoundingBox().getMinX(), 68);
     EXPECT_FLOAT_EQ(cancel->getBoundingBox().getMinY(), 288);
+}
+
+TEST_F(ShopTest, AMarkStandsBeforeTheLineUnderTheFinger)
+{
+    shop->show(1, 1);
+    const std::vector<engine::MenuItemLabel*> items = buttons();
+    engine::Node* mark = shop->getChildByTag(GameEventModuleShop::tagCursor);
+    EXPECT_FALSE(mark->isVisible()) << "no finger, no mark";
+    for (std::size_t line : {2u, 0u}) {
+        SCOPED_TRACE(line);
+        engine::MenuItemLabel* price = items[line * 2 + 1];
+        price->selected();
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_FLOAT_EQ(mark->getPositionY(), price->getPositionY()) << "on the price's line too";
+        EXPECT_LE(mark->getBoundingBox().getMaxX(), items[line * 2]->getBoundingBox().getMinX()) << "before the goods";
+        price->unselected();
+        EXPECT_FALSE(mark->isVisible());
+    }
+    items[0]->selected();
+    shop->show(1, 1);
+    EXPECT_FALSE(mark->isVisible()) << "a reopened shop starts unmarked";
+}
+
+TEST_F(ShopTest, LinesTheUsualBoxCannotHoldGoInTheTallBox)
+{
+    struct Case {
+        int shopId;
+        int shownBox;
+    };
+    // Eight lines at 16 and "やめる" need 224 points; the usual box holds 150, the tall one 260.
+    for (const Case& c : {Case{3, GameEventModuleShop::tagBgTall}, Case{1, GameEventModuleShop::tagBg}}) {
+        SCOPED_TRACE(c.shopId);
+        shop->show(1, c.shopId);
+        const int hidden = c.shownBox == GameEventModuleShop::tagBg ? GameEventModuleShop::tagBgTall : GameEventModuleShop::tagBg;
+        EXPECT_TRUE(shop->getChildByTag(c.shownBox)->isVisible());
+        EXPECT_FALSE(shop->getChildByTag(hidden)->isVisible());
+        const engine::Node* box = shop->getChildByTag(c.shownBox);
+        const std::vector<engine::MenuItemLabel*> items = buttons();
+        EXPECT_GE(items.back()->getBoundingBox().getMinY(), box->getPositionY() - box->getContentSize().height)
+            << "やめる inside the box";
+    }
+}
+
+TEST_F(ShopTest, GoodsWithAPictureShowItBeforeTheirName)
+{
+    shop->show(1, 3);   // its first line has a picture
+    const engine::Node* pictures = shop->getChildByTag(GameEventModuleShop::tagPictures);
+    ASSERT_EQ(pictures->getChildren().size(), 1u);
+    const std::vector<engine::MenuItemLabel*> items = buttons();
+    const engine::Rect picture = pictures->getChildren().front()->getBoundingBox();
+    EXPECT_LE(picture.getMaxX(), items[0]->getBoundingBox().getMinX()) << "before the name";
+    EXPECT_FLOAT_EQ(picture.getMidY(), items[0]->getBoundingBox().getMidY()) << "on its line";
+    EXPECT_LE(picture.size.height, 24.0f) << "no taller than the line's pitch";
+    EXPECT_FLOAT_EQ(items[2]->getBoundingBox().getMinX(), items[0]->getBoundingBox().getMinX())
+        << "every name of the shop stands after the pictures' room";
+    shop->show(1, 1);
+    EXPECT_TRUE(pictures->getChildren().empty()) << "a shop without pictures keeps none of the last one's";
 }
 
 TEST_F(ShopTest, ShopWithoutOptionsOrMissingShowsOnlyCancelAtTwentyTwo)
@@ -176,6 +233,26 @@ TEST_F(ConfirmTest, SaveQuestionNeedsNoTable)
     EXPECT_EQ(question->confirm.confirmId, -1);
     tap(centreOf(yes));
     EXPECT_EQ(script.reports, (Reports{"next", "title"})) << "closed first, then the title";
+}
+
+TEST_F(ConfirmTest, TheAskingMessageStaysReadableWhileTheQuestionIsOpen)
+{
+    question->askingLines = {"とびらを", "あけますか？"};
+    question->show(1, 1);
+    step();
+    engine::Node* asking = question->getChildByTag(GameEventModuleConfirm::tagAsking);
+    ASSERT_NE(asking, nullptr);
+    std::string shown;
+    for (engine::Node* child : asking->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child))
+            shown += label->getString();
+    EXPECT_EQ(shown, "とびらをあけますか？");
+    EXPECT_EQ(question->confirm.confirmId, 1) << "the question itself is unchanged";
+
+    question->askingLines.clear();
+    question->showSave();
+    EXPECT_EQ(question->getChildByTag(GameEventModuleConfirm::tagAsking), nullptr)
+        << "no old lines under a question no message asked";
 }
 
 TEST_F(ConfirmTest, MissingQuestionLetsTheQueueGoOnAtOnce)

@@ -96,4 +96,25 @@ TEST_F(StageModules, OpenersShowTheirModulesOverlayByOverlay)
     EXPECT_EQ(board->areaContents, (std::vector<int>{0, 2, 0, 4, 0}));
 }
 
+TEST_F(StageModules, TheShopStandsLowWhenItWouldHideTheHero)
+{
+    open();
+    const engine::Vec2 top = Stage::overlayPicturePosition();
+    const float low = top.y - 11 * 32.0f + 150.0f;   // the 150-point box on the field's bottom edge
+    struct Case {
+        int heroRow;
+        float boxTop;
+    };
+    // The box hides rows 0 to 4; the hero and the one he faces above him stay clear of it.
+    for (const Case& c : {Case{1, low}, Case{5, low}, Case{6, top.y}, Case{9, top.y}}) {
+        SCOPED_TRACE(c.heroRow);
+        stage->moveTo(0, engine::Vec2(4, static_cast<float>(c.heroRow)));
+        stage->showShop(1);
+        step();
+        auto* shop = static_cast<Kelo::GameEventModuleAbstract*>(stage->getChildByTag(Stage::tagShop));
+        EXPECT_FLOAT_EQ(shop->getChildByTag(Kelo::GameEventModuleShop::tagBg)->getPositionY(), c.boxTop);
+        shop->suspend();
+    }
+}
+
 } // namespace

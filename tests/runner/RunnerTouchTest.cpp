@@ -17,7 +17,7 @@ TEST(RunnerTouches, ATapDuringATransitionIsReportedAsDropped)
 TEST(RunnerTouches, TapsAimedAtTheScreenWaitForTheTransitionToEnd)
 {
     // Each of these comes straight after a floor is chosen, inside the 1 s fade.
-    for (const char* tap : {"tap-object 1", "tap-cell 2 7", "tap-picture instruction_close_off.png", "tap-text 0 G"}) {
+    for (const char* tap : {"tap-object 1", "tap-cell 2 7", "tap-picture instruction_close_off.png", "tap-text ０Ｇ"}) {
         const RunnerScriptFile script(std::string("start-floor 1\n") + tap + "\nexpect scene Stage 1\n");
         std::string output;
         EXPECT_EQ(RunnerProcess::run({"--script", script.path()}, output), 0) << tap << "\n" << output;

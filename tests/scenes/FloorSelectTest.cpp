@@ -81,12 +81,30 @@ TEST_F(FloorSelectTest, StartsWithTheCurrentFloorAtTheBottom)
         int currentStage;
         float scrollY;
     };
-    const float lowest = 480 - towerHeight;
+    const float lowest = 480 - FloorSelect::topBar - towerHeight;
     for (const Case& c : {Case{0, 50}, Case{31, 50}, Case{1, 42}, Case{7, 50 - floorBase(7)}, Case{30, lowest}}) {
         SCOPED_TRACE(c.currentStage);
         restart();
         FloorSelect* scene = openTower(c.currentStage, 30);
         EXPECT_FLOAT_EQ(scene->getScroll()->getPositionY(), c.scrollY);
+    }
+}
+
+TEST_F(FloorSelectTest, TheHeroStandsBesideTheCurrentFloorOnly)
+{
+    struct Case {
+        int currentStage, completed;
+        int marked;   // 0: none shown
+    };
+    for (const Case& c : {Case{7, 12, 7}, Case{1, 0, 1}, Case{31, 30, 31}, Case{0, 5, 0}, Case{20, 5, 0}}) {
+        SCOPED_TRACE(c.currentStage);
+        restart();
+        FloorSelect* scene = openTower(c.currentStage, c.completed);
+        int marked = 0;
+        for (int floor : floorsShown(scene))
+            if (scene->getScroll()->getChildByTag(floor)->getChildByTag(FloorSelect::tagHere))
+                marked = marked ? -1 : floor;
+        EXPECT_EQ(marked, c.marked);
     }
 }
 
@@ -97,7 +115,8 @@ TEST_F(FloorSelectTest, DraggingStopsAtTheRoofAndAtTheFirstFloor)
     EXPECT_FLOAT_EQ(scene->getScroll()->getPositionY(), 50);
     for (int i = 0; i < 10; ++i)
         drag(engine::Vec2(160, 400), engine::Vec2(30, -300));
-    EXPECT_FLOAT_EQ(scene->getScroll()->getPositionY(), 480 - towerHeight);
+    EXPECT_FLOAT_EQ(scene->getScroll()->getPositionY(), 480 - FloorSelect::topBar - towerHeight)
+        << "the roof stops under the back button's bar";
     EXPECT_EQ(FloorSelect::pointTouchBegan, engine::Vec2(-1, -1));
     EXPECT_EQ(scenes(), (std::vector<std::string>{"FloorSelect"}));
 }
@@ -159,7 +178,7 @@ TEST_F(FloorSelectTest, BackLeadsToTheTitle)
             menu = child;
     ASSERT_NE(menu, nullptr);
     engine::Node* back = menu->getChildren().front();
-    EXPECT_FLOAT_EQ(back->getBoundingBox().getMinX(), 4);
+    EXPECT_FLOAT_EQ(back->getBoundingBox().getMinX(), 8) << "a margin from the screen's edge";
     EXPECT_FLOAT_EQ(back->getBoundingBox().getMaxY(), 476);
     tap(back->convertToWorldSpace(engine::Vec2(back->getContentSize().width / 2, back->getContentSize().height / 2)));
     stepSeconds(1.1);

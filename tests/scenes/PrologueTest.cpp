@@ -111,7 +111,7 @@ TEST_F(PrologueTest, PicturesHangFromTheBackgroundByTheDesignHeight)
         for (engine::Node* picture : pages(prologue, engine::Vec2(0.5f, 1)))
             EXPECT_EQ(picture->getPosition(), engine::Vec2(160, c.hang));
         const engine::Node* skip = skipButton(prologue);
-        EXPECT_FLOAT_EQ(skip->getBoundingBox().getMaxX(), 320);
+        EXPECT_FLOAT_EQ(skip->getBoundingBox().getMaxX(), 312) << "a margin from the screen's edge";
         EXPECT_FLOAT_EQ(skip->getBoundingBox().getMinY(), 50);
     }
 }

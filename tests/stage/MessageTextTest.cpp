@@ -23,3 +23,15 @@ TEST(MessageText, WellFormedLinesAreWholeThreeByteCharacters)
     for (const Case& c : cases)
         EXPECT_EQ(MessageText::isWellFormed(c.line), c.wellFormed) << c.line;
 }
+
+TEST(MessageText, NumbersAreWrittenInFullWidthDigits)
+{
+    const std::pair<long long, std::string> cases[] = {
+        {0, "０"}, {7, "７"}, {120, "１２０"}, {-10, "－１０"},
+        {9223372036854775807LL, "９２２３３７２０３６８５４７７５８０７"},
+    };
+    for (const auto& [value, written] : cases) {
+        EXPECT_EQ(MessageText::fullWidthNumber(value), written) << value;
+        EXPECT_TRUE(MessageText::isWellFormed(written)) << "the windows' one width";
+    }
+}

@@ -62,7 +62,7 @@ TEST_F(StageEffects, GoldHasNoLowerBound)
     stage->addGoldBy(-30);
     EXPECT_EQ(Kelo::ModelPlayer::find().gold, -10);
     auto* label = static_cast<engine::Label*>(stage->getHeader()->getChildByTag(Kelo::StageHeader::tagLabel));
-    EXPECT_EQ(label->getString(), "-10 G");
+    EXPECT_EQ(label->getString(), "－１０Ｇ");
 }
 
 TEST_F(StageEffects, BossEntryKeepsAHigherClearedFloor)

@@ -100,6 +100,26 @@ TEST_F(ItemList, FirstTapSelectsSecondAsksForTheDetail)
     EXPECT_EQ(strip->getSelectedItemId(), -1);
 }
 
+TEST_F(ItemList, OnlyTheSelectedItemWearsTheFrame)
+{
+    fill(3);
+    auto framed = [this] {
+        std::vector<int> ids;
+        for (int id : strip->getItemIds())
+            if (strip->getChildByTag(StageItemList::tagCliper)->getChildByTag(StageItemList::tagScroll)
+                    ->getChildByTag(StageItemList::tagItemSpriteStartFrom + id)->getChildByTag(StageItemList::tagSelectionFrame))
+                ids.push_back(id);
+        return ids;
+    };
+    tapSlot(0);
+    EXPECT_EQ(framed(), std::vector<int>{1});
+    tapSlot(2);
+    EXPECT_EQ(framed(), std::vector<int>{3}) << "the frame moves with the selection";
+    EXPECT_EQ(strip->getItemIds(), (std::vector<int>{1, 2, 3})) << "the frame is no item";
+    tapSlot(2);
+    EXPECT_TRUE(framed().empty()) << "asking for the detail clears the selection and its frame";
+}
+
 TEST_F(ItemList, TouchEndingOnAnotherItemDoesNothing)
 {
     fill(3);

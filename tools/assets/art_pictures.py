@@ -5,7 +5,8 @@ of drawing steps; coordinates are points from the top-left corner, the same
 units the tables use for tappable areas and gimmick positions.
 """
 from content import SourceError
-from pixels import Canvas, font, shade
+from pixels import READABLE_SIZE, Canvas, font, shade
+from sprite_parts import label_ink
 import art_sprites
 import item_closeups
 import paintings
@@ -45,12 +46,14 @@ def draw_steps(c, steps, content, where):
         op = s.get("op")
         if op == "text":
             x, y = s["at"]
-            write(c, x, y, s["text"], _text_size(s, w), s.get("color", "ink"), w, s.get("align") == "center")
+            write(c, x, y, s["text"], _text_size(s, w), s.get("color", "ink"), w, s.get("align") == "center",
+                  s.get("decoration", False))
         elif op == "lines":
             x, y = s["at"]
             size = _text_size(s, w)
             for i, line in enumerate(s["text"]):
-                write(c, x, y + i * (size + s.get("gap", 4)), line, size, s.get("color", "ink"), w)
+                write(c, x, y + i * (size + s.get("gap", 4)), line, size, s.get("color", "ink"), w,
+                      decoration=s.get("decoration", False))
         elif op in ("rect", "box", "ellipse"):
             x, y, ww, hh = paintings.box(s, w)
             if op == "box":
@@ -103,8 +106,9 @@ MARK_KANJI = "日月星花鳥雲紋鐘"
 TEXT_COLOURS = ("ink", "white", "black", "grey", "slate", "paper")
 
 
-def write(c, x, y, text, size, colour, where, centred=False):
-    """Text from its top-left corner (or centred on x), with the marks in it drawn as pictures."""
+def write(c, x, y, text, size, colour, where, centred=False, decoration=False):
+    """Text from its top-left corner (or centred on x), with the marks in it drawn as pictures.
+    Decoration is text nobody needs to read (a word on a book spine); the rest must read."""
     marks = [ch in SIGNS or (ch in MARK_KANJI and text.strip() == ch) for ch in text]
     runs, start = [], 0
     for i in range(1, len(text) + 1):
@@ -119,17 +123,17 @@ def write(c, x, y, text, size, colour, where, centred=False):
         if mark:
             symbols.draw(c, piece, left + 1, y, size - 2, fill)
         else:
-            c.text(left, y, piece, size, colour)
+            c.text(left, y, piece, size, colour, decoration=decoration)
         left += width
 
 
 def _plaque(c, cx, y, text, where):
-    """A small brass plate centred on cx, with its words engraved in size 8."""
-    width = int(c.d.textlength(text, font=font(8))) + 12
-    c.box(cx - width // 2, y, width, 13, "yellow")
-    c.pixel(cx - width // 2 + 2, y + 6, "umber")
-    c.pixel(cx + width // 2 - 3, y + 6, "umber")
-    write(c, cx, y + 3, text, 8, "ink", where, centred=True)
+    """A small brass plate centred on cx, with its words engraved in the smallest readable size."""
+    width = int(c.d.textlength(text, font=font(READABLE_SIZE))) + 14
+    c.box(cx - width // 2, y, width, READABLE_SIZE + 5, "yellow")
+    c.pixel(cx - width // 2 + 2, y + READABLE_SIZE // 2 + 2, "umber")
+    c.pixel(cx + width // 2 - 3, y + READABLE_SIZE // 2 + 2, "umber")
+    write(c, cx, y + 3, text, READABLE_SIZE, "ink", where, centred=True)
 
 
 def _hearth(c, x, y, w, h, lit):
@@ -262,15 +266,17 @@ def _part(size, fill, label, lit=False, label_size=16, mark=None):
     c.rect(5, 5 + sunk, 3, 2, fill=shade(cap, 0.6))
     if lit:
         c.rect(4, 4 + sunk, w - 8, h - 8 - sunk, line="white")
+    ink = label_ink(shade(cap, 0.35) if mark else cap)
+    shadow = "ink" if ink == "white" else None
     if mark:
         side = min(w, h) * 4 // 5
         symbols.draw(c, mark, (w - side) // 2, (h - side) // 2 + sunk, side, shade(cap, 0.35))
-        c.text_center(w // 2, h // 2 + sunk + 1, label, label_size, "white", shadow="ink")
+        c.text_center(w // 2, h // 2 + sunk + 1, label, label_size, ink, shadow=shadow)
     elif label and symbols.name_of(label) and len(label) == 1:
         side = min(w, h) * 3 // 5
         symbols.draw(c, label, (w - side) // 2, (h - side) // 2 + sunk, side, "white")
     elif label:
-        c.text_center(w // 2, h // 2 + sunk, label, label_size, "white", shadow="ink")
+        c.text_center(w // 2, h // 2 + sunk, label, label_size, ink, shadow=shadow)
     else:
         c.ellipse(w // 4, h // 5 + sunk, w // 3, h // 4, fill=shade(cap, 0.35))
     return c

@@ -8,6 +8,7 @@ from content import SourceError
 import math
 
 from pixels import Canvas, shade, rng
+from sprite_parts import label_ink
 import art_sprites
 import story_art
 import symbols
@@ -18,16 +19,20 @@ def button(spec, pressed):
     fill = spec.get("fill", "blue")
     c = Canvas(w, h)
     top = 2 if pressed else 0
+    ink = label_ink(fill)
+    # Pressed, the face darkens; less under dark writing, which must still stand out from it.
+    face = shade(fill, -0.25 if ink == "white" else -0.12) if pressed else fill
     if not pressed:
         c.rect(1, 2, w - 1, h - 2, fill="ink")
-    c.box(0, top, w - 1, h - 2, shade(fill, -0.25) if pressed else fill)
+    c.box(0, top, w - 1, h - 2, face)
     if spec.get("icon"):
         # A sign instead of a word: what the button does, drawn, not spelt.
         size = min(w, h) * 5 // 8
         symbols.draw(c, spec["icon"], (w - 1 - size) // 2, top + (h - 2 - size) // 2, size)
     elif spec.get("label"):
         size = spec.get("label_size", 16)
-        c.text_center((w - 1) // 2, top + (h - 2) // 2, spec["label"], size, "white", shadow="ink")
+        c.text_center((w - 1) // 2, top + (h - 2) // 2, spec["label"], size, ink,
+                      shadow="ink" if ink == "white" else None)
     return c
 
 
@@ -62,6 +67,27 @@ def _strip(spec, c):
     c.rect(0, c.h - 1, c.w, 1, fill="slate")
 
 
+def _item_strip(spec, c):
+    """The item strip's ground: a light shelf in a dark frame, so that items at half opacity
+    still show their colours and outlines, as items waiting to be picked."""
+    c.box(0, 0, c.w, c.h, "slate")
+    c.rect(2, 2, c.w - 4, c.h - 4, fill=spec.get("fill", "silver"), line="ink")
+    c.rect(3, c.h - 5, c.w - 6, 2, fill=shade(spec.get("fill", "silver"), -0.15))
+
+
+def _selection(spec, c):
+    """The frame round the selected item: a bright ring with dark edges, the inside clear."""
+    c.rect(0, 0, c.w, c.h, line="ink")
+    c.rect(1, 1, c.w - 2, c.h - 2, line=spec.get("fill", "yellow"))
+    c.rect(2, 2, c.w - 4, c.h - 4, line=spec.get("fill", "yellow"))
+    c.rect(3, 3, c.w - 6, c.h - 6, line="ink")
+
+
+def _here(spec, c):
+    """The hero standing where the player is (beside a floor of the tower)."""
+    c.paste(art_sprites.person_frame(_hero(), spec.get("facing", 1), 1), (c.w - 32) // 2, (c.h - 32) // 2)
+
+
 def _arrow(spec, c):
     c.polygon([(0, 0), (c.w - 1, 0), ((c.w - 1) // 2, c.h - 1)], fill=spec.get("fill", "white"), line="ink")
 
@@ -89,7 +115,7 @@ def _dungeon(spec, c):
 def _logo(spec, c):
     title = spec.get("title", "")
     c.text_center(c.w // 2 + 2, 40, title, 32, "ink")
-    c.text_center(c.w // 2, 38, title, 32, "yellow", shadow="orange")
+    c.text_center(c.w // 2, 38, title, 32, "yellow", shadow="ink")
     if spec.get("subtitle"):
         c.box(c.w // 2 - 100, 72, 200, 24, "red")
         c.text_center(c.w // 2, 84, spec["subtitle"], 16, "white", shadow="ink")
@@ -102,14 +128,15 @@ def _hero():
 
 
 def _icon(spec, c):
-    """A promoted app's icon: its mark on a coloured tile with a short label under it."""
+    """A promoted app's icon: its mark on a coloured tile with a short label under it. The mark
+    tells what the icon is; the label is the tile's small print."""
     c.box(0, 0, c.w, c.h, spec.get("fill", "teal"))
     c.rect(2, 2, c.w - 4, c.h - 4, line=shade(spec.get("fill", "teal"), 0.35))
     label = 10 if spec.get("label") else 0
     mark = min(c.w - 12, c.h - label - 6)
     symbols.draw(c, spec.get("mark", "star"), (c.w - mark) // 2, 4, mark)
     if label:
-        c.text_center(c.w // 2, c.h - 7, spec["label"], 8, "white", shadow="ink")
+        c.text_center(c.w // 2, c.h - 7, spec["label"], 8, "white", shadow="ink", decoration=True)
 
 
 def _splash(spec, c):
@@ -127,9 +154,9 @@ def _splash(spec, c):
     c.line([(cx - 36, cy + 22), (cx, cy + 32), (cx + 36, cy + 22)], "ink", 2)
     for side in (-1, 1):
         c.ellipse(cx + side * 44 - 8, cy + 12, 16, 10, fill="pink")
-    c.text_center(cx, cy + 96, spec.get("title", ""), 24, "green")
+    c.text_center(cx, cy + 96, spec.get("title", ""), 24, "teal")
     if spec.get("subtitle"):
-        c.text_center(cx, cy + 126, spec["subtitle"], 8, "grey")
+        c.text_center(cx, cy + 126, spec["subtitle"], 16, "slate")
 
 
 def _page(spec, c):
@@ -137,7 +164,7 @@ def _page(spec, c):
     c.box(0, 0, c.w, c.h, spec.get("fill", "paper"))
     c.rect(3, 3, c.w - 6, c.h - 6, line="tan")
     if spec.get("heading"):
-        c.text_center(c.w // 2, 18, spec["heading"], 16, "red")
+        c.text_center(c.w // 2, 18, spec["heading"], 16, "crimson")
     y = 40 if spec.get("heading") else 14
     for step in spec.get("show", []):
         x, sy = step["at"]
@@ -146,7 +173,7 @@ def _page(spec, c):
                     else art_sprites.thing_frame({"look": step.get("look", "chest")}, 1, "page"), x, sy)
         if step.get("tap"):
             c.polygon([(x + 12, sy + 34), (x + 20, sy + 34), (x + 16, sy + 28)], fill="red", line="ink")
-    size = spec.get("text_size", 8)
+    size = spec.get("text_size", 16)
     for i, line in enumerate(spec.get("lines", [])):
         c.text(14, spec.get("text_top", y) + i * (size + 6), line, size, "ink")
 
@@ -206,10 +233,9 @@ def _ruin(spec, c):
     lines = spec.get("lines", [])
     if lines:
         y = spec.get("title_at", 150)
-        c.text_center(W // 2 + 2, y + 2, lines[0], 32, "black")
-        c.text_center(W // 2, y, lines[0], 32, "white", shadow="red")
+        c.text_center(W // 2, y, lines[0], 32, "white", shadow="ink")
         for i, line in enumerate(lines[1:], 1):
-            c.text_center(W // 2, y + 28 + i * 24, line, 16, "paper", shadow="ink")
+            c.text_center(W // 2, y + 28 + i * 24, line, 16, "white", shadow="ink")
 
 
 def _farewell(spec, c):
@@ -261,6 +287,14 @@ def _night_land(spec, c):
     story_art.range_of_hills(c, base + 30, 30, story_art.mix("teal", "ink", 0.55), 11)
     for x in range(6, W, 18):
         story_art.pine(c, x, H - 40 + (x * 13) % 12, 40 + (x * 7) % 24, story_art.mix("teal", "ink", 0.7))
+
+
+def _night_sky(spec, c):
+    """A night sky, deep overhead and plum at the foot, for white words rolling over it; stars
+    only left of `stars_left_of` when given, so none sits among the words."""
+    story_art.gradient(c, 0, 0, c.w, c.h, ["ink", "night", story_art.mix("night", "plum", 0.6)])
+    limit = spec.get("stars_left_of", c.w)
+    story_art.stars(c, 0, 0, limit, c.h, 41, limit * c.h // 600)
 
 
 def _tower_progress(spec, c):
@@ -449,8 +483,10 @@ def _sky(spec, c):
     top = ["night", "plum", "slate", "blue"][v % 4]
     c.rect(0, 0, c.w, c.h, fill=top)
     r = rng(v + 3)
-    for _ in range(40):
-        c.pixel(r(c.w), r(c.h // 2), "white")
+    # `stars_left_of` keeps the stars out of a column where text rolls over the sky.
+    starry = spec.get("stars_left_of", c.w)
+    for _ in range(40 * starry // c.w):
+        c.pixel(r(starry), r(c.h // 2), "white")
     ground = spec.get("ground", 0)
     if ground:
         c.rect(0, c.h - ground, c.w, ground, fill=spec.get("ground_fill", "green"))
@@ -679,7 +715,8 @@ def _key_art(spec, c):
     story_art.place(c, story_art.hero(facing=2), W // 2 - 16, base + 8)
 
 
-RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "dungeon": _dungeon,
+RECIPES = {"window": _window, "strip": _strip, "item_strip": _item_strip, "selection": _selection, "here": _here,
+           "arrow": _arrow, "dot": _dot, "dungeon": _dungeon,
            "logo": _logo, "icon": _icon, "page": _page, "text_page": _text_page, "stairs": _stairs_frame,
            "field": _field, "statue": _statue, "monster": _monster, "fake": _fake, "hole": _hole,
            "eyes": _eyes, "whac_floor": _whac_floor, "sky": _sky, "layer": _layer, "dragon": _dragon,
@@ -687,7 +724,7 @@ RECIPES = {"window": _window, "strip": _strip, "arrow": _arrow, "dot": _dot, "du
            "ground": _ground, "splash": _splash, "key_art": _key_art,
            "arena": _arena, "hall": _hall, "rooftop": _rooftop, "tower_progress": _tower_progress,
            "day_sky": _day_sky, "ruin": _ruin, "farewell": _farewell, "scroll": _scroll,
-           "night_land": _night_land}
+           "night_land": _night_land, "night_sky": _night_sky}
 
 
 def picture(name, spec):

@@ -22,10 +22,10 @@ BUTTONS = [
 PICTURES = [
     "splash", "title_bg", "title_logo", "title_button_icon_left", "title_button_icon_right",
     "shared_banner_bg", "shared_icon_bg", "shared_prompt_arrow",
-    "stage_bg", "stageheader_bg", "stage_itemlist_bg",
-    "event_message_bg", "event_confirm_bg", "event_shop_bg", "event_ad_bg",
+    "stage_bg", "stageheader_bg", "stage_itemlist_bg", "stage_itemlist_selection",
+    "event_message_bg", "event_confirm_bg", "event_shop_bg", "event_shop_bg_tall", "event_ad_bg",
     "instruction_bg", "instruction_page_1", "instruction_page_2",
-    "floor_select_bg", "floor_select_bg_top",
+    "floor_select_bg", "floor_select_bg_top", "floor_select_bar", "floor_select_here",
     "interval_stares_1", "interval_stares_2", "interval_stares_3",
     "gameover_bg", "after_credit_review_bg", "after_credit_review_backdrop", "prologue_bg",
     "boss_intro_bg", "boss_intro_statue_left", "boss_intro_statue_right", "boss_intro_fake_1",
@@ -57,7 +57,7 @@ STORY_ITEMS = [68]
 TEXTS = ["interval_message.plist", "message_31.plist", "whacamole_lines.plist", "scheme.plist",
          "object_images.plist", "item_images.plist"]
 
-FONTS = ["fonts/MisakiGothic.ttf"]
+FONTS = ["fonts/MisakiGothic.ttf", "fonts/DotGothic16.ttf"]
 
 MUSIC = ["bgm_0", "bgm_10_1", "bgm_20_11", "bgm_29", "bgm_30_21", "bgm_after_boss", "bgm_boss",
          "bgm_epilogue_1", "bgm_epilogue_2", "bgm_prologue", "bgm_review", "bgm_shop_item",

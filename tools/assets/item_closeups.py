@@ -9,7 +9,7 @@ Looks without a recipe here are drawn as their strip sprite scaled up (see setti
 import math
 
 from pixels import color, shade
-from sprite_parts import choice, flame
+from sprite_parts import CARVED, choice, flame
 import art_pictures
 import symbols
 
@@ -77,7 +77,7 @@ def key(c, p):
         _teeth(c, x + BOW + SHAFT, top + THICK, metal)
     lines = _lines(p)
     if lines:
-        _write_block(c, x + BOW + SHAFT // 2 - 6, top + (THICK - 16) // 2, lines, shade(metal, -0.6), p["where"])
+        _write_block(c, x + BOW + SHAFT // 2 - 6, top + (THICK - 16) // 2, lines, shade(metal, -0.75), p["where"])
 
 
 def _bow(c, x, cy, metal):
@@ -223,7 +223,7 @@ def candle(c, p):
     c.rect(cx - 1, top - 12, 2, 10, fill="ink")
     flame(c, cx, top - 10, 42, 22)
     if lines:
-        _write_block(c, cx, top + 24, lines, shade(wax, -0.5), p["where"])
+        _write_block(c, cx, top + 24, lines, shade(wax, -0.65), p["where"])
 
 
 def potion(c, p):
@@ -249,14 +249,14 @@ def potion(c, p):
 
 
 def label(c, cx, top, lines, where):
-    """A paper label: its writing in red, and the strokes of its small print under it."""
+    """A paper label: its writing in crimson, and the strokes of its small print under it."""
     width = max([c.text_size(line, 16)[0] for line in lines] + [56]) + 16
     height = _block_height(lines) + 22 if lines else 30
     left = cx - width // 2
     c.rect(left, top, width, height, fill="paper", line="ink")
     c.rect(left + 2, top + 2, width - 4, height - 4, line="tan")
     if lines:
-        _write_block(c, cx, top + 6, lines, "red", where)
+        _write_block(c, cx, top + 6, lines, "crimson", where)
     rows = 2 if lines else 3
     first = top + height - 4 * rows - 4
     for k in range(rows):
@@ -455,11 +455,11 @@ def trowel(c, p):
 
 def dial_case(c, p):
     """A small locked case seen from the front, a number dial in a window on its face for each
-    line of `writing`, the dial's name on a brass plate above it (short words, at 8); three
-    unnamed dials without."""
+    line of `writing`, the dial's name on a brass plate above it (short words); three unnamed
+    dials without."""
     metal = p.get("fill", "slate")
     names = _lines(p) or ["", "", ""]
-    col = max([c.text_size(n, 8)[0] for n in names] + [28]) + 20
+    col = max([c.text_size(n, 16)[0] for n in names] + [28]) + 4
     w, h = col * len(names) + 12, 96
     x, y = (c.w - w) // 2, c.h - h
     c.box(x, y, w, 14, shade(metal, 0.15))
@@ -469,9 +469,9 @@ def dial_case(c, p):
     for k, name in enumerate(names):
         cx = x + 6 + col * k + col // 2
         if name:
-            plate = c.text_size(name, 8)[0] + 8
-            c.rect(cx - plate // 2, y + 24, plate, 14, fill="yellow", line="umber")
-            art_pictures.write(c, cx, y + 27, name, 8, "ink", p["where"], centred=True)
+            plate = c.text_size(name, 16)[0] + 8
+            c.rect(cx - plate // 2, y + 21, plate, 21, fill="yellow", line="umber")
+            art_pictures.write(c, cx, y + 23, name, 16, "ink", p["where"], centred=True)
         c.rect(cx - 14, y + 44, 28, 40, fill="ink")
         c.rect(cx - 12, y + 46, 24, 36, fill="white", line="grey")
         c.rect(cx - 12, y + 46, 24, 6, fill="silver")
@@ -501,14 +501,15 @@ def shard(c, p):
     c.polygon([pts[3], pts[4], pts[5], at(0, 30)], fill=shade(stone, -0.2))
     c.polygon(pts, line="ink")
     if back:
-        _write_block(c, cx, cy - size // 2, _lines(p), "red", p["where"], size=size)
+        _write_block(c, cx, cy - size // 2, _lines(p), "ink", p["where"], size=size)
         for a, b in (((-30, 20), (-18, 30)), ((24, -30), (34, -20))):
             c.line([at(*a), at(*b)], shade(stone, -0.4))
     else:
         # Carved: the groove dark, its lower edge catching the light one point below.
         letter = p.get("letter", "あ")
-        art_pictures.write(c, cx, cy - size // 2 + 1, letter, size, "paper", p["where"], centred=True)
-        art_pictures.write(c, cx, cy - size // 2, letter, size, "umber", p["where"], centred=True)
+        art_pictures.write(c, cx, cy - size // 2 + 1, letter, size, "paper", p["where"], centred=True,
+                           decoration=True)
+        art_pictures.write(c, cx, cy - size // 2, letter, size, CARVED, p["where"], centred=True)
 
 
 RECIPES = {"key": key, "key_part": key, "figurine": figurine, "mark_shard": mark_shard, "gem": gem,

@@ -6,7 +6,7 @@ Each recipe is `recipe(canvas, params)`; params are the catalogue entry
 import math
 
 from pixels import shade
-from sprite_parts import choice, engraved_lines, flame
+from sprite_parts import CARVED, choice, engraved_lines, flame
 import symbols
 
 
@@ -195,7 +195,7 @@ def shard(c, p):
     stone = p.get("fill", "tan")
     c.polygon([(4, 7), (13, 3), (27, 5), (29, 17), (25, 28), (9, 29), (3, 19)], fill=stone, line="ink")
     c.polygon([(6, 8), (13, 5), (18, 6), (8, 12)], fill=shade(stone, 0.4))
-    c.text_center(16, 17, p.get("letter", "あ"), 16, "umber")
+    c.text_center(16, 17, p.get("letter", "あ"), 16, CARVED)
 
 
 def mark_shard(c, p):

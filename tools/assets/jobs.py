@@ -1,10 +1,12 @@
 """One generated group of the pack per job; run in worker processes by build."""
+import json
 import os
 import traceback
 
 import art_pictures
 import art_screens
 import art_sprites
+import pixels
 import sheets
 import sound
 import story_art
@@ -58,8 +60,17 @@ def _wide(n):
     return str(n).translate(str.maketrans("0123456789", "０１２３４５６７８９"))
 
 
+# Where each art job lists the texts it drew, for the validator (the game never reads it).
+TEXTS_FOLDER = "texts"
+
+
+def texts_file(kind, name):
+    return os.path.join(TEXTS_FOLDER, f"{kind}_{name}.json")
+
+
 def run_job(args):
     kind, name, spec, out = args
+    pixels.saved_texts.clear()
     try:
         if kind == "button":
             art_screens.button(spec, False).save(os.path.join(out, f"{name}_off.png"))
@@ -106,6 +117,10 @@ def run_job(args):
             sound.make(name, spec, os.path.join(out, name + ".mp3"))
         else:
             return f"unknown job kind {kind}"
+        if kind != "sound":
+            os.makedirs(os.path.join(out, TEXTS_FOLDER), exist_ok=True)
+            with open(os.path.join(out, texts_file(kind, name)), "w", encoding="utf-8") as f:
+                json.dump(pixels.saved_texts, f, ensure_ascii=False, sort_keys=True, indent=0)
     except SourceError as e:
         return str(e)
     except Exception:  # a generator bug: report it with its trace, keep the other jobs going

@@ -8,7 +8,12 @@ import os
 from PIL import Image, ImageDraw, ImageFont
 
 SCALE = 2
+# Misaki, the game's own font, draws on an 8-pixel grid: small words and the tiny print of
+# decoration. Its voiced marks are one pixel, so everything a player must read in a picture
+# is drawn in the clear 16-dot font instead, never smaller than READABLE_SIZE.
 FONT_PATH = "/usr/share/fonts/truetype/misaki/misaki_gothic.ttf"
+CLEAR_FONT_PATH = "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf"
+READABLE_SIZE = 16
 
 # The one palette of the game: every generator picks colours from here.
 PALETTE = {
@@ -17,6 +22,7 @@ PALETTE = {
     "night": (41, 54, 111, 255),
     "plum": (93, 39, 93, 255),
     "red": (177, 62, 83, 255),
+    "crimson": (140, 36, 60, 255),  # red writing on paper, where red itself is too faint
     "orange": (239, 125, 87, 255),
     "yellow": (255, 205, 117, 255),
     "lime": (167, 240, 112, 255),
@@ -60,10 +66,31 @@ _fonts = {}
 
 
 def font(size):
-    size = max(8, int(size) // 8 * 8)  # the font is drawn on an 8-pixel grid; other sizes blur
+    """The clear font from READABLE_SIZE up, Misaki below it (both on their pixel grids)."""
+    size = max(8, int(size) // 8 * 8)  # other sizes blur
     if size not in _fonts:
-        _fonts[size] = ImageFont.truetype(FONT_PATH, size)
+        _fonts[size] = ImageFont.truetype(CLEAR_FONT_PATH if size >= READABLE_SIZE else FONT_PATH, size)
     return _fonts[size]
+
+
+def _lift(size):
+    """How far the font's ink starts below the point it is drawn at: the clear font leaves room
+    above its letters that Misaki does not, so it is drawn that much higher to sit the same."""
+    f = font(size)
+    return f.getbbox("あ", anchor="la")[1] if f.path == CLEAR_FONT_PATH else 0
+
+
+def contrast(a, b):
+    """The contrast ratio of two colours (1 to 21), as the web's accessibility guidelines
+    define it from relative luminance."""
+    def luminance(c):
+        def channel(v):
+            v /= 255
+            return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+        r, g, b = (channel(v) for v in color(c)[:3])
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
 
 
 class Canvas:
@@ -74,6 +101,9 @@ class Canvas:
         self.img = Image.new("RGBA", (self.w, self.h), color(fill))
         self.d = ImageDraw.Draw(self.img)
         self.d.fontmode = "1"  # hard-edged glyphs, no anti-aliasing
+        # Every text drawn, for the validator's size and contrast checks: text, ink box in
+        # points, size, colour and whether it is decoration (nobody needs to read it).
+        self.texts = []
 
     def rect(self, x, y, w, h, fill=None, line=None):
         if w <= 0 or h <= 0:
@@ -113,22 +143,33 @@ class Canvas:
 
     def text_box(self, x, y, text, size=8):
         """(left, top, right, bottom) of the ink text() would draw at (x, y)."""
-        return self.d.textbbox((x, y), text, font=font(size), anchor="la")
+        return self.d.textbbox((x, y - _lift(size)), text, font=font(size), anchor="la")
 
     def text_center_box(self, cx, cy, text, size=8):
         return self.d.textbbox((cx, cy), text, font=font(size), anchor="mm")
 
-    def text(self, x, y, text, size=8, fill="ink", anchor="la"):
-        self.d.text((x, y), text, font=font(size), fill=color(fill), anchor=anchor)
+    def text(self, x, y, text, size=8, fill="ink", anchor="la", decoration=False):
+        at = (x, y - _lift(size)) if anchor[1] == "a" else (x, y)
+        self._write(at, text, size, fill, anchor, decoration)
 
-    def text_center(self, cx, cy, text, size=8, fill="ink", shadow=None):
+    def text_center(self, cx, cy, text, size=8, fill="ink", shadow=None, decoration=False):
         if shadow:
             self.d.text((cx + 1, cy + 1), text, font=font(size), fill=color(shadow), anchor="mm")
-        self.d.text((cx, cy), text, font=font(size), fill=color(fill), anchor="mm")
+        self._write((cx, cy), text, size, fill, "mm", decoration)
+
+    def _write(self, at, text, size, fill, anchor, decoration):
+        self.d.text(at, text, font=font(size), fill=color(fill), anchor=anchor)
+        if text.strip():
+            box = self.d.textbbox(at, text, font=font(size), anchor=anchor)
+            self.texts.append({"text": text, "box": list(box), "size": int(size),
+                               "color": list(color(fill)), "decoration": bool(decoration)})
 
     def paste(self, other, x, y):
+        """Another picture over this one at (x, y); its texts come with it."""
         src = other.img if isinstance(other, Canvas) else other
         self.img.alpha_composite(src, (int(x), int(y)))
+        if isinstance(other, Canvas):
+            self.texts += moved(other.texts, int(x), int(y))
 
     def dither(self, x, y, w, h, fill, step=2):
         """A checker of single pixels: the palette's way to suggest texture or shade."""
@@ -143,6 +184,8 @@ class Canvas:
         c.img = self.img.transpose(Image.FLIP_LEFT_RIGHT)
         c.d = ImageDraw.Draw(c.img)
         c.d.fontmode = "1"
+        c.texts = [{**t, "box": [self.w - t["box"][2], t["box"][1], self.w - t["box"][0], t["box"][3]]}
+                   for t in self.texts]
         return c
 
     def scaled(self):
@@ -151,6 +194,22 @@ class Canvas:
     def save(self, path):
         os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
         self.scaled().save(path, optimize=False, compress_level=6)
+        saved_texts.setdefault(os.path.basename(path), []).extend(self.texts_at(0, 0))
+
+    def texts_at(self, x, y):
+        """The texts' records in the pixels of a saved picture placed at (x, y) of its texture."""
+        return [{**t, "box": [x + l * SCALE, y + top * SCALE, x + r * SCALE, y + b * SCALE]}
+                for t in self.texts for l, top, r, b in [t["box"]]]
+
+
+# Saved file name -> the records of the texts drawn into it (texture pixels); the build writes
+# them beside the pack for the validator.
+saved_texts = {}
+
+
+def moved(texts, dx, dy):
+    """Text records moved by (dx, dy) points, as when their picture is pasted into another."""
+    return [{**t, "box": [t["box"][0] + dx, t["box"][1] + dy, t["box"][2] + dx, t["box"][3] + dy]} for t in texts]
 
 
 def rng(seed):

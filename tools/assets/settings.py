@@ -11,7 +11,7 @@ import math
 from PIL import Image, ImageFilter
 
 from content import SourceError
-from pixels import Canvas, color, rng, shade
+from pixels import Canvas, color, moved, rng, shade
 import art_pictures
 import art_sprites
 import item_closeups
@@ -53,15 +53,17 @@ def _thing(look, step, w, h, where, standing=False):
             recipe(full, params)
         except KeyError as e:
             raise SourceError(f"{where}: {e}")
-        img = full.img
+        img, texts = full.img, full.texts
     else:
         sprite = art_sprites.item_frame(look, where)
         scale = max(1, min(4, w // sprite.w, h // sprite.h))
-        img = sprite.img.resize((sprite.w * scale, sprite.h * scale), Image.NEAREST)
+        img, texts = sprite.img.resize((sprite.w * scale, sprite.h * scale), Image.NEAREST), []
     box = img.getbbox() or (0, 0, 1, 1)
     img = img.crop(box)
     out = Canvas(w, h)
-    out.paste(img, (w - img.width) // 2, h - img.height if standing else (h - img.height) // 2)
+    x, y = (w - img.width) // 2, h - img.height if standing else (h - img.height) // 2
+    out.paste(img, x, y)
+    out.texts = moved(texts, x - box[0], y - box[1])
     return out
 
 

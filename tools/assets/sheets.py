@@ -9,7 +9,7 @@ import os
 import plistlib
 from PIL import Image
 
-from pixels import SCALE
+from pixels import SCALE, saved_texts
 
 MAX_WIDTH = 2048
 GAP = 2  # texture pixels between frames, so that filtering never bleeds
@@ -46,6 +46,7 @@ def write_sheet(out_dir, sheet_name, frames):
     for name in sorted(placed):
         x, y, w, h = placed[name]
         texture.alpha_composite(frames[name].scaled(), (x, y))
+        saved_texts.setdefault(sheet_name + ".png", []).extend(frames[name].texts_at(x, y))
         entries[name] = {"frame": "{{%d,%d},{%d,%d}}" % (x, y, w, h), "rotated": False}
     png = sheet_name + ".png"
     texture.save(os.path.join(out_dir, png), compress_level=6)

@@ -3,7 +3,15 @@
 Every part keeps the sprites' one style: an ink outline, flat fill, light
 from the top left (light top edge, dark right and bottom edges).
 """
-from pixels import shade
+from pixels import contrast, shade
+
+# The groove of a carved letter: dark enough to read on any of the stones.
+CARVED = shade("umber", -0.45)
+
+
+def label_ink(ground):
+    """White or ink, whichever reads better on the ground colour (for writing on caps and plates)."""
+    return "white" if contrast("white", ground) >= contrast("ink", ground) else "ink"
 
 
 def choice(p, key, options, default):

@@ -119,16 +119,31 @@ def build_confirms(floor):
     return out
 
 
-def build_shops(floor):
+def _goods_picture(o, content, where):
+    """The sprite frame that shows a shop line's goods: an item's, or an object's first frame."""
+    if "item" in o:
+        if int(o["item"]) not in content.items:
+            raise SourceError(f"{where}: item {o['item']} is not in the item catalogue")
+        return f"item_{int(o['item'])}.png"
+    oid = int(o["object"])
+    if oid not in content.objects:
+        raise SourceError(f"{where}: object {oid} is not in the object catalogue")
+    return f"object_{oid}_1_1.png" if content.objects[oid]["kind"] == "person" else f"object_{oid}_1.png"
+
+
+def build_shops(floor, content):
     out = []
     for n, e in enumerate(floor.get("shop", []), 1):
         where = f"{floor['_path']} shop #{n}"
         options = []
         for k, o in enumerate(e.get("options", []), 1):
             w = f"{where} option #{k}"
-            options.append({"optionId": int(_need(o, "id", w)), "label": str(_need(o, "label", w)),
-                            "price": str(_need(o, "price", w)), "eventId": int(o.get("event", 0)),
-                            "dismiss": 1 if o.get("dismiss", True) else 0, "size": int(o.get("size", 16))})
+            option = {"optionId": int(_need(o, "id", w)), "label": str(_need(o, "label", w)),
+                      "price": str(_need(o, "price", w)), "eventId": int(o.get("event", 0)),
+                      "dismiss": 1 if o.get("dismiss", True) else 0, "size": int(o.get("size", 16))}
+            if "item" in o or "object" in o:
+                option["picture"] = _goods_picture(o, content, w)
+            options.append(option)
         out.append({"shopId": int(_need(e, "id", where)), "cancelEventId": int(e.get("cancel_event", 0)),
                     "options": options})
     return out
@@ -250,7 +265,7 @@ def floor_tables(floor_number, floor, content):
         f"message_{n}.plist": build_messages(floor),
         f"accessible_image_{n}.plist": build_accessible_images(floor, content),
         f"confirm_{n}.plist": build_confirms(floor),
-        f"shop_{n}.plist": build_shops(floor),
+        f"shop_{n}.plist": build_shops(floor, content),
         f"gimic_button_order_{n}.plist": build_button_orders(floor, content),
         f"gimic_code_break_{n}.plist": build_code_breaks(floor, content),
         f"gimic_interactive_buttons_{n}.plist": build_interactive_buttons(floor, content),

@@ -2,7 +2,8 @@
 
 Every problem is reported as "file: entry: reason". The checks cover the
 tables' keys and types, the message text rule, ids, the frames and files
-the tables and name rules imply, tappable areas, gimmick solvability and,
+the tables and name rules imply, the size and contrast of the texts drawn into
+pictures, tappable areas, gimmick solvability and,
 when per-floor lists of script ids are given, the script-to-content links.
 """
 import glob
@@ -15,6 +16,8 @@ from PIL import Image
 
 import fixed_names
 import gimmick_search
+import readability
+from pixels import READABLE_SIZE
 
 INT, STR, REAL = "integer", "text", "real"
 RECT = re.compile(r"^\{\{(-?[\d.]+),(-?[\d.]+)\},\{([\d.]+),([\d.]+)\}\}$")
@@ -417,18 +420,44 @@ def check_overlays(pack, floor, report):
             report.add(name, f"shop {e['shopId']}", "two options share an optionId")
         for o in e["options"]:
             _branch(floor, o["eventId"], f"{name} shop {e['shopId']} option {o['optionId']}")
-            _check_shop_line(pack, name, e["shopId"], o, report)
+            _check_shop_line(pack, name, e["shopId"], o, report, any("picture" in p for p in e["options"]))
+            if "picture" in o and o["picture"] not in pack.frames:
+                report.add(name, f"shop {e['shopId']} option {o['optionId']}",
+                           f"picture {o['picture']} is in no sprite sheet")
+        _check_shop_height(pack, name, e, report)
 
 
 SHOP_BOX = "event_shop_bg.png"
+SHOP_TALL_BOX = "event_shop_bg_tall.png"  # for shops whose lines the usual box cannot hold
+SHOP_LINE_SPACING = 1.5  # lines stand this many sizes apart
+SHOP_CANCEL_SIZE = 22  # "やめる" of a shop without options
 SHOP_INSET = 8  # points the shop keeps between its box's edges and the goods and prices
+# Points left of the goods for the mark on the line under the finger.
+SHOP_CURSOR_ROOM, SHOP_PICTURE_ROOM = _game_constants("modules/GameEventModuleShop.h", "cursorRoom", "pictureRoom")
 
 
-def _check_shop_line(pack, name, shop, option, report):
-    """Goods on the left and price on the right of one line must keep a character's gap."""
+def _check_shop_height(pack, name, shop, report):
+    """The lines and "やめる" under them must fit the tall box at most."""
+    if not pack.exists(SHOP_TALL_BOX):
+        return
+    options = shop["options"]
+    needed = 2 * SHOP_INSET + (options[-1]["size"] if options else SHOP_CANCEL_SIZE) + \
+        sum(o["size"] * SHOP_LINE_SPACING for o in options)
+    height = pack.picture_size(SHOP_TALL_BOX)[1]
+    if needed > height:
+        report.add(name, f"shop {shop['shopId']}", f"{len(options)} lines need {needed:g} points; the tallest shop box "
+                                                   f"holds {height:g}")
+
+
+def _check_shop_line(pack, name, shop, option, report, illustrated):
+    """Goods on the left and price on the right of one line must keep a character's gap, at a
+    size a player can read and tap."""
+    if option["size"] < READABLE_SIZE:
+        report.add(name, f"shop {shop} option {option['optionId']}",
+                   f"size {option['size']} is below {READABLE_SIZE}: too small to read or to tap")
     if not pack.exists(SHOP_BOX):
         return
-    width = pack.picture_size(SHOP_BOX)[0] - 2 * SHOP_INSET
+    width = pack.picture_size(SHOP_BOX)[0] - 2 * SHOP_INSET - SHOP_CURSOR_ROOM - (SHOP_PICTURE_ROOM if illustrated else 0)
     needed = (len(option["label"]) + len(option["price"]) + 1) * option["size"]
     if needed > width:
         report.add(name, f"shop {shop} option {option['optionId']}",
@@ -605,6 +634,7 @@ def validate(root, script_ids=None):
     check_sheets(pack, report)
     check_fixed_names(pack, report)
     check_story(pack, report)
+    readability.check_texts(root, report)
     numbers = sorted(int(m.group(1)) for f in os.listdir(root) if (m := re.fullmatch(r"stage_(\d+)\.plist", f)))
     for n in numbers:
         floor = Floor(n)

@@ -17,8 +17,9 @@ namespace engine {
 
 class ZipArchive {
 public:
-    // The largest entry read: far above the largest picture, sound or table of the pack.
-    static constexpr std::uint64_t maxEntryBytes = 64u * 1024u * 1024u;
+    // The largest entry read: far above the largest picture, sound, font or table of the pack
+    // (the clear font, about 4.4 MB, is the largest).
+    static constexpr std::uint64_t maxEntryBytes = 128u * 1024u * 1024u;
 
     // Opens the archive at path; nullptr with a one-line reason in problem when it cannot be read.
     // entryCap bounds every entry read from it.
