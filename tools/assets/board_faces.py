@@ -97,7 +97,7 @@ def _safe_door(c):
     c.box(w // 2 - 40, 126, 80, 10, "silver")
     c.ellipse(w // 2 - 8, 123, 16, 16, fill="silver", line="ink")
     c.box(44, 6, w - 88, 24, "yellow")
-    for x in (50, w - 50):
+    for x in (49, w - 49):
         _rivet(c, x, 18, "brown")
 
 
