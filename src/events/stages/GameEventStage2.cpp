@@ -19,6 +19,8 @@ constexpr int branchSwitchPressed = 2;
 constexpr int branchBoots = 3;
 
 constexpr int objectIdHelper = 4;
+constexpr int objectIdSwitch = 205;
+constexpr int frameSwitchDown = 2;
 constexpr int directionUp = 2;
 constexpr int effectHelperFliesUp = 2;
 
@@ -46,6 +48,7 @@ void GameEventStage2::load()
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
         pushHintEnabled(true, mainSequence);
         pushAddObject(FloorBlocks::objectIdStairs, mainSequence);
+        pushChangeObjectFrame(objectIdSwitch, frameSwitchDown, mainSequence);
     }
     executeSequence();
 }
@@ -81,6 +84,7 @@ void GameEventStage2::launchBranchEvent(int branchId)
         const int hero = heroObjectId();
         pushWait(0.1f, branchSequence);
         pushSE("se_switch.mp3", branchSequence);
+        pushChangeObjectFrame(objectIdSwitch, frameSwitchDown, branchSequence);
         pushWait(0.5f, branchSequence);
         pushMoveTo(hero, {4, 4}, branchSequence);
         pushWait(0.5f, branchSequence);
