@@ -29,7 +29,7 @@ TEST_F(FloorLoadTest, EveryFlagStateIsRestored)
     const Strings floor5Start = after(start, {"addItem 3"});
     const std::vector<LoadCase> cases = {
         {2, {}, after(start, {})},
-        {2, {1}, after(start, {"setHintEnabled true", "wait 0.01", "putObject 2"})},
+        {2, {1}, after(start, {"setHintEnabled true", "wait 0.01", "putObject 2", "changeObjectFrame 205 2"})},
         {3, {1}, after(start, {"addItem 2", "changeObjectFrame 141 2"})},
         // The potion was drunk: it comes and goes again, the rock stands aside, the stairs are out.
         {3, {1, 2}, after(start, {"addItem 2", "changeObjectFrame 141 2", "removeItem 2", "putObject 2", "moveTo 5 7 3"})},
