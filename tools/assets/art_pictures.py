@@ -8,6 +8,7 @@ from content import SourceError
 from pixels import Canvas, color, font, shade
 import art_sprites
 import board_faces
+import carvings
 import item_closeups
 import paintings
 import settings
@@ -69,6 +70,11 @@ def draw_steps(c, steps, content, where):
             _plaque(c, x, y, s["text"], w)
         elif op in paintings.OPS:
             paintings.draw(c, s, w)
+        elif op in carvings.OPS:
+            try:
+                carvings.OPS[op](c, s)
+            except KeyError as e:
+                raise SourceError(f"{w}: {op} needs '{e.args[0]}'") from None
         elif op == "hearth":
             _hearth(c, *paintings.box(s, w), s.get("lit", False))
         elif op == "weapon":
@@ -91,7 +97,7 @@ def draw_steps(c, steps, content, where):
         else:
             raise SourceError(f"{w}: unknown op '{op}' (ops: text, lines, rect, box, ellipse, line, "
                               "polygon, object, item, tile, mark, fold, crack, weapon, found, tag, plaque, "
-                              f"{', '.join(paintings.OPS)})")
+                              f"{', '.join(list(paintings.OPS) + list(carvings.OPS))})")
 
 
 # Signs that stand for a mark wherever they appear in a text; a mark kanji only when it stands
@@ -131,26 +137,34 @@ def _plaque(c, cx, y, text, where):
 
 
 def _hearth(c, x, y, w, h, lit):
-    """A stone fireplace: an arch of blocks round a firebox with logs, cold (ash) or burning."""
-    c.box(x, y, w, h, "grey")
+    """A stone fireplace: an arch of dressed blocks round a sooty firebox with logs on their
+    irons, cold (grey ash) or burning (flames lighting the firebox and the hearthstone)."""
+    stone = "grey"
+    c.box(x, y, w, h, stone)
     for row in range(0, h, 10):
         off = 0 if (row // 10) % 2 == 0 else 8
         for col in range(-off, w, 16):
-            c.rect(x + max(0, col), y + row, min(16, w - max(0, col)), 10, line=shade("grey", -0.35))
+            bx, bw = x + max(0, col), min(16, w - max(0, col))
+            c.rect(bx, y + row, bw, 10, line=shade(stone, -0.35))
+            c.rect(bx + 1, y + row + 1, bw - 2, 1, fill=shade(stone, 0.25))
     ix, iw, top = x + w // 5, w * 3 // 5, y + h // 3
-    c.rect(ix, top, iw, h - (top - y), fill="ink")
-    c.ellipse(ix, top - iw // 4, iw, iw // 2, fill="ink")
+    inside = shade("umber", -0.4) if lit else "ink"
+    c.rect(ix, top, iw, h - (top - y), fill=inside)
+    c.ellipse(ix, top - iw // 4, iw, iw // 2, fill=inside)
+    c.dither(ix + 2, top - iw // 8, iw - 4, iw // 4, shade("slate", -0.3), step=2)
     floor = y + h - 8
-    c.rect(ix + 4, floor - 2, iw - 8, 4, fill="slate" if not lit else "umber")
-    c.rect(ix + 6, floor - 8, iw - 12, 6, fill="brown", line="ink")
-    c.rect(ix + 10, floor - 14, iw - 20, 6, fill="umber", line="ink")
+    c.rect(ix + 2, floor + 2, iw - 4, 2, fill="grey")
+    c.rect(ix + 6, floor - 6, iw - 12, 5, fill="brown", line="ink")
+    c.rect(ix + 10, floor - 11, iw - 20, 5, fill="umber", line="ink")
+    for lx in (ix + 6, ix + iw - 9):
+        c.ellipse(lx, floor - 6, 4, 5, fill="tan", line="ink")
     if lit:
-        c.polygon([(ix + iw // 4, floor - 12), (ix + iw // 2, top - iw // 8), (ix + iw * 3 // 4, floor - 12)],
-                  fill="orange", line="red")
-        c.polygon([(ix + iw * 3 // 8, floor - 12), (ix + iw // 2, top + 4), (ix + iw * 5 // 8, floor - 12)], fill="yellow")
+        carvings.fire(c, ix + iw // 2, floor - 6, iw - 16, floor - top - 12)
     else:
-        c.dither(ix + 6, floor - 16, iw - 12, 6, "silver", step=3)
+        c.dither(ix + 4, floor - 14, iw - 8, 8, "silver", step=3)
+        c.rect(ix + iw // 2 - 1, floor - 9, 3, 2, fill=shade("red", -0.3))
     c.box(x - 4, y, w + 8, 6, "silver")
+    c.box(x - 6, y + h - 2, w + 12, 4, shade(stone, 0.2))
 
 
 def _weapon(c, kind, x, y, where):
