@@ -11,10 +11,12 @@ TEST_F(Floor18Test, TheLockBringsOutTheStairsOnceAndThenStaysOpen)
     const Strings opened = choose([] { Queue::pushGimicCodeBreak(13, false); }, 8);
     EXPECT_EQ(opened.front(), "showMessage 11");
     EXPECT_NE(std::find(opened.begin(), opened.end(), "putObject 2"), opened.end());
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "changeObjectFrame 1804 2"), opened.end()) << "the lock shows open";
     EXPECT_TRUE(flagged(1));
     EXPECT_EQ(play([&] { script->launch(4); }), (Strings{"showMessage 14", "enterActiveState"}));
     EXPECT_EQ(play([&] { script->load(); }),
-              (Strings{"addGoldTo 200", "addItem 68", "addItem 3", "putObject 2", "enterActiveState"}));
+              (Strings{"addGoldTo 200", "addItem 68", "addItem 3", "putObject 2", "changeObjectFrame 1804 2",
+                       "enterActiveState"}));
 }
 
 TEST_F(Floor18Test, TheBootsTellTheirSecret)

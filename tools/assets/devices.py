@@ -99,13 +99,23 @@ def bell_button(c, frame, p):
 
 def dial_lock(c, frame, p):
     """A padlock whose body bears number dials (`dial = "date"` has a month and day window);
-    `mark` hangs a sign in its shackle."""
+    `mark` hangs a sign in its shackle; `state = "open"` springs the shackle."""
     metal = p.get("fill", "slate")
     shadow(c, 4, 24)
-    c.rect(9, 2, 14, 14, line="ink")
-    c.rect(10, 3, 12, 12, line="silver")
-    c.rect(11, 4, 10, 10, line="ink")
+    if choice(p, "state", ("shut", "open"), "shut") == "open":
+        # Opened: the shackle sprung up out of the body, its free leg clear of its hole.
+        c.rect(9, 0, 14, 12, line="ink")
+        c.rect(10, 1, 12, 10, line="silver")
+        c.rect(11, 2, 10, 8, line="ink")
+        c.rect(20, 8, 4, 4, fill=shade(metal, -0.5))
+        c.rect(9, 10, 3, 4, fill="silver", line="ink")
+    else:
+        c.rect(9, 2, 14, 14, line="ink")
+        c.rect(10, 3, 12, 12, line="silver")
+        c.rect(11, 4, 10, 10, line="ink")
     lit_box(c, 4, 11, 24, 18, metal)
+    if p.get("state") == "open":
+        c.rect(20, 11, 3, 2, fill="ink")
     if p.get("dial") == "date":
         c.rect(7, 15, 18, 7, fill="paper", line="ink")
         c.rect(7, 15, 18, 2, fill="red")
@@ -113,14 +123,16 @@ def dial_lock(c, frame, p):
         c.rect(9, 19, 4, 1, fill="grey")
         c.rect(18, 19, 4, 1, fill="grey")
     else:
+        # Opened, its dials light green on the code that opened it.
+        window = "lime" if p.get("state") == "open" else "white"
         for k in range(4):
             x = 6 + k * 5
-            c.rect(x, 15, 5, 8, fill="white", line="ink")
+            c.rect(x, 15, 5, 8, fill=window, line="ink")
             c.rect(x + 2, 17, 1, 4, fill="ink")
     c.rect(14, 24, 4, 3, fill="ink")
     if p.get("mark"):
         # The sign of what its numbers count, hung in the shackle.
-        symbols.draw(c, p["mark"], 11, 3, 10)
+        symbols.draw(c, p["mark"], 11, 1 if p.get("state") == "open" else 3, 10)
 
 
 def lock_plate(c, frame, p):

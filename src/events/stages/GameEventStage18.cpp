@@ -11,6 +11,8 @@ namespace {
 
 
 constexpr int flagStairsOpen = 1;
+constexpr int objectIdLock = 1804;
+constexpr int frameLockOpen = 2;
 
 constexpr int eventStarChart = 1;
 constexpr int eventSailor = 2;
@@ -40,6 +42,9 @@ void GameEventStage18::load()
     FloorBlocks::pushFloorStart(200, mainSequence);
     pushAddItem(itemHammer, mainSequence);
     FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
+    if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
+        pushChangeObjectFrame(objectIdLock, frameLockOpen, mainSequence);
+    }
     executeSequence();
 }
 
@@ -94,6 +99,7 @@ void GameEventStage18::launchBranchEvent(int branchId)
     case 7: pushMessage(13, branchSequence); break;
     case 8:
         pushMessage(11, branchSequence);
+        pushChangeObjectFrame(objectIdLock, frameLockOpen, branchSequence);
         pushWait(0.5f, branchSequence);
         pushSE("se_heavy.mp3", branchSequence);
         FloorBlocks::pushStairs(heroObjectId(), floorNumber, 12, branchSequence);
