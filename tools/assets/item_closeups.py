@@ -175,12 +175,23 @@ def _radius_edge(cx, cy, r, a):
 
 def gem(c, p):
     """A cut gem seen from its side: the crown's facets lit from the top left, the pavilion
-    narrowing to its point, and the soft glow it gives off."""
+    narrowing to its point, and the soft glow it gives off; `cut = "round"` a round polished
+    stone."""
     stone = p.get("fill", "cyan")
     w, h = c.w, c.h
     gx, gy, gw, gh = w // 2 - 52, h // 2 - 44, 104, 88
     for k in range(3, 0, -1):
         c.ellipse(gx - 8 * k, gy - 6 * k, gw + 16 * k, gh + 12 * k, fill=shade(stone, 0.4)[:3] + (110 - k * 30,))
+    if p.get("cut") == "round":
+        # A round polished stone: dark at its rim, a pool of light under its top-left glint.
+        side = min(gw, gh)
+        rx, ry = w // 2 - side // 2, h // 2 - side // 2
+        c.ellipse(rx, ry, side, side, fill=shade(stone, -0.45), line="ink")
+        c.ellipse(rx + 4, ry + 2, side - 10, side - 10, fill=stone)
+        c.ellipse(rx + 14, ry + 10, side // 2, side * 2 // 5, fill=shade(stone, 0.3))
+        c.ellipse(rx + 20, ry + 14, 16, 12, fill="white")
+        c.ellipse(rx + side - 30, ry + side - 28, 10, 8, fill=shade(stone, 0.45))
+        return
     girdle = gy + gh * 2 // 5
 
     def pt(u, v):

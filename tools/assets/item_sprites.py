@@ -130,7 +130,15 @@ def key_part(c, p):
 
 
 def gem(c, p):
+    """A cut gem; `cut = "round"` a round polished stone, as a round socket takes."""
     stone = p.get("fill", "cyan")
+    if p.get("cut") == "round":
+        c.ellipse(5, 6, 22, 22, fill=shade(stone, -0.45), line="ink")
+        c.ellipse(6, 6, 20, 19, fill=stone)
+        c.ellipse(9, 8, 12, 10, fill=shade(stone, 0.3))
+        c.ellipse(10, 9, 5, 4, fill="white")
+        c.rect(20, 20, 2, 2, fill=shade(stone, 0.5))
+        return
     c.polygon([(16, 4), (27, 13), (16, 28), (5, 13)], fill=stone, line="ink")
     c.polygon([(16, 4), (20, 13), (12, 13)], fill=shade(stone, 0.5))
     c.line([(5, 13), (27, 13)], shade(stone, -0.35))

@@ -307,12 +307,14 @@ def rising_wall(c, frame, p):
     for x in (0, 29):
         c.rect(x, 0, 3, 31, fill="ink")
         c.rect(x + 1, 0, 1, 31, fill=shade(stone, -0.4))
-    for y in range(1, 29, 7):
+    for y in range(1, 27, 7):
         off = 0 if (y // 7) % 2 == 0 else 6
         for x in range(3 - off, 29, 12):
             c.rect(max(3, x), y, min(12, 29 - max(3, x)), 7, fill=slab, line="ink")
             c.rect(max(3, x) + 1, y + 1, min(12, 29 - max(3, x)) - 2, 1, fill=shade(slab, 0.3))
-    c.rect(3, 29, 26, 2, fill="ink")
+    # The gap under it, dark, with a glint of the gilt frame it hides.
+    c.rect(3, 27, 26, 4, fill="ink")
+    c.rect(10, 29, 8, 1, fill="yellow")
 
 
 RECIPES = {"painting": painting, "poster": poster, "plate": plate, "window": window,
