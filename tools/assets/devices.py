@@ -160,8 +160,20 @@ def lock_plate(c, frame, p):
 
 def panel(c, frame, p):
     """A framed wall panel of tiles; `mark` shows a sign, `digits` a row of number tiles, `date`
-    a month and a day."""
+    a month and a day; `stand` sets a row of sign windows with their buttons on a desk in the
+    room (`mark` then in the first window)."""
     metal = p.get("fill", "slate")
+    if p.get("stand"):
+        # Standing in the room: a desk on a post, its row of sign windows over their buttons.
+        _console(c, "grey")
+        for k in range(4):
+            x = 5 + k * 6
+            c.rect(x, 6, 5, 6, fill="ink", line=shade("grey", -0.5))
+            c.rect(x + 1, 9, 3, 1, fill="silver")
+            c.rect(x, 13, 5, 3, fill=metal, line="ink")
+        if p.get("mark"):
+            symbols.draw(c, p["mark"], 5, 6, 5, p.get("mark_fill"))
+        return
     _wall_plate(c, 3, 4, 26, 24, metal)
     c.rect(6, 7, 20, 18, fill=shade(metal, -0.45), line="ink")
     if p.get("mark"):

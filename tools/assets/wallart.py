@@ -118,7 +118,8 @@ def painting(c, frame, p):
     """A framed painting; `subject` is what it shows (a mark name, face, spring, summer,
     autumn, winter, landscape, marks, numbers, doors, fountain, times: four small pictures of
     morning, noon, evening and night). `frame_colour` = yellow
-    for a gilt frame. `state = "aside"` swings it away from the lock it hid."""
+    for a gilt frame, `mural` paints it on the wall's plaster instead. `state = "aside"` swings it
+    away from the lock it hid."""
     tall = p.get("shape") == "tall"
     x, y, w, h = (7, 2, 18, 24) if tall else (3, 5, 26, 20)
     rim = p.get("frame_colour", "brown")
@@ -128,6 +129,16 @@ def painting(c, frame, p):
         c.rect(13, 13, 6, 4, fill="white", line="ink")
         c.polygon([(20, 3), (30, 6), (30, 28), (20, 26)], fill=rim, line="ink")
         c.polygon([(22, 6), (28, 8), (28, 25), (22, 24)], fill=shade(p.get("fill", "sky"), -0.3))
+        return
+    if p.get("mural"):
+        # Painted straight on the wall: a patch of plaster, chipped at its edges, no frame.
+        plaster = "paper"
+        c.polygon([(x, y + 2), (x + 3, y), (x + w - 5, y), (x + w, y + 3), (x + w, y + h - 2), (x + w - 3, y + h),
+                   (x + 4, y + h), (x, y + h - 4)], fill=plaster, line=shade(plaster, -0.5))
+        inside = Canvas(w - 4, h - 4)
+        _subject(inside, 0, 0, w - 4, h - 4, p)
+        c.paste(inside, x + 2, y + 2)
+        c.line([(x + w - 6, y + 1), (x + w - 3, y + 5)], shade(plaster, -0.4))
         return
     c.rect(x, y, w, h, fill=rim, line="ink")
     c.rect(x + 1, y + 1, w - 2, 1, fill=shade(rim, 0.5))
