@@ -36,22 +36,21 @@ def lever(c, frame, p):
 
 
 def floor_switch(c, frame, p):
-    """A square pressure plate set in a flagstone, standing proud of it; `state = "pressed"`
-    sinks it flush, its rim lit by the catch it tripped."""
+    """A round pressure plate set in a square flagstone, standing proud of it; `state =
+    "pressed"` sinks it flush, its rim lit by the catch it tripped."""
     stone = p.get("fill", "slate")
-    lit_box(c, 2, 6, 28, 24, shade(stone, 0.15))
-    c.rect(5, 9, 22, 18, fill=shade(stone, -0.5), line="ink")
     bronze = shade("yellow", -0.35)
+    lit_box(c, 2, 6, 28, 24, shade(stone, 0.15))
+    c.ellipse(5, 9, 22, 18, fill=shade(stone, -0.5), line="ink")
     if choice(p, "state", ("raised", "pressed"), "raised") == "pressed":
-        c.rect(6, 11, 20, 15, fill=shade(bronze, -0.35), line="ink")
-        c.rect(5, 9, 22, 18, line="yellow")
-        c.rect(7, 12, 18, 1, fill=shade(bronze, -0.6))
+        c.ellipse(6, 11, 20, 15, fill=shade(bronze, -0.35), line="ink")
+        c.ellipse(5, 9, 22, 18, line="yellow")
+        c.ellipse(9, 13, 14, 3, fill=shade(bronze, -0.6))
         return
-    c.rect(6, 12, 20, 14, fill=shade(bronze, -0.5), line="ink")
-    lit_box(c, 6, 8, 20, 14, bronze)
-    for x in range(9, 24, 4):
-        c.rect(x, 11, 2, 8, fill=shade(bronze, -0.25))
-    c.rect(8, 10, 6, 1, fill=shade(bronze, 0.5))
+    c.ellipse(6, 12, 20, 14, fill=shade(bronze, -0.5), line="ink")
+    c.ellipse(6, 8, 20, 14, fill=bronze, line="ink")
+    c.ellipse(9, 10, 14, 9, line=shade(bronze, -0.3))
+    c.ellipse(10, 10, 6, 3, fill=shade(bronze, 0.5))
 
 
 def _console(c, metal):
