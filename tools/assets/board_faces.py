@@ -97,7 +97,7 @@ def _safe_door(c):
     c.box(w // 2 - 40, 126, 80, 10, "silver")
     c.ellipse(w // 2 - 8, 123, 16, 16, fill="silver", line="ink")
     c.box(44, 6, w - 88, 24, "yellow")
-    for x in (49, w - 49):
+    for x in (47, w - 47):
         _rivet(c, x, 18, "brown")
 
 
@@ -168,7 +168,7 @@ def _bell_beam(c):
         c.line([(x, 44), (x + 12, 44)], shade("brown", -0.25))
     for post in (0, w - 10):
         _bevel(c, post, 54, 10, h - 54, "brown", 2)
-    for x in range(40, w, 56):
+    for x in range(36, w, 56):
         c.rect(x - 1, 54, 3, 10, fill="tan")
         c.rect(x - 4, 52, 9, 4, fill="silver", line="ink")
 
