@@ -297,14 +297,22 @@ def hammer(c, p):
 
 
 def handle(c, p):
-    """A lever's handle: a red knob, the wooden grip, and the square iron peg its socket takes."""
+    """A lever's handle, the one a lever's socket is missing: a red ball, the wooden grip bound
+    with cord where the hand goes, an iron collar, and the square peg that fits the socket."""
     cy = c.h // 2
-    x = c.w // 2 - 90
-    _grip(c, x + 28, cy - 9, 118, 18, p.get("fill", "brown"))
-    c.ellipse(x, cy - 22, 44, 44, fill="red", line="ink")
-    c.ellipse(x + 8, cy - 15, 12, 9, fill=shade("red", 0.5))
-    c.box(x + 144, cy - 18, 36, 36, "grey")
-    c.rect(x + 156, cy - 6, 12, 12, fill="ink")
+    x = c.w // 2 - 96
+    _grip(c, x + 30, cy - 9, 112, 18, p.get("fill", "brown"))
+    for k in range(4):
+        bx = x + 50 + k * 9
+        c.rect(bx, cy - 10, 5, 20, fill="tan", line="ink")
+        c.rect(bx + 1, cy - 8, 1, 16, fill=shade("tan", 0.4))
+    c.ellipse(x, cy - 23, 46, 46, fill="red", line="ink")
+    c.ellipse(x + 26, cy - 10, 16, 28, fill=shade("red", -0.3))
+    c.ellipse(x + 8, cy - 15, 14, 10, fill=shade("red", 0.5))
+    c.box(x + 140, cy - 16, 12, 32, "silver")
+    c.box(x + 152, cy - 11, 34, 22, "grey")
+    c.rect(x + 154, cy - 9, 30, 3, fill=shade("grey", 0.45))
+    c.rect(x + 183, cy - 11, 3, 22, fill=shade("grey", -0.4))
 
 
 def crank(c, p):

@@ -105,13 +105,13 @@ def key_part(c, p):
         c.rect(15, 14, 5, 4, fill=metal, line="ink")
         c.line([(20, 13), (21, 15), (20, 18)], "ink")
     if part == "shaft":
-        # The shaft alone, held slanting: a collar at the end the head fits on, the other end
-        # broken off where the bit was.
-        c.line([(5, 27), (25, 7)], "ink", 7)
-        c.line([(5, 27), (25, 7)], metal, 4)
-        c.line([(8, 23), (22, 9)], shade(metal, 0.5))
-        c.polygon([(21, 7), (25, 3), (29, 7), (25, 11)], fill=shade(metal, -0.2), line="ink")
-        c.line([(2, 26), (5, 24), (4, 28), (7, 29)], "ink")
+        # The shaft alone, held slanting, as its close-up shows it: a peg at each end, one for
+        # the head's socket and one for the tip's.
+        c.line([(6, 26), (26, 6)], "ink", 7)
+        c.line([(6, 26), (26, 6)], metal, 4)
+        c.line([(9, 22), (23, 8)], shade(metal, 0.5))
+        for px, py in ((25, 3), (3, 25)):
+            c.polygon([(px, py + 2), (px + 2, py), (px + 5, py + 3), (px + 3, py + 5)], fill=shade(metal, -0.2), line="ink")
         return
     if part == "half":
         x0 = 15
