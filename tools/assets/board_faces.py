@@ -224,6 +224,10 @@ def _control_box(c):
             _rivet(c, x, y, "grey")
     c.box(40, 8, w - 80, 26, "yellow")
     _well(c, 12, 60, w - 24, 56, shade("slate", -0.1))
+    # A warning band along its foot, as machinery wears.
+    c.rect(12, h - 16, w - 24, 8, fill="yellow", line="ink")
+    for x in range(14, w - 16, 10):
+        c.polygon([(x, h - 9), (x + 5, h - 15), (x + 9, h - 15), (x + 4, h - 9)], fill="ink")
 
 
 def _date_board(c):
