@@ -99,7 +99,7 @@ def bell_button(c, frame, p):
 def dial_lock(c, frame, p):
     """A padlock whose body bears number dials (`dial = "date"` has a month and day window);
     `mark` hangs a sign in its shackle; `state = "open"` springs the shackle."""
-    metal = p.get("fill", "slate")
+    metal = p.get("fill", shade("yellow", -0.25))   # brass, as its board draws it
     shadow(c, 4, 24)
     if choice(p, "state", ("shut", "open"), "shut") == "open":
         # Opened: the shackle sprung up out of the body, its free leg clear of its hole.
@@ -116,11 +116,16 @@ def dial_lock(c, frame, p):
     if p.get("state") == "open":
         c.rect(20, 11, 3, 2, fill="ink")
     if p.get("dial") == "date":
-        c.rect(7, 15, 18, 7, fill="paper", line="ink")
-        c.rect(7, 15, 18, 2, fill="red")
-        c.rect(15, 17, 1, 5, fill="ink")
-        c.rect(9, 19, 4, 1, fill="grey")
-        c.rect(18, 19, 4, 1, fill="grey")
+        # A little calendar page set in the body, rings over its red head, month and day
+        # under it.
+        c.rect(7, 14, 18, 10, fill="paper", line="ink")
+        c.rect(8, 15, 16, 3, fill="red")
+        for x in (10, 20):
+            c.rect(x, 13, 2, 3, fill="silver", line="ink")
+        for x in (9, 18):
+            c.rect(x, 20, 5, 2, fill="ink")
+        c.pixel(16, 20, "ink")
+        c.pixel(15, 21, "ink")
     else:
         # Opened, its dials light green on the code that opened it.
         window = "lime" if p.get("state") == "open" else "white"
@@ -128,7 +133,8 @@ def dial_lock(c, frame, p):
             x = 6 + k * 5
             c.rect(x, 15, 5, 8, fill=window, line="ink")
             c.rect(x + 2, 17, 1, 4, fill="ink")
-    c.rect(14, 24, 4, 3, fill="ink")
+    if p.get("dial") != "date":
+        c.rect(14, 24, 4, 3, fill="ink")
     if p.get("mark"):
         # The sign of what its numbers count, hung in the shackle.
         symbols.draw(c, p["mark"], 11, 1 if p.get("state") == "open" else 3, 10)
