@@ -96,8 +96,8 @@ def _safe_door(c):
     _well(c, 20, 54, w - 40, 68, "grey")
     c.box(w // 2 - 40, 126, 80, 10, "silver")
     c.ellipse(w // 2 - 8, 123, 16, 16, fill="silver", line="ink")
-    c.box(44, 6, w - 88, 24, "yellow")
-    for x in (47, w - 47):
+    c.box(34, 6, w - 68, 24, "yellow")
+    for x in (39, w - 39):
         _rivet(c, x, 18, "brown")
 
 
@@ -112,7 +112,8 @@ def _star_lock(c):
     c.polygon(inner, fill="night", line=shade("yellow", -0.4))
     for k in range(22):
         x, y = 18 + (k * 83) % (w - 36), 14 + (k * 47) % (h - 30)
-        if 18 <= x <= w - 18 and not (48 < y < 128):
+        in_title = y < 44 and 48 < x < w - 48
+        if 18 <= x <= w - 18 and not (48 < y < 128) and not in_title:
             c.pixel(x, y, "yellow" if k % 3 else "white")
             if k % 4 == 0:
                 for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
@@ -188,6 +189,7 @@ def _puzzle_box(c):
     _grain(c, 14, 14, w - 28, h - 28, shade("tan", 0.1), gap=14, seed=3)
     c.rect(14, 14, w - 28, h - 28, line="umber")
     c.rect(15, 15, w - 30, 1, fill=shade("tan", 0.4))
+    _bevel(c, 60, 12, w - 120, 24, shade("tan", 0.35), 2)
 
 
 def _button_stand(c):
@@ -291,9 +293,10 @@ def _grand_door(c):
     c.ellipse(10, 8, w - 20, 72, fill=shade("night", -0.3))
     c.rect(10, 44, w - 20, h - 44, fill=shade("night", -0.3))
     for k in range(9):
+        # Gilt studs along the arch's rim.
         a = math.pi * (k + 1) / 10
-        x, y = w // 2 - math.cos(a) * (w // 2 - 20), 40 - math.sin(a) * 26
-        c.pixel(int(x), int(y), "yellow")
+        x, y = w // 2 - math.cos(a) * (w // 2 - 7), 42 - math.sin(a) * 37
+        c.pixel(int(x), int(y), "white")
     c.rect(10, 54, w - 20, 2, fill=shade("yellow", -0.2))
     _well(c, 12, 60, w - 24, 56, shade("night", -0.3))
 
@@ -302,7 +305,7 @@ def _word_board(c):
     """A wooden board in a raised frame with carved hollows for its pieces."""
     w, h = c.w, c.h
     _bevel(c, 0, 0, w, h, "umber", 4)
-    _grain(c, 6, 6, w - 12, h - 12, "brown", gap=12, seed=2)
+    _grain(c, 6, 6, w - 12, h - 12, shade("brown", -0.3), gap=12, seed=2)
     c.rect(6, 6, w - 12, h - 12, line=shade("umber", -0.4))
 
 
