@@ -388,19 +388,23 @@ def glove(c, p):
 
 
 def boot(c, p):
-    """A pair of boots standing side by side, seen from the side: leather shaft, turned-down
-    cuff, dark sole and heel."""
-    leather = p.get("fill", "brown")
-    for k, x in enumerate((c.w // 2 - 70, c.w // 2 - 20)):
+    """A pair of boots standing side by side, seen from the side, toes to the right: a leather
+    shaft with a turned-down cuff, laces up its front, the instep sloping to a round toe, a
+    heel and a dark sole; the far boot a step darker."""
+    for k, x in enumerate((c.w // 2 - 74, c.w // 2 - 24)):
+        leather = shade(p.get("fill", "brown"), -0.15 * (1 - k))
         y = 10 + k * 8
-        c.rect(x, y + 10, 44, 96, fill=leather, line="ink")
-        c.rect(x, y + 86, 84, 36, fill=leather, line="ink")
-        c.d.rounded_rectangle([x + 40, y + 86, x + 90, y + 121], radius=14, fill=color(leather), outline=color("ink"))
-        c.rect(x + 1, y + 87, 44, 34, fill=leather)
-        c.rect(x - 2, y, 48, 16, fill="yellow", line="ink")
-        c.rect(x + 4, y + 22, 6, 60, fill=shade(leather, 0.35))
-        c.rect(x - 2, y + 120, 94, 8, fill="umber", line="ink")
-        c.rect(x - 2, y + 120, 18, 12, fill="ink")
+        c.polygon([(x, y + 14), (x + 44, y + 14), (x + 48, y + 70), (x + 80, y + 84), (x + 94, y + 104),
+                   (x + 94, y + 120), (x, y + 120)], fill=leather, line="ink")
+        c.rect(x + 6, y + 24, 6, 84, fill=shade(leather, 0.35))
+        c.polygon([(x + 52, y + 74), (x + 80, y + 86), (x + 90, y + 102), (x + 60, y + 90)], fill=shade(leather, 0.25))
+        for ly in range(y + 26, y + 74, 12):
+            c.line([(x + 34, ly), (x + 46, ly + 4)], "yellow", 3)
+            c.line([(x + 34, ly + 4), (x + 46, ly)], shade("yellow", -0.3), 2)
+        c.rect(x - 3, y, 50, 18, fill=shade(leather, 0.2), line="ink")
+        c.rect(x - 1, y + 2, 46, 3, fill=shade(leather, 0.45))
+        c.rect(x - 2, y + 118, 98, 9, fill="ink")
+        c.rect(x, y + 106, 26, 14, fill=shade(leather, -0.45), line="ink")
 
 
 def gear(c, p):
