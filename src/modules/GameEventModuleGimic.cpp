@@ -87,7 +87,11 @@ engine::Vec2 GameEventModuleGimic::pictureTopLeft() const
 
 engine::Sprite* GameEventModuleGimic::addSprite(const std::string& frame, const std::string& point, int tag)
 {
-    const engine::Vec2 p = engine::pointFromString(point);
+    return addSprite(frame, engine::pointFromString(point), tag);
+}
+
+engine::Sprite* GameEventModuleGimic::addSprite(const std::string& frame, engine::Vec2 p, int tag)
+{
     engine::Sprite* sprite = OverlayParts::frameSprite(frame);
     sprite->setAnchorPoint(engine::Vec2(0, 1));
     sprite->setPosition(pictureTopLeft() + engine::Vec2(p.x, -p.y));

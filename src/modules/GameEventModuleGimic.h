@@ -50,6 +50,7 @@ protected:
     // A sprite of the gimmick's sheet on the buttons layer, its top-left corner at a point
     // of the picture ("{x, y}", y down).
     engine::Sprite* addSprite(const std::string& frameName, const std::string& point, int tag);
+    engine::Sprite* addSprite(const std::string& frameName, engine::Vec2 point, int tag);
     void solved(int eventId);                      // no more touches; the branch follows in 0.5 s
     static void playPress(const std::string& sound);
     // Shows a button's pressed frame for 0.1 s, then its unpressed frame again.

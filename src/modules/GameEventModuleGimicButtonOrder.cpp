@@ -3,8 +3,10 @@
 #include "data/ModelGimicButtonOrder.h"
 #include "engine/Clock.h"
 #include "engine/Sprite.h"
+#include "engine/TextForms.h"
 #include "engine/Touch.h"
 #include "modules/OverlayParts.h"
+#include "stage/StagePicture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,6 +40,7 @@ void GameEventModuleGimicButtonOrder::show(int floor, int id)
     showPicture(gimic.SE);
     for (const ReactButtonStruct& button : gimic.reactButtons)
         addSprite(frameName("gimic_%d_%d_off.png", button.buttonId), button.point, tagButtonStartFrom + button.buttonId);
+    addLamps();
     open("GimicButtonOrder");
 }
 
@@ -66,8 +69,10 @@ void GameEventModuleGimicButtonOrder::onTouchesBegan(const std::vector<engine::T
         press(button, buttonId, pressedInThisEvent);
         pressedInThisEvent = true;
     }
-    if (const ButtonOrderStruct* order = enteredOrder())
+    if (const ButtonOrderStruct* order = enteredOrder()) {
+        showEntry(true);
         solved(order->eventId);
+    }
 }
 
 void GameEventModuleGimicButtonOrder::press(engine::Sprite* button, int buttonId, bool together)
@@ -85,6 +90,7 @@ void GameEventModuleGimicButtonOrder::press(engine::Sprite* button, int buttonId
         OverlayParts::showFrame(button, frameName("gimic_%d_%d_on.png", buttonId));
     else
         flash(button, frameName("gimic_%d_%d_off.png", buttonId), frameName("gimic_%d_%d_on.png", buttonId));
+    showEntry(false);
 }
 
 const ButtonOrderStruct* GameEventModuleGimicButtonOrder::enteredOrder() const
@@ -97,6 +103,52 @@ const ButtonOrderStruct* GameEventModuleGimicButtonOrder::enteredOrder() const
             return &order;
     }
     return nullptr;
+}
+
+void GameEventModuleGimicButtonOrder::addLamps()
+{
+    std::size_t count = 0;
+    for (const ButtonOrderStruct& order : gimic.buttonIdOrders)
+        count = std::max(count, order.buttonIdOrder.size());
+    if (count == 0 || gimic.reactButtons.empty())
+        return;
+    float left = 0, right = 0, bottom = 0;
+    bool first = true;
+    for (const ReactButtonStruct& button : gimic.reactButtons) {
+        const engine::Vec2 p = engine::pointFromString(button.point);
+        const engine::Sprite* sprite = buttonSprite(tagButtonStartFrom + button.buttonId);
+        const engine::Size size = sprite ? sprite->getContentSize() : engine::Size();
+        left = first ? p.x : std::min(left, p.x);
+        right = first ? p.x + size.width : std::max(right, p.x + size.width);
+        bottom = first ? p.y + size.height : std::max(bottom, p.y + size.height);
+        first = false;
+    }
+    const std::string dark = frameName("gimic_%d_lamp_%d.png", 0);
+    std::vector<engine::Sprite*> lamps;
+    for (std::size_t place = 0; place < count; ++place)
+        lamps.push_back(addSprite(dark, engine::Vec2(), tagLampStartFrom + static_cast<int>(place)));
+    const float width = lamps.front()->getContentSize().width + lampGap;
+    float x = (left + right - static_cast<float>(count) * width + lampGap) * 0.5f;
+    for (engine::Sprite* lamp : lamps) {
+        lamp->setPosition(pictureTopLeft() + engine::Vec2(x, -(bottom + lampRowGap)));
+        x += width;
+    }
+}
+
+void GameEventModuleGimicButtonOrder::showEntry(bool solved)
+{
+    std::vector<engine::Sprite*> lamps;
+    while (engine::Sprite* lamp = buttonSprite(tagLampStartFrom + static_cast<int>(lamps.size())))
+        lamps.push_back(lamp);
+    const std::size_t shown = std::min(lamps.size(), enteredButtonIds.size());
+    const auto latest = enteredButtonIds.end() - static_cast<std::ptrdiff_t>(shown);
+    for (std::size_t place = 0; place < lamps.size(); ++place) {
+        // A combined entry shows its latest press.
+        const std::uint32_t entry = place < shown ? static_cast<std::uint32_t>(latest[static_cast<std::ptrdiff_t>(place)]) : 0u;
+        const int buttonId = static_cast<int>(entry % 100u);
+        OverlayParts::showFrame(lamps[place], solved ? StagePicture::format("gimic_%d_lamp_lit.png", gimicId)
+                                                     : frameName("gimic_%d_lamp_%d.png", buttonId));
+    }
 }
 
 } // namespace Kelo

@@ -6,6 +6,7 @@ added, then one file replaced by a broken version; the case names the file,
 entry and reason the validator must report.
 """
 import copy
+import io
 import json
 import os
 import plistlib
@@ -13,6 +14,8 @@ import shutil
 import sys
 import tempfile
 import unittest
+
+from PIL import Image
 
 sys.path.insert(0, os.environ.get("VORTALIS_ASSET_TOOLS", os.path.join(os.path.dirname(__file__), "../../tools/assets")))
 import jobs  # noqa: E402
@@ -32,6 +35,26 @@ def obj(oid, x, y, event=0, kind=1, frame=1, walkable=0, initial=1):
 def sheet(frames, texture="object_images.png"):
     return {"frames": {f: {"frame": "{{0,0},{8,8}}", "rotated": False} for f in frames},
             "metadata": {"textureFileName": texture, "size": "{8,8}"}}
+
+
+def board_sheet(frames):
+    """A gimmick's sheet whose frames each show a picture of their own (see board_texture)."""
+    return {"frames": {f: {"frame": f"{{{{{8 * i},0}},{{8,8}}}}", "rotated": False} for i, f in enumerate(frames)},
+            "metadata": {"textureFileName": "fixture_board.png", "size": "{512,8}"}}
+
+
+def board_texture():
+    """A strip of 8 x 8 cells, each a grey of its own."""
+    image = Image.new("RGBA", (512, 8))
+    for i in range(64):
+        image.paste((i * 4, i * 4, i * 4, 255), (8 * i, 0, 8 * i + 8, 8))
+    out = io.BytesIO()
+    image.save(out, "PNG")
+    return out.getvalue()
+
+
+def lamps(g, buttons):
+    return [f"gimic_{g}_lamp_{b}.png" for b in [0, *buttons, "lit"]]
 
 
 def floor9():
@@ -62,11 +85,13 @@ def floor9():
                                        "areas": ["{{20,20},{30,30}}", "{{60,20},{30,30}}", "{{100,20},{30,30}}"],
                                        "pieces": [{"pieceId": 1, "defaultAreaId": 1}, {"pieceId": 2, "defaultAreaId": 2},
                                                   {"pieceId": 3, "defaultAreaId": 3}]}],
-        "gimic_images_91.plist": sheet([f"gimic_91_{b}_{s}.png" for b in (1, 2) for s in ("off", "on")]),
-        "gimic_images_92.plist": sheet([f"gimic_92_{d}_{k}.png" for d in (1, 2) for k in range(3)]),
-        "gimic_images_93.plist": sheet([f"gimic_93_1_{s}.png" for s in ("off", "on")] +
-                                       [f"gimic_93_{p}_{k}.png" for p in (1, 2) for k in range(2)]),
-        "gimic_images_94.plist": sheet([f"gimic_94_{p}.png" for p in (1, 2, 3)]),
+        "gimic_images_91.plist": board_sheet([f"gimic_91_{b}_{s}.png" for b in (1, 2) for s in ("off", "on")] +
+                                             lamps(91, (1, 2))),
+        "gimic_images_92.plist": board_sheet([f"gimic_92_{d}_{k}.png" for d in (1, 2) for k in range(3)]),
+        "gimic_images_93.plist": board_sheet([f"gimic_93_1_{s}.png" for s in ("off", "on")] +
+                                             [f"gimic_93_{p}_{k}.png" for p in (1, 2) for k in range(2)]),
+        "gimic_images_94.plist": board_sheet([f"gimic_94_{p}.png" for p in (1, 2, 3)]),
+        "fixture_board.png": board_texture(),
     }
 
 
@@ -126,6 +151,22 @@ CASES = [
      "object_9.plist: object 1234: frame object_1234_1_1.png is not in object_images.plist"),
     ("a gimmick frame no sheet holds", change("gimic_code_break_9.plist", lambda t: t[0]["reactCodes"][0].update(patterns=4)),
      "gimic_code_break_9.plist: gimmick 92: frame gimic_92_1_3.png is not in gimic_images_92.plist"),
+    ("an order board without its entry lamps",
+     lambda files: files.update({"gimic_images_91.plist": board_sheet(
+         [f"gimic_91_{b}_{s}.png" for b in (1, 2) for s in ("off", "on")])}),
+     "gimic_button_order_9.plist: gimmick 91: frame gimic_91_lamp_0.png is not in gimic_images_91.plist"),
+    ("a button whose press shows nothing",
+     change("gimic_images_91.plist", lambda t: t["frames"]["gimic_91_2_on.png"].update(
+         frame=t["frames"]["gimic_91_2_off.png"]["frame"])),
+     "gimic_images_91.plist: button 2: frames off and on look the same"),
+    ("two faces of a dial alike",
+     change("gimic_images_92.plist", lambda t: t["frames"]["gimic_92_1_2.png"].update(
+         frame=t["frames"]["gimic_92_1_0.png"]["frame"])),
+     "gimic_images_92.plist: face 1: frames 0 and 2 look the same"),
+    ("a lamp that shows no press",
+     change("gimic_images_91.plist", lambda t: t["frames"]["gimic_91_lamp_1.png"].update(
+         frame=t["frames"]["gimic_91_lamp_0.png"]["frame"])),
+     "gimic_images_91.plist: lamps: frames 0 and 1 look the same"),
     ("a picture the pack lacks", change("accessible_image_9.plist", lambda t: t[0].update(imageId=999)),
      "accessible_image_9.plist: image 999: picture image_999.png is missing from the pack"),
     ("a tile the pack lacks", change("stage_9.plist", lambda m: m["image"][3].__setitem__(3, 9999)),
@@ -179,7 +220,10 @@ class ValidatorTest(unittest.TestCase):
                 os.symlink(os.path.abspath(os.path.join(PACK, name)), os.path.join(tmp, name))
         for name, value in files.items():
             with open(os.path.join(tmp, name), "wb") as f:
-                plistlib.dump(value, f)
+                if isinstance(value, bytes):
+                    f.write(value)
+                else:
+                    plistlib.dump(value, f)
         for g in (91, 92, 93, 94):
             os.symlink(os.path.abspath(os.path.join(PACK, "image_1.png")), os.path.join(tmp, f"gimic_{g}.png"))
         return tmp

@@ -8,7 +8,7 @@ TEST_F(Floor2Test, LoadRestoresTheStairsAndTheHint)
 {
     expectLoads(2, {
         {{}, {}},
-        {{1}, {"setHintEnabled true", "wait 0.01", "putObject 2"}},
+        {{1}, {"setHintEnabled true", "wait 0.01", "putObject 2", "changeObjectFrame 205 2"}},
     });
 }
 

@@ -13,6 +13,7 @@ TEST_F(Floor18Test, TheLockBringsOutTheStairsOnceAndThenStaysOpen)
     EXPECT_EQ(opened.front(), "changeObjectFrame 1804 2");
     EXPECT_EQ(opened[1], "showMessage 11");
     EXPECT_NE(std::find(opened.begin(), opened.end(), "putObject 2"), opened.end());
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "changeObjectFrame 1804 2"), opened.end()) << "the lock shows open";
     EXPECT_TRUE(flagged(1));
     EXPECT_EQ(play([&] { script->launch(4); }), (Strings{"showMessage 14", "enterActiveState"}));
     EXPECT_EQ(play([&] { script->load(); }),

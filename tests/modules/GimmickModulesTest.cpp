@@ -123,6 +123,43 @@ TEST_F(ButtonOrderTest, LatestPressesAreMatchedAgainstEveryAcceptedOrder)
     }
 }
 
+TEST_F(ButtonOrderTest, LampsUnderTheButtonsShowTheLatestPressesAndAllLightWhenSolved)
+{
+    auto lamps = [this] {
+        std::vector<std::string> shown;
+        while (const engine::Node* lamp = sprite(*gimmick, GameEventModuleGimicButtonOrder::tagLampStartFrom +
+                                                              static_cast<int>(shown.size())))
+            shown.push_back(shownFrame(lamp));
+        return shown;
+    };
+    using Frames = std::vector<std::string>;
+    open(1);
+    EXPECT_EQ(lamps(), (Frames{"gimic_1_lamp_0.png", "gimic_1_lamp_0.png", "gimic_1_lamp_0.png"}))
+        << "as many dark lamps as the longest order";
+    const engine::Node* first = sprite(*gimmick, GameEventModuleGimicButtonOrder::tagLampStartFrom);
+    EXPECT_FLOAT_EQ(first->getBoundingBox().getMinX(), 40 + 46) << "the row centred under the buttons' span 10..150";
+    EXPECT_FLOAT_EQ(first->getBoundingBox().getMaxY(), pictureTop - 106) << "6 below the lowest button";
+
+    struct Case {
+        const char* what;
+        engine::Vec2 press;
+        Frames shown;
+    };
+    const Case cases[] = {
+        {"the first press fills the left lamp", two, {"gimic_1_lamp_2.png", "gimic_1_lamp_0.png", "gimic_1_lamp_0.png"}},
+        {"the next one goes beside it", four, {"gimic_1_lamp_2.png", "gimic_1_lamp_4.png", "gimic_1_lamp_0.png"}},
+        {"the row fills", one, {"gimic_1_lamp_2.png", "gimic_1_lamp_4.png", "gimic_1_lamp_1.png"}},
+        {"a fourth press moves the row along", two, {"gimic_1_lamp_4.png", "gimic_1_lamp_1.png", "gimic_1_lamp_2.png"}},
+        {"the solving press lights every lamp", three, Frames(3, "gimic_1_lamp_lit.png")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tap(c.press);
+        EXPECT_EQ(lamps(), c.shown);
+        step(apart - 1);
+    }
+}
+
 TEST_F(ButtonOrderTest, PressesTogetherOrWithinFiftyMillisecondsCombine)
 {
     struct Case {

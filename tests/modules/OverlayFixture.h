@@ -2,7 +2,7 @@
 // Overlay modules on a running headless scene, driven through the director's main loop
 // with touches queued in frame pixels, reporting to a recording floor script. Tables and
 // pictures come from this folder's fixtures; the gimmicks' frames are registered on a
-// size-only texture (40 × 40 buttons, dials and panels, 30 × 30 pieces) so that tests can
+// size-only texture (40 × 40 buttons, dials and panels, 30 × 30 pieces, 20 × 20 lamps) so that tests can
 // tell which frame a sprite shows. The wall clock is simulated and moves with the steps.
 
 #include "engine/AssetReport.h"
@@ -190,6 +190,11 @@ private:
                 add(name(gimic, button, "_off.png"), 40);
                 add(name(gimic, button, "_on.png"), 40);
             }
+        for (int gimic : {1, 2, 3, 7}) {
+            for (int button : {0, 1, 2, 3, 4, 7})
+                add("gimic_" + std::to_string(gimic) + "_lamp_" + std::to_string(button) + ".png", 20);
+            add("gimic_" + std::to_string(gimic) + "_lamp_lit.png", 20);
+        }
         for (int gimic : {2, 5, 7})
             for (int dial = 1; dial <= 4; ++dial)
                 for (int face = 0; face < 10; ++face)

@@ -8,6 +8,8 @@ from content import SourceError
 from pixels import READABLE_SIZE, Canvas, font, shade
 from sprite_parts import label_ink
 import art_sprites
+import board_faces
+import carvings
 import item_closeups
 import paintings
 import story_art
@@ -74,6 +76,11 @@ def draw_steps(c, steps, content, where):
             paintings.draw(c, s, w)
         elif op == "scene":
             story_art.scene(c, s, w)
+        elif op in carvings.OPS:
+            try:
+                carvings.OPS[op](c, s)
+            except KeyError as e:
+                raise SourceError(f"{w}: {op} needs '{e.args[0]}'") from None
         elif op == "hearth":
             _hearth(c, *paintings.box(s, w), s.get("lit", False))
         elif op == "weapon":
@@ -96,7 +103,7 @@ def draw_steps(c, steps, content, where):
         else:
             raise SourceError(f"{w}: unknown op '{op}' (ops: text, lines, rect, box, ellipse, line, "
                               "polygon, object, item, tile, mark, fold, crack, weapon, found, tag, plaque, scene, "
-                              f"{', '.join(paintings.OPS)})")
+                              f"{', '.join(list(paintings.OPS) + list(carvings.OPS))})")
 
 
 # Signs that stand for a mark wherever they appear in a text; a mark kanji only when it stands
@@ -137,26 +144,34 @@ def _plaque(c, cx, y, text, where):
 
 
 def _hearth(c, x, y, w, h, lit):
-    """A stone fireplace: an arch of blocks round a firebox with logs, cold (ash) or burning."""
-    c.box(x, y, w, h, "grey")
+    """A stone fireplace: an arch of dressed blocks round a sooty firebox with logs on their
+    irons, cold (grey ash) or burning (flames lighting the firebox and the hearthstone)."""
+    stone = "grey"
+    c.box(x, y, w, h, stone)
     for row in range(0, h, 10):
         off = 0 if (row // 10) % 2 == 0 else 8
         for col in range(-off, w, 16):
-            c.rect(x + max(0, col), y + row, min(16, w - max(0, col)), 10, line=shade("grey", -0.35))
+            bx, bw = x + max(0, col), min(16, w - max(0, col))
+            c.rect(bx, y + row, bw, 10, line=shade(stone, -0.35))
+            c.rect(bx + 1, y + row + 1, bw - 2, 1, fill=shade(stone, 0.25))
     ix, iw, top = x + w // 5, w * 3 // 5, y + h // 3
-    c.rect(ix, top, iw, h - (top - y), fill="ink")
-    c.ellipse(ix, top - iw // 4, iw, iw // 2, fill="ink")
+    inside = shade("umber", -0.4) if lit else "ink"
+    c.rect(ix, top, iw, h - (top - y), fill=inside)
+    c.ellipse(ix, top - iw // 4, iw, iw // 2, fill=inside)
+    c.dither(ix + 2, top - iw // 8, iw - 4, iw // 4, shade("slate", -0.3), step=2)
     floor = y + h - 8
-    c.rect(ix + 4, floor - 2, iw - 8, 4, fill="slate" if not lit else "umber")
-    c.rect(ix + 6, floor - 8, iw - 12, 6, fill="brown", line="ink")
-    c.rect(ix + 10, floor - 14, iw - 20, 6, fill="umber", line="ink")
+    c.rect(ix + 2, floor + 2, iw - 4, 2, fill="grey")
+    c.rect(ix + 6, floor - 6, iw - 12, 5, fill="brown", line="ink")
+    c.rect(ix + 10, floor - 11, iw - 20, 5, fill="umber", line="ink")
+    for lx in (ix + 6, ix + iw - 9):
+        c.ellipse(lx, floor - 6, 4, 5, fill="tan", line="ink")
     if lit:
-        c.polygon([(ix + iw // 4, floor - 12), (ix + iw // 2, top - iw // 8), (ix + iw * 3 // 4, floor - 12)],
-                  fill="orange", line="red")
-        c.polygon([(ix + iw * 3 // 8, floor - 12), (ix + iw // 2, top + 4), (ix + iw * 5 // 8, floor - 12)], fill="yellow")
+        carvings.fire(c, ix + iw // 2, floor - 6, iw - 16, floor - top - 12)
     else:
-        c.dither(ix + 6, floor - 16, iw - 12, 6, "silver", step=3)
+        c.dither(ix + 4, floor - 14, iw - 8, 8, "silver", step=3)
+        c.rect(ix + iw // 2 - 1, floor - 9, 3, 2, fill=shade("red", -0.3))
     c.box(x - 4, y, w + 8, 6, "silver")
+    c.box(x - 6, y + h - 2, w + 12, 4, shade(stone, 0.2))
 
 
 def _weapon(c, kind, x, y, where):
@@ -253,38 +268,97 @@ def picture(entry, content, where):
 # --- gimmick boards and their parts ---------------------------------------------
 
 def _part(size, fill, label, lit=False, label_size=16, mark=None):
-    """A button, dial face or panel: a cap of its colour in a dark bezel, brighter and sunk a
-    point when lit. A mark label is drawn as the mark; other labels are the writing on the cap,
-    or on the thing `mark` draws there (a bell bearing its note's name); a cap without a label
-    is a lamp's glass."""
+    """A button, dial face or panel: a cap of its colour in a dark bezel. Pressed (lit), it
+    sinks two points, darkens under a shadow along its top and glows round its rim, so the
+    two states differ at a glance on every colour. A mark label is drawn as the mark; other
+    labels are the writing on the cap, or on a small plaque on the thing `mark` draws there
+    (a bell bearing its note's name); a cap without a label is a lamp's glass."""
     w, h = size
     c = Canvas(w, h)
-    cap = shade(fill, 0.45) if lit else fill
-    c.box(0, 0, w, h, "slate")
-    sunk = 1 if lit else 0
+    cap = shade(fill, -0.3) if lit else fill
+    c.box(0, 0, w, h, "yellow" if lit else "slate")
+    sunk = 2 if lit else 0
     c.box(3, 3 + sunk, w - 6, h - 6 - sunk, cap)
-    c.rect(5, 5 + sunk, 3, 2, fill=shade(cap, 0.6))
     if lit:
-        c.rect(4, 4 + sunk, w - 8, h - 8 - sunk, line="white")
-    ink = label_ink(shade(cap, 0.35) if mark else cap)
-    shadow = "ink" if ink == "white" else None
+        c.rect(4, 4 + sunk, w - 8, 2, fill=shade(cap, -0.4))
+        c.rect(1, 1, w - 2, h - 2, line=shade("yellow", 0.5))
+    else:
+        c.rect(5, 5, 3, 2, fill=shade(cap, 0.6))
     if mark:
         side = min(w, h) * 4 // 5
         symbols.draw(c, mark, (w - side) // 2, (h - side) // 2 + sunk, side, shade(cap, 0.35))
-        c.text_center(w // 2, h // 2 + sunk + 1, label, label_size, ink, shadow=shadow)
+        pw = max(c.text_size(label, label_size)[0], label_size) + 6
+        py = h // 2 + sunk - label_size // 2 + 2
+        c.box((w - pw) // 2, py - 2, pw, label_size + 4, "paper")
+        c.text_center(w // 2, h // 2 + sunk + 2, label, label_size, "ink")
     elif label and symbols.name_of(label) and len(label) == 1:
         side = min(w, h) * 3 // 5
         symbols.draw(c, label, (w - side) // 2, (h - side) // 2 + sunk, side, "white")
     elif label:
-        c.text_center(w // 2, h // 2 + sunk, label, label_size, ink, shadow=shadow)
+        ink = label_ink(cap)
+        c.text_center(w // 2, h // 2 + sunk, label, label_size, ink, shadow="ink" if ink == "white" else None)
     else:
         c.ellipse(w // 4, h // 5 + sunk, w // 3, h // 4, fill=shade(cap, 0.35))
     return c
 
 
-def _face(size, face, where):
-    """A dial face or panel state: a colour, a label, or both; `carved` makes it a broken piece
-    of tablet with the label carved in it, the same piece the item strip and close-ups show."""
+def _wheel(size, fill, label, label_size=16):
+    """A dial wheel in its window: a ridged drum, its rim rolling away top and bottom into
+    shadow, the digit on the band facing the player."""
+    w, h = size
+    c = Canvas(w, h)
+    c.rect(0, 0, w, h, fill="ink")
+    bands = [(-0.55, 3), (-0.3, 4), (-0.1, 4)]
+    y = 2
+    for amount, depth in bands:
+        c.rect(3, y, w - 6, depth, fill=shade(fill, amount))
+        c.rect(3, h - y - depth, w - 6, depth, fill=shade(fill, amount))
+        y += depth
+    c.rect(3, y, w - 6, h - 2 * y, fill=fill)
+    c.rect(3, y, w - 6, 1, fill=shade(fill, 0.35))
+    for x in range(6, w - 4, 4):
+        c.rect(x, 2, 1, 6, fill=shade(fill, -0.7))
+        c.rect(x, h - 8, 1, 6, fill=shade(fill, -0.7))
+    ink = label_ink(fill)
+    c.text_center(w // 2, h // 2, label, label_size, ink, shadow="ink" if ink == "white" else None)
+    c.rect(0, h // 2 - 1, 2, 3, fill="red")
+    return c
+
+
+def _lamp(size, fill=None, label=None, mark=None, lit=False):
+    """A lamp of a board's entry row: dark glass when nothing is entered, glowing in a
+    pressed button's colour with its sign when it shows a press, gold all over when the
+    board is solved."""
+    w, h = size
+    c = Canvas(w, h)
+    c.ellipse(0, 0, w, h, fill="ink")
+    if lit:
+        c.ellipse(1, 1, w - 2, h - 2, fill="yellow", line=shade("yellow", 0.5))
+        c.ellipse(4, 4, w - 8, h - 8, fill=shade("yellow", 0.55))
+        c.ellipse(6, 5, w // 4, h // 5, fill="white")
+        return c
+    if fill is None:
+        c.ellipse(2, 2, w - 4, h - 4, fill=shade("slate", -0.2), line="slate")
+        c.ellipse(5, 4, w // 4, h // 5, fill="slate")
+        return c
+    c.ellipse(1, 1, w - 2, h - 2, fill=fill, line=shade(fill, 0.5))
+    sign = mark or (label if label and symbols.name_of(label) and len(label) == 1 else None)
+    if sign and not mark:
+        symbols.draw(c, sign, w // 5, h // 5, w * 3 // 5, "white")
+    elif label:
+        ink = label_ink(fill)
+        c.text_center(w // 2, h // 2, label, 16, ink, shadow="ink" if ink == "white" else None)
+    return c
+
+
+LAMP_SIZE = (24, 24)
+
+
+def _face(size, face, where, fill="slate", wheel=False):
+    """A dial face or panel state: a colour, a label, or both (`fill` the part's own colour
+    unless the face gives one); `carved` makes it a broken piece of tablet with the label
+    carved in it, the same piece the item strip and close-ups show. A dial's labelled faces
+    are the faces of a dial wheel."""
     if isinstance(face, str):
         face = {"label": face}
     if face.get("carved"):
@@ -292,15 +366,27 @@ def _face(size, face, where):
         item_closeups.shard(c, {"fill": face.get("fill", "tan"), "letter": face.get("label", ""),
                                 "size": face.get("size", 16), "where": where})
         return c
-    return _part(size, face.get("fill", "slate"), face.get("label"), label_size=face.get("size", 16))
+    if wheel and face.get("label"):
+        return _wheel(size, face.get("fill", fill), face["label"], face.get("size", 16))
+    return _part(size, face.get("fill", fill), face.get("label"), label_size=face.get("size", 16))
 
 
 def gimmick_board(dev, content, where):
-    c = picture(dev, content, where)
+    """The board: its device's face (or a plain paper), the steps drawn on it, and the
+    hollows a tile board's pieces rest in."""
+    w, h = dev.get("size", [240, 240])
+    c = Canvas(w, h)
+    if "face" in dev:
+        board_faces.draw(c, dev["face"], where)
+    else:
+        paper(c, dev.get("paper", "plain"), dev.get("fill"))
     if dev.get("kind") == "pazzle_tile":
         for a in dev.get("areas", []):
-            (cx, cy), (w, h) = a["center"], a["size"]
-            c.rect(cx - w // 2, cy - h // 2, w, h, fill=shade(dev.get("fill", "grey"), -0.3), line="ink")
+            (cx, cy), (aw, ah) = a["center"], a["size"]
+            c.rect(cx - aw // 2, cy - ah // 2, aw, ah, fill=shade(dev.get("fill", "brown"), -0.45), line="ink")
+            c.line([(cx - aw // 2 + 1, cy + ah // 2 - 2), (cx - aw // 2 + 1, cy - ah // 2 + 1),
+                    (cx + aw // 2 - 2, cy - ah // 2 + 1)], shade(dev.get("fill", "brown"), -0.65))
+    draw_steps(c, dev.get("draw", []), content, where)
     return c
 
 
@@ -313,14 +399,22 @@ def gimmick_frames(dev, where):
             size, fill, label, mark = b.get("size", [32, 32]), b.get("fill", "red"), b.get("label"), b.get("mark")
             frames[f"gimic_{gid}_{b['id']}_off.png"] = _part(size, fill, label, mark=mark)
             frames[f"gimic_{gid}_{b['id']}_on.png"] = _part(size, fill, label, lit=True, mark=mark)
+    if kind == "button_order":
+        frames[f"gimic_{gid}_lamp_0.png"] = _lamp(LAMP_SIZE)
+        frames[f"gimic_{gid}_lamp_lit.png"] = _lamp(LAMP_SIZE, lit=True)
+        for b in dev.get("buttons", []):
+            frames[f"gimic_{gid}_lamp_{b['id']}.png"] = _lamp(LAMP_SIZE, b.get("fill", "red"), b.get("label"),
+                                                               b.get("mark"))
     if kind == "code_break":
         for d in dev.get("dials", []):
             for k, face in enumerate(d["faces"]):
-                frames[f"gimic_{gid}_{d['id']}_{k}.png"] = _face(d.get("size", [32, 32]), face, where)
+                frames[f"gimic_{gid}_{d['id']}_{k}.png"] = _face(d.get("size", [32, 32]), face, where,
+                                                                 d.get("fill", "slate"), wheel=True)
     elif kind == "interactive_buttons":
         for p in dev.get("panels", []):
             for k, state in enumerate(p["states"]):
-                frames[f"gimic_{gid}_{p['id']}_{k}.png"] = _face(p.get("size", [32, 32]), state, where)
+                frames[f"gimic_{gid}_{p['id']}_{k}.png"] = _face(p.get("size", [32, 32]), state, where,
+                                                                 p.get("fill", "slate"))
     elif kind == "pazzle_tile":
         for p in dev.get("pieces", []):
             frames[f"gimic_{gid}_{p['id']}.png"] = _face(p.get("size", [32, 32]), p.get("face", {}), where)

@@ -21,9 +21,11 @@ def lever(c, frame, p):
     c.rect(14, 10, 4, 14, fill="ink")
     state = choice(p, "state", ("empty", "up", "middle", "down"), "up")
     if state == "empty":
-        # Only the pivot with its square socket: the handle that belongs in it is missing.
-        c.ellipse(11, 12, 10, 10, fill="silver", line="ink")
+        # The slot with only its bare square socket at the pivot: the handle that belongs in
+        # it is missing.
+        c.rect(12, 13, 8, 8, fill="silver", line="ink")
         c.rect(14, 15, 4, 4, fill="ink")
+        c.rect(13, 14, 2, 1, fill="white")
         return
     tip = {"up": (16, 1), "middle": (27, 9), "down": (16, 30)}[state]
     c.line([(16, 17), tip], "ink", 4)
@@ -34,86 +36,108 @@ def lever(c, frame, p):
 
 
 def floor_switch(c, frame, p):
-    """A round plate set in the floor, raised a little, waiting to be stepped on."""
-    c.ellipse(3, 10, 26, 18, fill=shade(p.get("fill", "slate"), -0.3), line="ink")
-    c.ellipse(7, 12, 18, 11, fill="silver", line="ink")
-    c.rect(7, 17, 18, 3, fill="grey")
-    c.ellipse(7, 12, 18, 9, fill="silver", line="ink")
-    c.ellipse(10, 13, 6, 3, fill="white")
+    """A round pressure plate set in a square flagstone, standing proud of it; `state =
+    "pressed"` sinks it flush, its rim lit by the catch it tripped."""
+    stone = p.get("fill", "slate")
+    bronze = shade("yellow", -0.35)
+    lit_box(c, 2, 6, 28, 24, shade(stone, 0.15))
+    c.ellipse(5, 9, 22, 18, fill=shade(stone, -0.5), line="ink")
+    if choice(p, "state", ("raised", "pressed"), "raised") == "pressed":
+        c.ellipse(6, 11, 20, 15, fill=shade(bronze, -0.35), line="ink")
+        c.ellipse(5, 9, 22, 18, line="yellow")
+        c.ellipse(9, 13, 14, 3, fill=shade(bronze, -0.6))
+        return
+    c.ellipse(6, 12, 20, 14, fill=shade(bronze, -0.5), line="ink")
+    c.ellipse(6, 8, 20, 14, fill=bronze, line="ink")
+    c.ellipse(9, 10, 14, 9, line=shade(bronze, -0.3))
+    c.ellipse(10, 10, 6, 3, fill=shade(bronze, 0.5))
 
 
-def _button_stand(c, wood="grey"):
-    shadow(c, 4, 24)
-    c.rect(7, 18, 18, 10, fill=shade(wood, -0.15), line="ink")
-    lit_box(c, 4, 26, 24, 4, wood)
+def _console(c, metal):
+    """A sloping desk on a post: the stand buttons are mounted on."""
+    shadow(c, 6, 20)
+    c.rect(13, 18, 6, 10, fill=shade(metal, -0.2), line="ink")
+    c.rect(14, 18, 2, 10, fill=shade(metal, 0.25))
+    lit_box(c, 8, 26, 16, 4, metal)
+    c.polygon([(4, 3), (27, 3), (30, 20), (1, 20)], fill=metal, line="ink")
+    c.polygon([(5, 4), (26, 4), (28, 17), (3, 17)], fill=shade(metal, 0.18))
+    c.rect(2, 18, 28, 2, fill=shade(metal, -0.35))
 
 
 def button(c, frame, p):
-    """A stand carrying buttons: `buttons` lists their colours, `marks` the signs on them."""
-    _button_stand(c, p.get("fill", "grey"))
+    """A stand of round push-buttons on a sloping desk: `buttons` lists their colours,
+    `marks` the signs on them."""
     colours = p.get("buttons", ["red"])
     marks = p.get("marks", [])
     n = len(colours)
-    if n == 1:
-        lit_box(c, 5, 8, 22, 11, p.get("fill", "grey"))
-        c.ellipse(9, 5, 14, 9, fill=shade(colours[0], -0.35), line="ink")
-        c.ellipse(9, 3, 14, 8, fill=colours[0], line="ink")
-        c.ellipse(12, 4, 5, 3, fill=shade(colours[0], 0.5))
-        if marks:
-            symbols.draw(c, marks[0], 12, 10, 8)
-        return
-    if marks:
-        # Each button is its mark itself, in the button's colour, two by two on a tilted board.
-        lit_box(c, 3, 0, 26, 21, p.get("fill", "grey"))
-        for k, (col, name) in enumerate(zip(colours, marks)):
-            symbols.draw(c, name, 5 + (k % 2) * 12, 1 + (k // 2) * 10, 10, col)
-        return
-    lit_box(c, 2, 4, 28, 16, p.get("fill", "grey"))
-    size = 26 // n
+    _console(c, p.get("fill", "grey"))
+    # Up to three in a row; four sit two by two, large enough for their signs to read.
+    across = n if n < 4 else (n + 1) // 2
+    pitch = 22 // across
     for k, col in enumerate(colours):
-        x = 3 + k * size + (26 - size * n) // 2
-        c.rect(x, 8, size - 1, 8, fill=col, line="ink")
-        c.rect(x + 1, 9, size - 3, 1, fill=shade(col, 0.5))
+        row, col_k = divmod(k, across)
+        w = pitch - 1
+        x = 5 + col_k * pitch + (22 - pitch * across) // 2
+        y = 6 + row * 6 if n > 3 else 8
+        h = 6 if n > 3 else 8
+        c.ellipse(x, y + 1, w, h, fill=shade(col, -0.45), line="ink")
+        c.ellipse(x, y, w, h - 1, fill=col, line="ink")
+        c.rect(x + 2, y + 1, 2, 1, fill=shade(col, 0.6))
+        if k < len(marks):
+            symbols.draw(c, marks[k], x + (w - 5) // 2, y, 5, "white")
 
 
 def bell_button(c, frame, p):
     """A golden push with a bell on top: the bell button."""
-    _button_stand(c, "brown")
+    shadow(c, 4, 24)
+    c.rect(7, 18, 18, 10, fill=shade("brown", -0.15), line="ink")
+    lit_box(c, 4, 26, 24, 4, "brown")
     lit_box(c, 6, 14, 20, 6, "brown")
     symbols.draw(c, "bell", 7, 0, 18, p.get("fill", "yellow"))
 
 
 def dial_lock(c, frame, p):
     """A padlock whose body bears number dials (`dial = "date"` has a month and day window);
-    `mark` hangs a sign in its shackle; `state = "open"` springs the shackle up and out of the
-    body, its free leg standing clear."""
-    metal = p.get("fill", "slate")
-    opened = p.get("state") == "open"
+    `mark` hangs a sign in its shackle; `state = "open"` springs the shackle."""
+    metal = p.get("fill", shade("yellow", -0.25))   # brass, as its board draws it
     shadow(c, 4, 24)
-    lift = 3 if opened else 0
-    c.rect(9, 2 - lift + (1 if opened else 0), 14, 14, line="ink")
-    c.rect(10, 3 - lift + (1 if opened else 0), 12, 12, line="silver")
-    c.rect(11, 4 - lift + (1 if opened else 0), 10, 10, line="ink")
-    if opened:
-        # The free leg's end, out of its hole, and the empty hole itself.
-        c.rect(19, 9, 4, 2, fill=(0, 0, 0, 0))
-        c.rect(20, 10, 2, 1, fill="ink")
-    lit_box(c, 4, 11, 24, 18, metal)
-    if p.get("dial") == "date":
-        c.rect(7, 15, 18, 7, fill="paper", line="ink")
-        c.rect(7, 15, 18, 2, fill="red")
-        c.rect(15, 17, 1, 5, fill="ink")
-        c.rect(9, 19, 4, 1, fill="grey")
-        c.rect(18, 19, 4, 1, fill="grey")
+    if choice(p, "state", ("shut", "open"), "shut") == "open":
+        # Opened: the shackle sprung up out of the body, its free leg clear of its hole.
+        c.rect(9, 0, 14, 12, line="ink")
+        c.rect(10, 1, 12, 10, line="silver")
+        c.rect(11, 2, 10, 8, line="ink")
+        c.rect(20, 8, 4, 4, fill=shade(metal, -0.5))
+        c.rect(9, 10, 3, 4, fill="silver", line="ink")
     else:
+        c.rect(9, 2, 14, 14, line="ink")
+        c.rect(10, 3, 12, 12, line="silver")
+        c.rect(11, 4, 10, 10, line="ink")
+    lit_box(c, 4, 11, 24, 18, metal)
+    if p.get("state") == "open":
+        c.rect(20, 11, 3, 2, fill="ink")
+    if p.get("dial") == "date":
+        # A little calendar page set in the body, rings over its red head, month and day
+        # under it.
+        c.rect(7, 14, 18, 10, fill="paper", line="ink")
+        c.rect(8, 15, 16, 3, fill="red")
+        for x in (10, 20):
+            c.rect(x, 13, 2, 3, fill="silver", line="ink")
+        for x in (9, 18):
+            c.rect(x, 20, 5, 2, fill="ink")
+        c.pixel(16, 20, "ink")
+        c.pixel(15, 21, "ink")
+    else:
+        # Opened, its dials light green on the code that opened it.
+        window = "lime" if p.get("state") == "open" else "white"
         for k in range(4):
             x = 6 + k * 5
-            c.rect(x, 15, 5, 8, fill="white", line="ink")
+            c.rect(x, 15, 5, 8, fill=window, line="ink")
             c.rect(x + 2, 17, 1, 4, fill="ink")
-    c.rect(14, 24, 4, 3, fill="ink")
+    if p.get("dial") != "date":
+        c.rect(14, 24, 4, 3, fill="ink")
     if p.get("mark"):
         # The sign of what its numbers count, hung in the shackle.
-        symbols.draw(c, p["mark"], 11, 3, 10)
+        symbols.draw(c, p["mark"], 11, 1 if p.get("state") == "open" else 3, 10)
 
 
 def lock_plate(c, frame, p):
@@ -141,8 +165,20 @@ def lock_plate(c, frame, p):
 
 def panel(c, frame, p):
     """A framed wall panel of tiles; `mark` shows a sign, `digits` a row of number tiles, `date`
-    a month and a day."""
+    a month and a day; `stand` sets a row of sign windows with their buttons on a desk in the
+    room (`mark` then in the first window)."""
     metal = p.get("fill", "slate")
+    if p.get("stand"):
+        # Standing in the room: a desk on a post, its row of sign windows over their buttons.
+        _console(c, "grey")
+        for k in range(4):
+            x = 5 + k * 6
+            c.rect(x, 6, 5, 6, fill="ink", line=shade("grey", -0.5))
+            c.rect(x + 1, 9, 3, 1, fill="silver")
+            c.rect(x, 13, 5, 3, fill=metal, line="ink")
+        if p.get("mark"):
+            symbols.draw(c, p["mark"], 5, 6, 5, p.get("mark_fill"))
+        return
     _wall_plate(c, 3, 4, 26, 24, metal)
     c.rect(6, 7, 20, 18, fill=shade(metal, -0.45), line="ink")
     if p.get("mark"):
@@ -153,16 +189,39 @@ def panel(c, frame, p):
             _zero(c, x)
         c.line([(17, 11), (15, 19)], "white")
     else:
+        # A row of number tiles in a brass frame, each a turned card with its zero, the keys
+        # that turn them underneath.
         n = p.get("digits", 4)
+        _wall_plate(c, 3, 4, 26, 24, "yellow")
         left = 16 - (5 * n - 1) // 2
         for k in range(n):
-            _zero(c, left + k * 5)
+            c.rect(left + k * 5 - 1, 9, 6, 11, fill="paper", line="ink")
+            c.rect(left + k * 5, 11, 4, 7, line="ink")
+            c.rect(left + k * 5, 22, 4, 3, fill="red", line="ink")
 
 
-def _zero(c, x):
-    """A lit zero of a number display, four wide and nine high."""
-    c.rect(x, 11, 4, 9, line="white")
-    c.rect(x, 11, 1, 1, fill=shade("white", -0.4))
+def _zero(c, x, fill="white"):
+    """A zero of a number display, four wide and nine high."""
+    c.rect(x, 11, 4, 9, line=fill)
+    c.rect(x, 11, 1, 1, fill=shade(fill, -0.4))
+
+
+def _grand_leaves(c, wood):
+    """The grand door: two tall leaves under a round arch, banded and studded in gold."""
+    c.rect(1, 0, 30, 32, fill="grey", line="ink")
+    c.ellipse(3, 1, 26, 18, fill="yellow", line="ink")
+    c.rect(3, 10, 26, 22, fill="yellow", line="ink")
+    c.ellipse(5, 3, 22, 16, fill=wood)
+    c.rect(5, 11, 22, 20, fill=wood)
+    c.rect(15, 4, 2, 27, fill=shade(wood, -0.45))
+    for y in (12, 23):
+        c.rect(5, y, 22, 2, fill="yellow", line=shade("yellow", -0.5))
+    for x in (7, 11, 20, 24):
+        for y in (17, 28):
+            c.pixel(x, y, "yellow")
+    c.ellipse(11, 16, 4, 4, line="yellow")
+    c.ellipse(17, 16, 4, 4, line="yellow")
+    c.rect(6, 11, 1, 19, fill=shade(wood, 0.3))
 
 
 def door(c, frame, p):
@@ -175,6 +234,15 @@ def door(c, frame, p):
     if variant == "secret":
         for y in range(1, 30, 6):
             c.rect(4, y, 24, 1, fill="slate")
+    if p.get("state") == "open" and variant == "grand":
+        _grand_leaves(c, wood)
+        c.ellipse(5, 3, 22, 16, fill="ink")
+        c.rect(5, 11, 22, 20, fill="ink")
+        c.rect(9, 11, 14, 20, fill=shade("yellow", -0.2))
+        c.dither(9, 11, 14, 20, "yellow", step=2)
+        for x in (5, 23):
+            c.rect(x, 11, 4, 20, fill=shade(wood, -0.2), line="ink")
+        return
     if p.get("state") == "open":
         c.rect(6, 4, 20, 27, fill="ink")
         c.rect(7, 5, 18, 2, fill="night")
@@ -205,11 +273,7 @@ def door(c, frame, p):
             for x in (9, 13, 17, 21):
                 c.rect(x, 10, 3, 4, line="white")
     elif variant == "grand":
-        c.rect(15, 4, 2, 27, fill=shade(wood, -0.4))
-        for y in (8, 24):
-            c.rect(6, y, 20, 2, fill="yellow", line="ink")
-        knob(c, 12, 16)
-        knob(c, 18, 16)
+        _grand_leaves(c, wood)
         return
     else:
         for x in (10, 14, 18, 22):

@@ -175,12 +175,23 @@ def _radius_edge(cx, cy, r, a):
 
 def gem(c, p):
     """A cut gem seen from its side: the crown's facets lit from the top left, the pavilion
-    narrowing to its point, and the soft glow it gives off."""
+    narrowing to its point, and the soft glow it gives off; `cut = "round"` a round polished
+    stone."""
     stone = p.get("fill", "cyan")
     w, h = c.w, c.h
     gx, gy, gw, gh = w // 2 - 52, h // 2 - 44, 104, 88
     for k in range(3, 0, -1):
         c.ellipse(gx - 8 * k, gy - 6 * k, gw + 16 * k, gh + 12 * k, fill=shade(stone, 0.4)[:3] + (110 - k * 30,))
+    if p.get("cut") == "round":
+        # A round polished stone: dark at its rim, a pool of light under its top-left glint.
+        side = min(gw, gh)
+        rx, ry = w // 2 - side // 2, h // 2 - side // 2
+        c.ellipse(rx, ry, side, side, fill=shade(stone, -0.45), line="ink")
+        c.ellipse(rx + 4, ry + 2, side - 10, side - 10, fill=stone)
+        c.ellipse(rx + 14, ry + 10, side // 2, side * 2 // 5, fill=shade(stone, 0.3))
+        c.ellipse(rx + 20, ry + 14, 16, 12, fill="white")
+        c.ellipse(rx + side - 30, ry + side - 28, 10, 8, fill=shade(stone, 0.45))
+        return
     girdle = gy + gh * 2 // 5
 
     def pt(u, v):
@@ -286,14 +297,22 @@ def hammer(c, p):
 
 
 def handle(c, p):
-    """A lever's handle: a red knob, the wooden grip, and the square iron peg its socket takes."""
+    """A lever's handle, the one a lever's socket is missing: a red ball, the wooden grip bound
+    with cord where the hand goes, an iron collar, and the square peg that fits the socket."""
     cy = c.h // 2
-    x = c.w // 2 - 90
-    _grip(c, x + 28, cy - 9, 118, 18, p.get("fill", "brown"))
-    c.ellipse(x, cy - 22, 44, 44, fill="red", line="ink")
-    c.ellipse(x + 8, cy - 15, 12, 9, fill=shade("red", 0.5))
-    c.box(x + 144, cy - 18, 36, 36, "grey")
-    c.rect(x + 156, cy - 6, 12, 12, fill="ink")
+    x = c.w // 2 - 96
+    _grip(c, x + 30, cy - 9, 112, 18, p.get("fill", "brown"))
+    for k in range(4):
+        bx = x + 50 + k * 9
+        c.rect(bx, cy - 10, 5, 20, fill="tan", line="ink")
+        c.rect(bx + 1, cy - 8, 1, 16, fill=shade("tan", 0.4))
+    c.ellipse(x, cy - 23, 46, 46, fill="red", line="ink")
+    c.ellipse(x + 26, cy - 10, 16, 28, fill=shade("red", -0.3))
+    c.ellipse(x + 8, cy - 15, 14, 10, fill=shade("red", 0.5))
+    c.box(x + 140, cy - 16, 12, 32, "silver")
+    c.box(x + 152, cy - 11, 34, 22, "grey")
+    c.rect(x + 154, cy - 9, 30, 3, fill=shade("grey", 0.45))
+    c.rect(x + 183, cy - 11, 3, 22, fill=shade("grey", -0.4))
 
 
 def crank(c, p):
@@ -369,19 +388,23 @@ def glove(c, p):
 
 
 def boot(c, p):
-    """A pair of boots standing side by side, seen from the side: leather shaft, turned-down
-    cuff, dark sole and heel."""
-    leather = p.get("fill", "brown")
-    for k, x in enumerate((c.w // 2 - 70, c.w // 2 - 20)):
+    """A pair of boots standing side by side, seen from the side, toes to the right: a leather
+    shaft with a turned-down cuff, laces up its front, the instep sloping to a round toe, a
+    heel and a dark sole; the far boot a step darker."""
+    for k, x in enumerate((c.w // 2 - 74, c.w // 2 - 24)):
+        leather = shade(p.get("fill", "brown"), -0.15 * (1 - k))
         y = 10 + k * 8
-        c.rect(x, y + 10, 44, 96, fill=leather, line="ink")
-        c.rect(x, y + 86, 84, 36, fill=leather, line="ink")
-        c.d.rounded_rectangle([x + 40, y + 86, x + 90, y + 121], radius=14, fill=color(leather), outline=color("ink"))
-        c.rect(x + 1, y + 87, 44, 34, fill=leather)
-        c.rect(x - 2, y, 48, 16, fill="yellow", line="ink")
-        c.rect(x + 4, y + 22, 6, 60, fill=shade(leather, 0.35))
-        c.rect(x - 2, y + 120, 94, 8, fill="umber", line="ink")
-        c.rect(x - 2, y + 120, 18, 12, fill="ink")
+        c.polygon([(x, y + 14), (x + 44, y + 14), (x + 48, y + 70), (x + 80, y + 84), (x + 94, y + 104),
+                   (x + 94, y + 120), (x, y + 120)], fill=leather, line="ink")
+        c.rect(x + 6, y + 24, 6, 84, fill=shade(leather, 0.35))
+        c.polygon([(x + 52, y + 74), (x + 80, y + 86), (x + 90, y + 102), (x + 60, y + 90)], fill=shade(leather, 0.25))
+        for ly in range(y + 26, y + 74, 12):
+            c.line([(x + 34, ly), (x + 46, ly + 4)], "yellow", 3)
+            c.line([(x + 34, ly + 4), (x + 46, ly)], shade("yellow", -0.3), 2)
+        c.rect(x - 3, y, 50, 18, fill=shade(leather, 0.2), line="ink")
+        c.rect(x - 1, y + 2, 46, 3, fill=shade(leather, 0.45))
+        c.rect(x - 2, y + 118, 98, 9, fill="ink")
+        c.rect(x, y + 106, 26, 14, fill=shade(leather, -0.45), line="ink")
 
 
 def gear(c, p):

@@ -69,12 +69,17 @@ def book(c, p):
 
 
 def boot(c, p):
+    """A tall leather boot seen from the side, toe to the right: a cuff turned down over the
+    shaft, laces up the front, a heel and a dark sole."""
     leather = p.get("fill", "brown")
-    c.rect(9, 4, 10, 18, fill=leather, line="ink")
-    c.rect(9, 20, 18, 8, fill=leather, line="ink")
-    c.rect(9, 26, 18, 2, fill="ink")
-    c.rect(9, 6, 10, 2, fill="yellow")
-    c.rect(11, 9, 2, 10, fill=shade(leather, 0.35))
+    c.polygon([(8, 6), (18, 6), (19, 17), (26, 20), (29, 24), (29, 27), (7, 27), (7, 18)], fill=leather, line="ink")
+    c.rect(7, 3, 13, 5, fill=shade(leather, 0.25), line="ink")
+    c.rect(9, 9, 2, 14, fill=shade(leather, 0.35))
+    c.rect(7, 26, 23, 3, fill="ink")
+    c.rect(7, 24, 7, 3, fill=shade(leather, -0.45), line="ink")
+    for y in (10, 13, 16):
+        c.line([(16, y), (19, y + 1)], "yellow")
+    c.line([(21, 19), (27, 22)], shade(leather, 0.35))
 
 
 def key(c, p):
@@ -99,8 +104,17 @@ def key_part(c, p):
     if part == "head":
         c.rect(15, 14, 5, 4, fill=metal, line="ink")
         c.line([(20, 13), (21, 15), (20, 18)], "ink")
-    if part in ("shaft", "half"):
-        x0 = 15 if part == "half" else 4
+    if part == "shaft":
+        # The shaft alone, held slanting, as its close-up shows it: a peg at each end, one for
+        # the head's socket and one for the tip's.
+        c.line([(6, 26), (26, 6)], "ink", 7)
+        c.line([(6, 26), (26, 6)], metal, 4)
+        c.line([(9, 22), (23, 8)], shade(metal, 0.5))
+        for px, py in ((25, 3), (3, 25)):
+            c.polygon([(px, py + 2), (px + 2, py), (px + 5, py + 3), (px + 3, py + 5)], fill=shade(metal, -0.2), line="ink")
+        return
+    if part == "half":
+        x0 = 15
         c.rect(x0, 13, 25 - x0, 5, fill=metal, line="ink")
         c.rect(x0 + 1, 15, 20 - x0, 1, fill=shade(metal, 0.5))
         c.line([(25, 13), (26, 15), (25, 18)], "ink")
@@ -116,7 +130,15 @@ def key_part(c, p):
 
 
 def gem(c, p):
+    """A cut gem; `cut = "round"` a round polished stone, as a round socket takes."""
     stone = p.get("fill", "cyan")
+    if p.get("cut") == "round":
+        c.ellipse(5, 6, 22, 22, fill=shade(stone, -0.45), line="ink")
+        c.ellipse(6, 6, 20, 19, fill=stone)
+        c.ellipse(9, 8, 12, 10, fill=shade(stone, 0.3))
+        c.ellipse(10, 9, 5, 4, fill="white")
+        c.rect(20, 20, 2, 2, fill=shade(stone, 0.5))
+        return
     c.polygon([(16, 4), (27, 13), (16, 28), (5, 13)], fill=stone, line="ink")
     c.polygon([(16, 4), (20, 13), (12, 13)], fill=shade(stone, 0.5))
     c.line([(5, 13), (27, 13)], shade(stone, -0.35))
@@ -239,11 +261,17 @@ def weight(c, p):
 
 
 def handle(c, p):
-    """A lever's handle: a wooden grip and the square peg that fits its socket."""
-    c.line([(6, 26), (22, 8)], "ink", 6)
-    c.line([(6, 26), (22, 8)], p.get("fill", "brown"), 4)
-    c.ellipse(2, 22, 9, 9, fill="red", line="ink")
-    c.rect(21, 3, 7, 7, fill="grey", line="ink")
+    """A lever's handle, the same as the one a lever shows: a red ball on a wooden grip bound
+    with cord, and the square iron peg its socket takes."""
+    c.line([(7, 25), (22, 10)], "ink", 7)
+    c.line([(7, 25), (22, 10)], p.get("fill", "brown"), 4)
+    for k in range(3):
+        c.line([(10 + 2 * k, 19 - 2 * k), (13 + 2 * k, 22 - 2 * k)], "tan")
+    c.ellipse(1, 20, 11, 11, fill="red", line="ink")
+    c.ellipse(3, 22, 4, 3, fill=shade("red", 0.5))
+    c.polygon([(20, 9), (25, 3), (31, 9), (25, 15)], fill="grey", line="ink")
+    c.polygon([(23, 9), (25, 7), (28, 9), (25, 11)], fill="slate")
+    c.pixel(24, 5, "silver")
 
 
 def trowel(c, p):

@@ -407,21 +407,41 @@ def bust(c, s):
         raise KeyError(f"look = '{look}' (ahead, down_right, down_left)")
     painted, c, x, y = c, Canvas(w, h), 0, 0  # drawn on its own canvas so the coat ends at the box
     cx, head_w, head_h = x + w // 2, w * 9 // 20, h * 11 // 20
-    c.ellipse(x, y + h * 13 // 20, w, h * 7 // 10, fill=cloth, line="ink")
-    c.polygon([(cx - w // 8, y + h * 13 // 20), (cx, y + h * 17 // 20), (cx + w // 8, y + h * 13 // 20)],
-              fill="white", line="ink")
+    # The coat, its far (right) side in shade, lapels folded back beside the collar.
+    top = y + h * 13 // 20
+    c.ellipse(x, top, w, h * 7 // 10, fill=cloth, line="ink")
+    c.ellipse(x + w // 2, top + 4, w // 2 - 2, h * 7 // 10 - 6, fill=shade(cloth, -0.25))
+    for side in (-1, 1):
+        c.polygon([(cx + side * w // 8, top), (cx + side * w // 4, top + h // 10), (cx + side * w // 20, y + h * 17 // 20)],
+                  fill=shade(cloth, -0.4 if side > 0 else -0.15), line="ink")
+    c.polygon([(cx - w // 8, top), (cx, y + h * 17 // 20), (cx + w // 8, top)], fill="white", line="ink")
     c.rect(cx - w // 12, y + h * 11 // 20, w // 6, h // 8, fill=skin, line="ink")
+    c.rect(cx - w // 12 + 1, y + h * 11 // 20 + 1, w // 6 - 2, h // 24, fill=shade(skin, -0.3))
     hx, hy = cx - head_w // 2, y + h // 20
     c.ellipse(hx - 3, hy - 3, head_w + 6, head_h * 3 // 4, fill=hair, line="ink")
-    c.ellipse(hx, hy, head_w, head_h, fill=skin, line="ink")
+    for ex in (hx - 4, hx + head_w - 4):
+        c.ellipse(ex, hy + head_h * 2 // 5, 8, head_h // 5, fill=shade(skin, -0.15), line="ink")
+    # The face: lit from the top left, a crescent of shade down its right side and under the jaw.
+    c.ellipse(hx, hy, head_w, head_h, fill=shade(skin, -0.2), line="ink")
+    c.ellipse(hx + 1, hy + 1, head_w - 6, head_h - 5, fill=skin)
+    c.ellipse(hx, hy, head_w, head_h, line="ink")
     c.ellipse(hx - 1, hy - 2, head_w + 2, head_h * 2 // 5, fill=hair, line="ink")
     c.rect(hx + 4, hy + head_h // 4, head_w - 8, head_h // 8, fill=skin)
+    for k in range(3):
+        c.line([(hx + 6 + k * 6, hy + 3 + k), (hx + 12 + k * 6, hy + 1 + k)], shade(hair, 0.35))
     dx, dy = {"ahead": (0, 0), "down_right": (2, 2), "down_left": (-2, 2)}[look]
     for ex in (cx - head_w // 4, cx + head_w // 4):
-        c.ellipse(ex - 5, hy + head_h * 9 // 20, 11, 8, fill="white", line="ink")
-        c.rect(ex - 1 + dx, hy + head_h * 9 // 20 + 2 + dy // 2, 3, 3, fill="ink")
+        ey = hy + head_h * 9 // 20
+        c.ellipse(ex - 5, ey, 11, 8, fill="white", line="ink")
+        c.rect(ex - 2 + dx, ey + 1 + dy // 2, 4, 5, fill="umber")
+        c.rect(ex - 1 + dx, ey + 2 + dy // 2, 2, 3, fill="ink")
+        c.pixel(ex - 1 + dx, ey + 2 + dy // 2, "white")
+        c.line([(ex - 5, ey), (ex + 5, ey)], "ink", 2)
         c.line([(ex - 6, hy + head_h * 7 // 20), (ex + 5, hy + head_h * 7 // 20 - 1)], hair, 2)
-    c.rect(cx - 1, hy + head_h * 11 // 20, 3, head_h // 6, fill=shade(skin, -0.25))
+        c.dither(ex - 6, ey + 11, 8, 4, shade("pink", -0.1), step=2)
+    nose_top, nose_h = hy + head_h * 11 // 20, head_h // 6
+    c.rect(cx + 1, nose_top, 2, nose_h, fill=shade(skin, -0.3))
+    c.rect(cx - 3, nose_top + nose_h, 6, 2, fill=shade(skin, -0.35))
     if s.get("moustache"):
         c.polygon([(cx - head_w // 4, hy + head_h * 3 // 4), (cx, hy + head_h * 7 // 10),
                    (cx + head_w // 4, hy + head_h * 3 // 4),

@@ -52,14 +52,17 @@ def pedestal(c, frame, p):
 
 
 def stele(c, frame, p):
-    """A standing stone with carved lines."""
+    """A carved stone tablet: a square-shouldered slab with a border cut round its rows of
+    writing, standing in a plinth."""
     stone = p.get("fill", "silver")
     shadow(c, 4, 24)
-    c.polygon([(7, 28), (7, 8), (10, 3), (22, 3), (25, 8), (25, 28)], fill=stone, line="ink")
-    c.rect(8, 8, 2, 19, fill=shade(stone, 0.4))
-    for y in (9, 13, 17, 21):
-        c.rect(12, y, 10 - (y % 2) * 3, 2, fill=shade(stone, -0.4))
-    lit_box(c, 4, 26, 24, 4, shade(stone, -0.15))
+    c.polygon([(6, 27), (6, 5), (9, 2), (23, 2), (26, 5), (26, 27)], fill=stone, line="ink")
+    c.rect(7, 5, 1, 21, fill=shade(stone, 0.4))
+    c.rect(24, 5, 1, 21, fill=shade(stone, -0.3))
+    c.rect(9, 5, 14, 19, line=shade(stone, -0.4))
+    for y in (8, 12, 16, 20):
+        c.rect(11, y, 10 - (y % 8) // 2, 2, fill=shade(stone, -0.45))
+    lit_box(c, 3, 25, 26, 5, shade(stone, -0.2))
 
 
 def altar(c, frame, p):
@@ -131,12 +134,17 @@ def basin(c, frame, p):
 
 
 def stone_lid(c, frame, p):
-    """A round stone lid set in the floor, with a groove across it."""
+    """A round stone lid in a ring of flagstones: a chiselled rim round rows of carved writing,
+    a lifting ring at its edge."""
     stone = p.get("fill", "silver")
-    c.ellipse(2, 6, 28, 22, fill=shade(stone, -0.3), line="ink")
-    c.ellipse(3, 5, 26, 20, fill=stone, line="ink")
-    c.rect(8, 14, 16, 2, fill=shade(stone, -0.45))
-    c.ellipse(7, 8, 8, 4, fill=shade(stone, 0.4))
+    c.ellipse(1, 5, 30, 24, fill=shade(stone, -0.55), line="ink")
+    c.ellipse(3, 6, 26, 20, fill=shade(stone, -0.25), line="ink")
+    c.ellipse(3, 5, 26, 19, fill=stone, line="ink")
+    c.ellipse(6, 7, 20, 15, line=shade(stone, -0.35))
+    for y, w in ((11, 12), (14, 14), (17, 10)):
+        c.rect(16 - w // 2, y, w, 1, fill=shade(stone, -0.5))
+    c.ellipse(7, 7, 7, 3, fill=shade(stone, 0.45))
+    c.ellipse(24, 18, 5, 5, line="grey")
 
 
 def floor_mark(c, frame, p):

@@ -187,6 +187,8 @@ def check_sheets(pack, report):
             tw, th = im.size
             if name == "object_images.plist":
                 check_distinct_frames(name, data["frames"], im, report)
+            elif GIMMICK_SHEET.match(name):
+                check_distinct_states(name, data["frames"], im, report)
         names = set()
         for frame, spec in data["frames"].items():
             m = RECT.match(spec.get("frame", ""))
@@ -204,23 +206,48 @@ def check_sheets(pack, report):
 
 
 THING_FRAME = re.compile(r"^object_(\d+)_(\d+)\.png$")
+GIMMICK_SHEET = re.compile(r"^gimic_images_\d+\.plist$")
+# A gimmick part's frames: a button's off and on, a dial's or panel's faces, the entry lamps.
+GIMMICK_FRAME = re.compile(r"^gimic_\d+_(\d+|lamp)_(off|on|lit|\d+)\.png$")
+
+
+def _crops(frames, texture, pattern, group):
+    """Frame pictures by group: {group: {state: bytes}} for the frames the pattern names."""
+    pictures = {}
+    for frame, spec in frames.items():
+        m, r = pattern.match(frame), RECT.match(spec.get("frame", ""))
+        if m and r:
+            x, y, w, h = (int(float(v)) for v in r.groups())
+            key, state = group(m)
+            pictures.setdefault(key, {})[state] = texture.crop((x, y, x + w, y + h)).tobytes()
+    return pictures
+
+
+def _report_equal(name, pictures, entry, report):
+    for key, by_state in sorted(pictures.items()):
+        seen = {}
+        for state in sorted(by_state, key=str):
+            if by_state[state] in seen:
+                report.add(name, entry(key), f"frames {seen[by_state[state]]} and {state} look the same")
+            else:
+                seen[by_state[state]] = state
 
 
 def check_distinct_frames(name, frames, texture, report):
     """A thing's frames are what a script switches between: two equal ones would show no change."""
-    pictures = {}
-    for frame, spec in frames.items():
-        m, r = THING_FRAME.match(frame), RECT.match(spec.get("frame", ""))
-        if m and r:
-            x, y, w, h = (int(float(v)) for v in r.groups())
-            pictures.setdefault(int(m.group(1)), {})[int(m.group(2))] = texture.crop((x, y, x + w, y + h)).tobytes()
-    for oid, by_frame in sorted(pictures.items()):
-        seen = {}
-        for k in sorted(by_frame):
-            if by_frame[k] in seen:
-                report.add(name, f"object {oid}", f"frames {seen[by_frame[k]]} and {k} look the same")
-            else:
-                seen[by_frame[k]] = k
+    pictures = _crops(frames, texture, THING_FRAME, lambda m: (int(m.group(1)), int(m.group(2))))
+    _report_equal(name, pictures, lambda oid: f"object {oid}", report)
+
+
+def check_distinct_states(name, frames, texture, report):
+    """A board's part shows its state by its frame: a press that changes nothing on screen, or
+    two dial faces alike, leave the player guessing."""
+    def group(m):
+        part, state = m.group(1), m.group(2)
+        kind = "lamp" if part == "lamp" else ("button" if state in ("off", "on") else "face")
+        return (kind, part), state
+    pictures = _crops(frames, texture, GIMMICK_FRAME, group)
+    _report_equal(name, pictures, lambda key: "lamps" if key[0] == "lamp" else f"{key[0]} {key[1]}", report)
 
 
 def check_fixed_names(pack, report):
@@ -476,7 +503,9 @@ GIMMICKS = {
 def _gimmick_frames(table, e):
     g = e["gimicId"]
     if table == "gimic_button_order":
-        return [f"gimic_{g}_{b['buttonId']}_{s}.png" for b in e["reactButtons"] for s in ("off", "on")]
+        # the buttons, and the lamps that show the entry: dark, one per button, and solved
+        return ([f"gimic_{g}_{b['buttonId']}_{s}.png" for b in e["reactButtons"] for s in ("off", "on")] +
+                [f"gimic_{g}_lamp_{b}.png" for b in [0] + [b["buttonId"] for b in e["reactButtons"]] + ["lit"]])
     if table == "gimic_code_break":
         return [f"gimic_{g}_{d['buttonId']}_{k}.png" for d in e["reactCodes"] for k in range(d["patterns"])]
     if table == "gimic_interactive_buttons":

@@ -118,7 +118,8 @@ def painting(c, frame, p):
     """A framed painting; `subject` is what it shows (a mark name, face, spring, summer,
     autumn, winter, landscape, marks, numbers, doors, fountain, times: four small pictures of
     morning, noon, evening and night). `frame_colour` = yellow
-    for a gilt frame. `state = "aside"` swings it away from the lock it hid."""
+    for a gilt frame, `mural` paints it on the wall's plaster instead. `state = "aside"` swings it
+    away from the lock it hid."""
     tall = p.get("shape") == "tall"
     x, y, w, h = (7, 2, 18, 24) if tall else (3, 5, 26, 20)
     rim = p.get("frame_colour", "brown")
@@ -128,6 +129,16 @@ def painting(c, frame, p):
         c.rect(13, 13, 6, 4, fill="white", line="ink")
         c.polygon([(20, 3), (30, 6), (30, 28), (20, 26)], fill=rim, line="ink")
         c.polygon([(22, 6), (28, 8), (28, 25), (22, 24)], fill=shade(p.get("fill", "sky"), -0.3))
+        return
+    if p.get("mural"):
+        # Painted straight on the wall: a patch of plaster, chipped at its edges, no frame.
+        plaster = "paper"
+        c.polygon([(x, y + 2), (x + 3, y), (x + w - 5, y), (x + w, y + 3), (x + w, y + h - 2), (x + w - 3, y + h),
+                   (x + 4, y + h), (x, y + h - 4)], fill=plaster, line=shade(plaster, -0.5))
+        inside = Canvas(w - 4, h - 4)
+        _subject(inside, 0, 0, w - 4, h - 4, p)
+        c.paste(inside, x + 2, y + 2)
+        c.line([(x + w - 6, y + 1), (x + w - 3, y + 5)], shade(plaster, -0.4))
         return
     c.rect(x, y, w, h, fill=rim, line="ink")
     c.rect(x + 1, y + 1, w - 2, 1, fill=shade(rim, 0.5))
@@ -170,9 +181,19 @@ def poster(c, frame, p):
     c.polygon([(22, 28), (27, 27), (27, 22)], fill=shade(paper, -0.25), line="ink")
     ink = "ink" if paper not in ("night", "slate", "plum", "blue") else "white"
     if p.get("stars"):
-        for sx, sy in ((9, 7), (20, 6), (15, 12), (10, 18), (22, 17), (17, 23)):
+        # A star chart hung from a rod: a paper margin round the night sky, its stars joined
+        # into figures, north marked in red at the top.
+        c.rect(5, 3, 22, 25, fill="paper", line="ink")
+        c.rect(7, 5, 18, 21, fill=paper, line=shade("paper", -0.4))
+        c.line([(9, 9), (15, 13), (20, 8)], "silver")
+        c.line([(11, 19), (17, 22), (22, 18)], "silver")
+        for sx, sy in ((9, 9), (20, 8), (15, 13), (11, 19), (22, 18), (17, 22)):
             symbols.draw(c, "star", sx - 2, sy - 2, 5)
-        c.line([(9, 7), (15, 12), (20, 6)], "silver")
+        c.polygon([(16, 5), (17, 8), (15, 8)], fill="red")
+        c.rect(3, 1, 26, 3, fill="brown", line="ink")
+        c.rect(4, 27, 24, 3, fill="brown", line="ink")
+        c.line([(12, 1), (16, 0), (20, 1)], "ink")
+        return
     else:
         c.rect(9, 6, 14, 3, fill=p.get("heading", "red"))
         engraved_lines(c, 9, 12, 14, 4, ink)
@@ -186,12 +207,18 @@ def plate(c, frame, p):
     fill = p.get("fill", "silver")
     y = 7
     if p.get("stand"):
-        y = 3
-        shadow(c, 8, 16)
-        c.rect(14, 20, 4, 8, fill=shade(fill, -0.3), line="ink")
-        c.rect(10, 27, 12, 3, fill=shade(fill, -0.3), line="ink")
-    lit_box(c, 4, y, 24, 18, fill)
-    c.rect(6, y + 2, 20, 14, line=shade(fill, -0.3))
+        # A plaque tilted back on a stone plinth, as a monument's inscription stands.
+        y = 2
+        shadow(c, 5, 22)
+        lit_box(c, 10, 19, 12, 9, "grey")
+        lit_box(c, 6, 26, 20, 4, "grey")
+        c.polygon([(3, y), (28, y), (26, y + 18), (5, y + 18)], fill=shade(fill, -0.5), line="ink")
+        c.polygon([(4, y + 1), (27, y + 1), (25, y + 16), (6, y + 16)], fill=fill)
+        c.line([(4, y + 1), (27, y + 1)], shade(fill, 0.5))
+        engraved_lines(c, 8, y + 5, 16, 3, shade(fill, -0.55), gap=3)
+        for x, ry in ((6, 3), (25, 3), (7, 14), (24, 14)):
+            c.pixel(x, y + ry, "ink")
+        return
     marks = p.get("marks")
     if marks:
         # A picture of marks instead of writing; the middle one sits higher when `rise` is set.
@@ -285,11 +312,20 @@ def rising_wall(c, frame, p):
         else:
             symbols.draw(c, "flower", 13, 15, 6, "red")
         return
-    for y in range(1, 31, 6):
-        off = 0 if (y // 6) % 2 == 0 else 5
-        for x in range(2 - off, 30, 10):
-            c.rect(max(2, x), y, min(10, 30 - max(2, x)), 6, fill=stone, line="ink")
-    c.rect(2, 29, 28, 2, fill="ink")
+    # Shut: a slab of dressed blocks, paler than the wall round it, between the two dark
+    # grooves it slides up in, with a gap of shadow at its foot.
+    slab = shade(stone, 0.2)
+    for x in (0, 29):
+        c.rect(x, 0, 3, 31, fill="ink")
+        c.rect(x + 1, 0, 1, 31, fill=shade(stone, -0.4))
+    for y in range(1, 27, 7):
+        off = 0 if (y // 7) % 2 == 0 else 6
+        for x in range(3 - off, 29, 12):
+            c.rect(max(3, x), y, min(12, 29 - max(3, x)), 7, fill=slab, line="ink")
+            c.rect(max(3, x) + 1, y + 1, min(12, 29 - max(3, x)) - 2, 1, fill=shade(slab, 0.3))
+    # The gap under it, dark, with a glint of the gilt frame it hides.
+    c.rect(3, 27, 26, 4, fill="ink")
+    c.rect(10, 29, 8, 1, fill="yellow")
 
 
 RECIPES = {"painting": painting, "poster": poster, "plate": plate, "window": window,

@@ -19,6 +19,9 @@ constexpr int branchSwitchPressed = 2;
 constexpr int branchBoots = 3;
 
 constexpr int objectIdHelper = 4;
+// The floor switch shows it has been stepped on; nothing else reads its frame.
+constexpr int objectIdSwitch = 205;
+constexpr int frameSwitchDown = 2;
 
 // The helper's long introduction after she appears.
 constexpr int firstIntroductionMessage = 5;
@@ -44,6 +47,7 @@ void GameEventStage2::load()
     if (ModelPlayer::isFlaged(player, flagStairsOpen)) {
         pushHintEnabled(true, mainSequence);
         pushAddObject(objectIdStairs, mainSequence);
+        pushChangeObjectFrame(objectIdSwitch, frameSwitchDown, mainSequence);
     }
     executeSequence();
 }
@@ -79,6 +83,7 @@ void GameEventStage2::launchBranchEvent(int branchId)
         const int hero = heroObjectId();
         pushWait(0.1f, branchSequence);
         pushSE("se_switch.mp3", branchSequence);
+        pushChangeObjectFrame(objectIdSwitch, frameSwitchDown, branchSequence);
         pushWait(0.5f, branchSequence);
         pushMoveTo(hero, {4, 4}, branchSequence);
         pushWait(0.5f, branchSequence);
