@@ -1,15 +1,21 @@
 #include "DesktopControls.h"
 
 #include "DesktopOverlay.h"
+#include "DesktopTap.h"
 #include "RunnerFinder.h"
 #include "RunnerProbe.h"
 
+#include "modules/GameEventModuleAbstract.h"
+#include "modules/GameEventModuleGimic.h"
 #include "modules/GameEventModuleMessage.h"
 #include "scenes/FloorSelect.h"
+#include "stage/Instruction.h"
 #include "stage/Stage.h"
 #include "stage/StageItemList.h"
 
 #include "engine/Director.h"
+#include "engine/MenuItem.h"
+#include "engine/Scene.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -25,19 +31,14 @@
 
 namespace {
 
-void tapAt(const engine::Vec2& point)
+engine::Node* itemStrip(Stage& stage)
 {
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Vec2 frame = director->convertToUI(point);
-    // An id of its own, so a held mouse button is not disturbed.
-    const std::vector<engine::TouchPoint> touch = {{7, frame.x, frame.y}};
-    director->queueTouches(engine::TouchPhase::BEGAN, touch);
-    director->queueTouches(engine::TouchPhase::ENDED, touch);
+    return stage.getChildByTag(Stage::tagItemList);
 }
 
 bool scrollItemStrip(Stage& stage, float points)
 {
-    engine::Node* strip = stage.getChildByTag(Stage::tagItemList);
+    engine::Node* strip = itemStrip(stage);
     engine::Node* cliper = strip ? strip->getChildByTag(Kelo::StageItemList::tagCliper) : nullptr;
     engine::Node* items = cliper ? cliper->getChildByTag(Kelo::StageItemList::tagScroll) : nullptr;
     if (!items)
@@ -83,6 +84,41 @@ std::string userDir(const std::string& variable, const std::string& home)
     return std::string();
 }
 
+Kelo::Instruction* shownInstruction(engine::Node* root)
+{
+    if (!root->isVisible())
+        return nullptr;
+    if (auto* card = dynamic_cast<Kelo::Instruction*>(root))
+        return card;
+    for (engine::Node* child : root->getChildren())
+        if (Kelo::Instruction* found = shownInstruction(child))
+            return found;
+    return nullptr;
+}
+
+// The open overlay drawn on top of the stage, nullptr when none is open.
+Kelo::GameEventModuleAbstract* topOverlay(Stage& stage)
+{
+    Kelo::GameEventModuleAbstract* top = nullptr;
+    for (const RunnerProbe::Overlay& overlay : RunnerProbe::overlays()) {
+        auto* module = dynamic_cast<Kelo::GameEventModuleAbstract*>(stage.getChildByTag(overlay.tag));
+        if (module && module->isOpen && RunnerProbe::isShown(module) &&
+            (!top || module->getLocalZOrder() >= top->getLocalZOrder()))
+            top = module;
+    }
+    return top;
+}
+
+// The close button of the top overlay, if it has one.
+engine::Node* closeButton(Kelo::GameEventModuleAbstract& overlay)
+{
+    for (engine::Node* child : overlay.getChildren())
+        if (engine::Node* button = child->getChildByTag(Kelo::GameEventModuleGimic::tagClose))
+            if (auto* item = dynamic_cast<engine::MenuItem*>(button); item && item->isEnabled() && RunnerProbe::isShown(item))
+                return item;
+    return nullptr;
+}
+
 } // namespace
 
 DesktopControls::DesktopControls(engine::SdlWindow& window, DesktopSettings& settings, std::string settingsFile,
@@ -92,19 +128,99 @@ DesktopControls::DesktopControls(engine::SdlWindow& window, DesktopSettings& set
 {
 }
 
+DesktopControls::~DesktopControls()
+{
+    for (const auto& [id, pad] : gamepads_)
+        SDL_GameControllerClose(pad);
+}
+
 bool DesktopControls::handle(const SDL_Event& event)
 {
-    if (event.type == SDL_MOUSEWHEEL) {
-        const float notches = static_cast<float>(event.wheel.y != 0 ? event.wheel.y : -event.wheel.x);
-        return scroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
-    }
-    if (event.type != SDL_KEYDOWN || event.key.repeat || (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
+    switch (event.type) {
+    case SDL_MOUSEWHEEL:
+        return handleWheel(event);
+    case SDL_MOUSEMOTION:
+        return focus_.hover(window_.designPointFromWindow(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+        // A click anywhere puts the history away and reaches nothing under it.
+        if (history_.isOpen()) {
+            history_.close();
+            return true;
+        }
         return false;
-    switch (event.key.keysym.sym) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return handleKey(event);
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERAXISMOTION:
+        return handleGamepad(event);
+    default:
+        return false;
+    }
+}
+
+bool DesktopControls::handleWheel(const SDL_Event& event)
+{
+    float notches = static_cast<float>(event.wheel.y != 0 ? event.wheel.y : -event.wheel.x);
+    if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+        notches = -notches;
+    if (history_.isOpen())
+        return history_.scroll(notches > 0 ? 1 : -1);
+    if (Stage* stage = RunnerProbe::stage(); stage && event.wheel.y > 0 && !DesktopOverlay::isQuitQuestionOpen()) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        engine::Node* strip = itemStrip(*stage);
+        const engine::Rect stripArea = strip ? strip->getNodeToWorldTransform().applyToRect(
+                                                   engine::Rect(engine::Vec2::ZERO, strip->getContentSize()))
+                                             : engine::Rect();
+        if (!stripArea.containsPoint(window_.designPointFromWindow(x, y))) {
+            history_.open();
+            return true;
+        }
+    }
+    return scroll(notches);
+}
+
+bool DesktopControls::handleKey(const SDL_Event& event)
+{
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (event.type == SDL_KEYUP) {
+        if (key == SDLK_ESCAPE && escapeUsed_) {
+            escapeUsed_ = false;
+            return true;
+        }
+        return false;
+    }
+    if (event.key.repeat && key != SDLK_UP && key != SDLK_DOWN && key != SDLK_LEFT && key != SDLK_RIGHT && key != SDLK_TAB)
+        return false;
+    if (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))
+        return false;
+    switch (key) {
+    case SDLK_ESCAPE:
+        escapeUsed_ = closeTop();
+        return escapeUsed_;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_SPACE:
-        return tapOpenMessage();
+        return press();
+    case SDLK_UP:
+        return history_.scroll(1) || focus_.move(FocusRing::Way::Up);
+    case SDLK_DOWN:
+        return history_.scroll(-1) || focus_.move(FocusRing::Way::Down);
+    case SDLK_LEFT:
+        return focus_.move(FocusRing::Way::Left);
+    case SDLK_RIGHT:
+        return focus_.move(FocusRing::Way::Right);
+    case SDLK_TAB:
+        return focus_.next((event.key.keysym.mod & KMOD_SHIFT) != 0);
+    case SDLK_PAGEUP:
+        if (!history_.scroll(MessageHistory::shownLines))
+            history_.open();
+        return true;
+    case SDLK_PAGEDOWN:
+        return history_.scroll(-MessageHistory::shownLines);
     case SDLK_m:
         changeSound(settings_.volume, !settings_.muted);
         DesktopOverlay::notice(settings_.muted ? "おと：オフ" : "おと：オン");
@@ -114,12 +230,18 @@ bool DesktopControls::handle(const SDL_Event& event)
     case SDLK_EQUALS:
     case SDLK_PLUS:
     case SDLK_KP_PLUS: {
-        const bool louder = event.key.keysym.sym != SDLK_MINUS && event.key.keysym.sym != SDLK_KP_MINUS;
+        const bool louder = key != SDLK_MINUS && key != SDLK_KP_MINUS;
         const float volume = std::clamp(std::round(settings_.volume * 10.0f + (louder ? 1.0f : -1.0f)) / 10.0f, 0.0f, 1.0f);
         changeSound(volume, false);
         DesktopOverlay::notice("おんりょう：" + std::to_string(static_cast<int>(std::lround(volume * 100))) + "%");
         return true;
     }
+    case SDLK_z:
+        settings_.wholePixels = !settings_.wholePixels;
+        window_.setWholePixels(settings_.wholePixels);
+        saveSettings();
+        DesktopOverlay::notice(settings_.wholePixels ? "がめん：ドットを　そのまま" : "がめん：いっぱいに");
+        return true;
     case SDLK_F12: {
         std::string where;
         DesktopOverlay::notice(saveScreenshot(where) ? "しゃしん：" + where : "しゃしんを　ほぞんできません：" + where);
@@ -128,6 +250,147 @@ bool DesktopControls::handle(const SDL_Event& event)
     default:
         return false;
     }
+}
+
+bool DesktopControls::handleGamepad(const SDL_Event& event)
+{
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+            const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+            if (gamepads_.count(id))
+                SDL_GameControllerClose(pad);               // already open: SDL reports pads present at start twice
+            else
+                gamepads_[id] = pad;
+        }
+        return false;
+    }
+    if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        if (auto found = gamepads_.find(event.cdevice.which); found != gamepads_.end()) {
+            SDL_GameControllerClose(found->second);
+            gamepads_.erase(found);
+        }
+        return false;
+    }
+    if (event.type == SDL_CONTROLLERAXISMOTION) {
+        const int axis = event.caxis.axis;
+        if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY)
+            return false;
+        const int push = event.caxis.value > stickDeadZone ? 1 : event.caxis.value < -stickDeadZone ? -1 : 0;
+        int& last = axis == SDL_CONTROLLER_AXIS_LEFTX ? stickX_ : stickY_;
+        if (push == last)
+            return false;
+        last = push;
+        if (push == 0)
+            return false;
+        // SDL's y axis grows downwards.
+        return focus_.move(axis == SDL_CONTROLLER_AXIS_LEFTX ? (push > 0 ? FocusRing::Way::Right : FocusRing::Way::Left)
+                                                             : (push > 0 ? FocusRing::Way::Down : FocusRing::Way::Up));
+    }
+    switch (event.cbutton.button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return history_.scroll(1) || focus_.move(FocusRing::Way::Up);
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return history_.scroll(-1) || focus_.move(FocusRing::Way::Down);
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return focus_.move(FocusRing::Way::Left);
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return focus_.move(FocusRing::Way::Right);
+    case SDL_CONTROLLER_BUTTON_A:
+        return press();
+    case SDL_CONTROLLER_BUTTON_B:
+        if (!closeTop())
+            backKey();
+        return true;
+    case SDL_CONTROLLER_BUTTON_START:
+        backKey();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DesktopControls::backKey()
+{
+    engine::Director* director = engine::Director::getInstance();
+    director->queueKeyPressed(engine::KeyCode::BACK);
+    director->queueKeyReleased(engine::KeyCode::BACK);
+}
+
+bool DesktopControls::closeTop()
+{
+    if (history_.isOpen()) {
+        history_.close();
+        return true;
+    }
+    if (DesktopOverlay::isQuitQuestionOpen()) {
+        DesktopOverlay::answerQuitQuestion(false);
+        return true;
+    }
+    if (RunnerProbe::inTransition())
+        return false;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (Kelo::Instruction* card = scene ? shownInstruction(scene) : nullptr) {
+        card->dismiss(nullptr);
+        return true;
+    }
+    if (Stage* stage = RunnerProbe::stage()) {
+        Kelo::GameEventModuleAbstract* top = topOverlay(*stage);
+        if (engine::Node* button = top && RunnerProbe::takesTouches(*top) ? closeButton(*top) : nullptr) {
+            DesktopTap::at(RunnerFinder::centre(button));
+            return true;
+        }
+    }
+    if (DesktopOverlay::closeNotice())
+        return true;
+    if (auto* floors = dynamic_cast<FloorSelect*>(RunnerProbe::sceneLayer())) {
+        floors->back(nullptr);
+        return true;
+    }
+    return false;
+}
+
+bool DesktopControls::press()
+{
+    if (history_.isOpen()) {
+        history_.close();
+        return true;
+    }
+    if (RunnerProbe::inTransition())
+        return false;
+    if (focus_.hasFocus() && focus_.press())
+        return true;
+    if (DesktopOverlay::isQuitQuestionOpen()) {
+        DesktopOverlay::answerQuitQuestion(true);
+        return true;
+    }
+    if (tapOpenMessage())
+        return true;
+    if (focus_.press())
+        return true;
+    const bool buttons = !FocusRing::targets().empty();
+    Stage* stage = RunnerProbe::stage();
+    if (stage) {
+        // An open picture that any tap puts away.
+        Kelo::GameEventModuleAbstract* top = topOverlay(*stage);
+        if (top && !buttons && RunnerProbe::takesTouches(*top)) {
+            DesktopTap::at(RunnerFinder::centre(top));
+            return true;
+        }
+        return false;
+    }
+    // A screen without buttons (a story page) goes on with a tap anywhere.
+    if (!buttons) {
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        DesktopTap::at(engine::Vec2(visible.width * 0.5f, visible.height * 0.5f));
+        return true;
+    }
+    return false;
+}
+
+void DesktopControls::update()
+{
+    if (focus_.hasFocus())
+        focus_.update();
 }
 
 void DesktopControls::changeSound(float volume, bool muted)
@@ -146,7 +409,7 @@ void DesktopControls::applySound()
 
 void DesktopControls::saveSettings()
 {
-    if (settings_ == saved_ || settingsFile_.empty())
+    if (settings_ == saved_ || settingsFile_.empty() || !writable_)
         return;
     if (settings_.save(settingsFile_))
         saved_ = settings_;
@@ -159,7 +422,7 @@ bool DesktopControls::tapOpenMessage()
     if (!message || !RunnerProbe::takesTouches(*message) || DesktopOverlay::isQuitQuestionOpen())
         return false;
     engine::Node* window = message->getChildByTag(Kelo::GameEventModuleMessage::tagBg);
-    tapAt(RunnerFinder::centre(window ? window : message));
+    DesktopTap::at(RunnerFinder::centre(window ? window : message));
     return true;
 }
 
@@ -179,6 +442,9 @@ std::string DesktopControls::picturesFolder()
 {
     const char* homeVariable = std::getenv("HOME");
     const std::string home = homeVariable && *homeVariable ? homeVariable : ".";
+    // The variable, when the session exports it, wins over the file, as xdg-user-dir has it.
+    if (const char* exported = std::getenv("XDG_PICTURES_DIR"); exported && exported[0] == '/')
+        return exported;
     const std::string configured = userDir("XDG_PICTURES_DIR", home);
     return configured.empty() ? home + "/Pictures" : configured;
 }

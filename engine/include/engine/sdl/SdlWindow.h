@@ -36,6 +36,9 @@ public:
         int frameHeight = 1136;
         float zoom = 0.0f;                                  // window pixels per frame pixel; 0: fit the screen, at most 1
         int framePixelsPerPoint = 0;                        // over 0: crisp placement, the zoom fitted in whole points
+        bool fill = false;                                  // whole points when they fill the window well, else scaled down smoothly
+        Rect shown;                                         // design points the window shows; empty: the whole design area
+        int minimumWidth = 0, minimumHeight = 0;            // the smallest the window may be made, window points
         bool hidden = false;                                // no window on the screen (tests)
         int x = -1, y = -1;                                 // where the window opens; -1: centred
         int width = 0, height = 0;                          // the window's size; 0: the frame at the zoom
@@ -58,7 +61,20 @@ public:
     bool pumpEvents();                                      // queues input from waiting events; false once the window is closed
     void handleEvent(const SDL_Event& event);               // one event (pumpEvents calls it)
     void toggleFullscreen();
-    void setEventHook(const EventHook& hook) { hook_ = hook; } // sees every key and wheel event before the window does
+    void setEventHook(const EventHook& hook) { hook_ = hook; } // sees every key, wheel and pointer motion event before the window does
+    // Asked before a step's picture is drawn when the director says the step may have changed
+    // it: false skips the frame (nothing on the screen would differ).
+    void setChangeTest(const std::function<bool(Scene*)>& test) { changeTest_ = test; }
+    void requestRedraw() { redraw_ = true; }                // the next step draws whatever it did
+    // Whole window pixels per design point, or filling the window (scaled down smoothly).
+    void setWholePixels(bool whole)
+    {
+        crisp_ = whole;
+        fill_ = !whole;
+        redraw_ = true;
+    }
+    unsigned long getFramesShown() const { return framesShown_; }
+    Vec2 designPointFromWindow(int x, int y) const;         // a window point in design points (origin bottom-left)
     void requestQuit() { quit_ = true; }
     bool setIcon(const std::string& pngFile);               // the window's icon; false when the picture does not load
     bool saveScreenshot(const std::string& pngFile);        // draws the running scene and writes what the window shows
@@ -74,9 +90,12 @@ private:
     SdlWindow() = default;
     void drawIfChanged(Scene* scene);                       // the render hook: draws only after a step that changed something
     void draw(Scene* scene);
+    void drawSmooth(Scene* scene, const Placement& onWindow); // at whole points off the window, scaled down onto it
     Placement placement() const;                            // design points onto the drawable's pixels
     void handleKey(const SDL_Event& event);
     void remember();                                        // notes the windowed place while not full screen
+    void placeWindow(int x, int y);                         // moves the window and watches where it lands
+    void noteMove(int x, int y);
     void goBackground();
     void goForeground();
     void addTouch(TouchPhase phase, const TouchPoint& point);
@@ -93,6 +112,16 @@ private:
     int frameHeight_ = 0;
     float zoom_ = 1.0f;
     bool crisp_ = false;
+    bool fill_ = false;
+    Rect shown_;
+    // Window managers may put the frame, not the inside, where a window was asked to be; the
+    // difference seen after a move we asked for is taken off every place we remember.
+    int askedX_ = 0, askedY_ = 0, movesWatched_ = 0, pumpsLeft_ = 0;
+    int driftX_ = 0, driftY_ = 0;
+    std::function<bool(Scene*)> changeTest_;
+    unsigned long framesShown_ = 0;
+    struct Target;
+    std::unique_ptr<Target> target_;                        // the whole-point picture of smooth scaling
     Geometry windowed_;                                     // the place to come back to from full screen
     EventHook hook_;
     bool background_ = false;
