@@ -183,8 +183,10 @@ bool FocusRing::move(Way way)
     const auto current = std::find_if(all.begin(), all.end(), [&](const Target& t) { return t.key == focused_; });
     if (current == all.end())
         return focus(all.front()), true;
+    // The nearest button within 45 degrees of the way; failing that, the one least out of line.
     const engine::Vec2 from = middle(current->area);
     const Target* best = nullptr;
+    bool bestInCone = false;
     float bestScore = 0.0f;
     for (const Target& candidate : all) {
         const engine::Vec2 to = middle(candidate.area);
@@ -193,9 +195,11 @@ bool FocusRing::move(Way way)
         const float across = way == Way::Left || way == Way::Right ? std::abs(dy) : std::abs(dx);
         if (candidate.key == focused_ || along <= 1.0f)
             continue;
-        const float score = along + 2.0f * across;
-        if (!best || score < bestScore) {
+        const bool inCone = across <= along;
+        const float score = inCone ? std::hypot(along, across) : along + 2.0f * across;
+        if (!best || (inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
             best = &candidate;
+            bestInCone = inCone;
             bestScore = score;
         }
     }

@@ -32,6 +32,7 @@ public:
     bool press();
     void clear();
     bool hasFocus() const { return focused_ != nullptr; }
+    const void* focused() const { return focused_; }
     void update();                                         // the frame follows its button, and goes when the button does
 
 private:
