@@ -13,6 +13,7 @@
 #include "stage/Stage.h"
 #include "stage/StageItemList.h"
 
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
@@ -172,9 +173,8 @@ bool DesktopControls::handleWheel(const SDL_Event& event)
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
         engine::Node* strip = itemStrip(*stage);
-        const engine::Rect stripArea = strip ? strip->getNodeToWorldTransform().applyToRect(
-                                                   engine::Rect(engine::Vec2::ZERO, strip->getContentSize()))
-                                             : engine::Rect();
+        auto* cliper = strip ? dynamic_cast<engine::ClippingNode*>(strip->getChildByTag(Kelo::StageItemList::tagCliper)) : nullptr;
+        const engine::Rect stripArea = cliper ? cliper->getClippingRectInWorld() : engine::Rect();
         if (!stripArea.containsPoint(window_.designPointFromWindow(x, y))) {
             history_.open();
             return true;
