@@ -304,7 +304,7 @@ void DesktopSession::step()
     ++steps_;
 }
 
-int DesktopSession::run()
+int DesktopSession::run(double seconds)
 {
     // Fixed steps paced by the wall clock; after a stall the game catches up a few steps at most.
     engine::Director* director = engine::Director::getInstance();
@@ -312,7 +312,9 @@ int DesktopSession::run()
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double behind = 0.0;
-    const auto stepsToQuit = static_cast<unsigned long>(options_.quitAfter / interval + 0.5);
+    const unsigned long stepsToQuit =
+        seconds > 0.0 ? steps_ + static_cast<unsigned long>(seconds / interval + 0.5)
+                      : static_cast<unsigned long>(options_.quitAfter / interval + 0.5);
     while (pump() && (stepsToQuit == 0 || steps_ < stepsToQuit)) {
         const Uint64 now = SDL_GetPerformanceCounter();
         behind = std::min(behind + static_cast<double>(now - last) / ticksPerSecond, 4 * interval);

@@ -31,7 +31,9 @@ public:
 
     bool pump();                                           // takes in waiting events; false once the player quits
     void step();                                           // one fixed step of the game
-    int run();                                             // paces steps by the wall clock until the player quits; the exit status
+    // Paces steps by the wall clock until the player quits, or for seconds of play when that is
+    // over 0 (else the options' quit-after time); the exit status.
+    int run(double seconds = 0.0);
 
     engine::SdlWindow& window() { return *window_; }
     DesktopControls& controls() { return *controls_; }
