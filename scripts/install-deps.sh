@@ -23,6 +23,7 @@ test_packages=(
   libgtest-dev libgmock-dev
   mpg123
   xvfb xauth
+  appstream
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
 )
