@@ -1,5 +1,7 @@
 #include "WindowFit.h"
 
+#include "engine/sdl/SdlWindow.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,11 +18,8 @@ float WindowFit::scale(float pointsWide, float pointsHigh, int width, int height
 {
     if (pointsWide <= 0.0f || pointsHigh <= 0.0f || width <= 0 || height <= 0)
         return 1.0f;
-    const float fits = std::min(static_cast<float>(width) / pointsWide, static_cast<float>(height) / pointsHigh);
-    const float whole = std::floor(fits + 0.001f);
-    if (whole >= 1.0f && (wholePixels || whole >= wellFilled * fits))
-        return whole;
-    return fits;
+    return engine::SdlWindow::sharpScale(
+        std::min(static_cast<float>(width) / pointsWide, static_cast<float>(height) / pointsHigh), wholePixels);
 }
 
 WindowPlace WindowFit::fitted(const std::vector<ScreenArea>& screens, float pointsWide, float pointsHigh, bool wholePixels)

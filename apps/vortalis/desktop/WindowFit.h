@@ -17,7 +17,6 @@ struct WindowPlace {
 class WindowFit {
 public:
     static constexpr int frameRoom = 48;                    // left for the window's title bar and border
-    static constexpr float wellFilled = 0.85f;              // whole pixels are kept while they fill this much
 
     // Window pixels per design point for showing pointsWide x pointsHigh in width x height:
     // the whole number that fills well, else (unless only whole pixels are wanted) the exact

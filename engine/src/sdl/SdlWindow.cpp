@@ -21,7 +21,7 @@ constexpr int screenMargin = 48;
 constexpr int movesToWatch = 3;
 constexpr int pumpsToWatch = 90;
 // Whole points are sharp; they are used while they fill this much of what smooth scaling would.
-constexpr float wellFilled = 0.85f;
+constexpr float wellFilled = 0.9f;
 
 bool isBackKey(SDL_Keycode key)
 {
@@ -58,6 +58,12 @@ bool SdlWindow::displayAvailable()
     const bool real = driver && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return real;
+}
+
+float SdlWindow::sharpScale(float fits, bool wholeOnly)
+{
+    const float whole = std::floor(fits + 0.001f);
+    return whole >= 1.0f && (wholeOnly || whole >= wellFilled * fits) ? whole : fits;
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options)
@@ -222,11 +228,8 @@ Placement SdlWindow::placement() const
     if (!crisp_ && !fill_ && !part)
         return placement;
     const Rect area = part ? shown_ : Rect(Vec2::ZERO, placement.designArea);
-    const float fitted = std::min(static_cast<float>(width) / area.size.width, static_cast<float>(height) / area.size.height);
-    const float whole = std::floor(fitted + 0.001f);
-    float scale = fitted;
-    if (whole >= 1.0f && (crisp_ || whole >= wellFilled * fitted))
-        scale = whole;
+    const float scale = sharpScale(
+        std::min(static_cast<float>(width) / area.size.width, static_cast<float>(height) / area.size.height), crisp_);
     placement.scaleX = placement.scaleY = scale;
     placement.offsetX = std::round((static_cast<float>(width) - area.size.width * scale) * 0.5f - area.origin.x * scale);
     placement.offsetY = std::round((static_cast<float>(height) - area.size.height * scale) * 0.5f - area.origin.y * scale);

@@ -51,6 +51,9 @@ public:
     using EventHook = std::function<bool(const SDL_Event&)>; // true when it has handled the event
 
     static bool displayAvailable();                         // true when SDL can open a video device
+    // Window pixels per design point for a picture that fits at `fits`: the whole number below
+    // it when that fills at least 90 % as much (or always, for whole pixels only), else fits.
+    static float sharpScale(float fits, bool wholeOnly);
     static std::unique_ptr<SdlWindow> open(const Options& options); // nullptr when no window opens
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
