@@ -2,6 +2,7 @@
 
 #include "DesktopOverlay.h"
 #include "DesktopTap.h"
+#include "MessageHistory.h"
 #include "RunnerProbe.h"
 
 #include "app/SceneAbstract.h"
@@ -140,7 +141,8 @@ std::vector<FocusRing::Target> FocusRing::targets()
 {
     std::vector<Target> out;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || RunnerProbe::inTransition())
+    // Nothing under the message history is pressed while it is open.
+    if (!scene || RunnerProbe::inTransition() || scene->getChildByTag(MessageHistory::tagPanel))
         return out;
     if (engine::Node* question = scene->getChildByTag(DesktopOverlay::tagQuitQuestion))
         addMenus(out, question);
