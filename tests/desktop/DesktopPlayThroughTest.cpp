@@ -149,4 +149,6 @@ TEST_F(DesktopPlayThroughTest, FloorOneWithAGamepadAlone)
     pad1.close = [button] { button(SDL_CONTROLLER_BUTTON_B); };
     playFloorOne(pad1);
     SDL_JoystickDetachVirtual(index);
+    run(2);
+    EXPECT_EQ(session_->controls().gamepadCount(), 0u) << "the pad pulled out is let go";
 }

@@ -369,22 +369,24 @@ bool DesktopControls::press()
         return true;
     const bool buttons = !FocusRing::targets().empty();
     Stage* stage = RunnerProbe::stage();
-    if (stage) {
-        // An open picture that any tap puts away.
-        Kelo::GameEventModuleAbstract* top = topOverlay(*stage);
-        if (top && !buttons && RunnerProbe::takesTouches(*top)) {
-            DesktopTap::at(RunnerFinder::centre(top));
-            return true;
-        }
+    Kelo::GameEventModuleAbstract* top = stage ? topOverlay(*stage) : nullptr;
+    // Several buttons of a screen or an overlay and none focused: the focus shows on the first,
+    // and the next press is its. (A stage without overlays has its things, walked to by choice.)
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (buttons && (!stage || top || (scene && shownInstruction(scene))))
+        return focus_.next(false);
+    if (buttons)
         return false;
-    }
-    // A screen without buttons (a story page) goes on with a tap anywhere.
-    if (!buttons) {
-        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-        DesktopTap::at(engine::Vec2(visible.width * 0.5f, visible.height * 0.5f));
+    // No buttons: an open picture that any tap puts away, or a story page that goes on.
+    if (top && RunnerProbe::takesTouches(*top)) {
+        DesktopTap::at(RunnerFinder::centre(top));
         return true;
     }
-    return false;
+    if (stage)
+        return false;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    DesktopTap::at(engine::Vec2(visible.width * 0.5f, visible.height * 0.5f));
+    return true;
 }
 
 void DesktopControls::update()
