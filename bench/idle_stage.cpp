@@ -3,6 +3,7 @@
 // against the process's CPU time. Runs on the display when there is one (Xvfb), else on SDL's
 // off-screen video driver; sound goes to SDL's dummy device.
 
+#include "BenchClocks.h"
 #include "BenchStats.h"
 
 #include "DesktopSession.h"
@@ -29,18 +30,6 @@ constexpr double settleSeconds = 1.0;                       // the floor's own s
 constexpr int rounds = 5;
 constexpr double roundSeconds = 2.0;
 constexpr int floorAtRest = 2;
-
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double wallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // Steps until the game waits for the player outside any transition; false when it never does.
 bool settle(DesktopSession& session)
@@ -92,15 +81,7 @@ int main()
     }
 
     std::vector<double> ratios;
-    std::thread sampler([&ratios]() {
-        std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
-        for (int round = 0; round < rounds; ++round) {
-            const double cpu = cpuSeconds();
-            const double wall = wallSeconds();
-            std::this_thread::sleep_for(std::chrono::duration<double>(roundSeconds));
-            ratios.push_back((cpuSeconds() - cpu) / (wallSeconds() - wall));
-        }
-    });
+    std::thread sampler = cpuShareSampler(ratios, settleSeconds, rounds, roundSeconds);
     const unsigned long framesBefore = session->window().getFramesShown();
     session->run(settleSeconds + rounds * roundSeconds + 0.5);
     const unsigned long frames = session->window().getFramesShown() - framesBefore;

@@ -46,6 +46,16 @@ protected:
         ASSERT_TRUE(settle());
         ASSERT_EQ(scene(), "FloorSelect");
     }
+    void enterFloor(int floor)
+    {
+        Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
+        player.currentStage = floor;
+        player.completedStages = floor;
+        Kelo::ModelPlayer::save(player);
+        engine::Director::getInstance()->replaceScene(Stage::createScene(static_cast<unsigned>(floor)));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(RunnerProbe::sceneFloor(), floor);
+    }
     unsigned long frames() const { return session_->window().getFramesShown(); }
     const engine::Node* titleButton(int tag) const
     {
@@ -165,12 +175,7 @@ TEST_F(DesktopSessionTest, AStillScreenIsNotDrawnAgainAndAChangingOneIs)
 TEST_F(DesktopSessionTest, AFloorAtRestDrawsOnlyWhenItsIdleAnimationSwitches)
 {
     ASSERT_TRUE(startAndSettle()) << said_.str();
-    Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
-    player.currentStage = 2;
-    player.completedStages = 2;
-    Kelo::ModelPlayer::save(player);
-    engine::Director::getInstance()->replaceScene(Stage::createScene(2));
-    ASSERT_TRUE(settle());
+    enterFloor(2);
     run(120);
     const unsigned long drawn = frames();
     run(600);
@@ -226,12 +231,7 @@ TEST_F(DesktopSessionTest, TheMessageHistoryKeepsTheFloorsLastLinesAndCloses)
 TEST_F(DesktopSessionTest, TheWheelUpOverTheStageOpensTheHistoryWithTheFloorsMessages)
 {
     ASSERT_TRUE(startAndSettle()) << said_.str();
-    Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
-    player.currentStage = 2;
-    player.completedStages = 2;
-    Kelo::ModelPlayer::save(player);
-    engine::Director::getInstance()->replaceScene(Stage::createScene(2));
-    ASSERT_TRUE(settle());
+    enterFloor(2);
     auto* message = static_cast<Kelo::GameEventModuleMessage*>(RunnerProbe::stage()->getChildByTag(Stage::tagMessage));
     message->show(2, 1);
     run(5);

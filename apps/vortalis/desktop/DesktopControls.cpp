@@ -206,13 +206,13 @@ bool DesktopControls::handleKey(const SDL_Event& event)
     case SDLK_SPACE:
         return press();
     case SDLK_UP:
-        return history_.scroll(1) || focus_.move(FocusRing::Way::Up);
     case SDLK_DOWN:
-        return history_.scroll(-1) || focus_.move(FocusRing::Way::Down);
     case SDLK_LEFT:
-        return focus_.move(FocusRing::Way::Left);
     case SDLK_RIGHT:
-        return focus_.move(FocusRing::Way::Right);
+        return move(key == SDLK_UP     ? FocusRing::Way::Up
+                    : key == SDLK_DOWN ? FocusRing::Way::Down
+                    : key == SDLK_LEFT ? FocusRing::Way::Left
+                                       : FocusRing::Way::Right);
     case SDLK_TAB:
         return focus_.next((event.key.keysym.mod & KMOD_SHIFT) != 0);
     case SDLK_PAGEUP:
@@ -283,18 +283,18 @@ bool DesktopControls::handleGamepad(const SDL_Event& event)
         if (push == 0)
             return false;
         // SDL's y axis grows downwards.
-        return focus_.move(axis == SDL_CONTROLLER_AXIS_LEFTX ? (push > 0 ? FocusRing::Way::Right : FocusRing::Way::Left)
-                                                             : (push > 0 ? FocusRing::Way::Down : FocusRing::Way::Up));
+        return move(axis == SDL_CONTROLLER_AXIS_LEFTX ? (push > 0 ? FocusRing::Way::Right : FocusRing::Way::Left)
+                                                      : (push > 0 ? FocusRing::Way::Down : FocusRing::Way::Up));
     }
     switch (event.cbutton.button) {
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return history_.scroll(1) || focus_.move(FocusRing::Way::Up);
+        return move(FocusRing::Way::Up);
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return history_.scroll(-1) || focus_.move(FocusRing::Way::Down);
+        return move(FocusRing::Way::Down);
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return focus_.move(FocusRing::Way::Left);
+        return move(FocusRing::Way::Left);
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        return focus_.move(FocusRing::Way::Right);
+        return move(FocusRing::Way::Right);
     case SDL_CONTROLLER_BUTTON_A:
         return press();
     case SDL_CONTROLLER_BUTTON_B:
@@ -307,6 +307,15 @@ bool DesktopControls::handleGamepad(const SDL_Event& event)
     default:
         return false;
     }
+}
+
+// Up and down scroll the open history by a line; otherwise every way moves the focus.
+bool DesktopControls::move(FocusRing::Way way)
+{
+    if (way == FocusRing::Way::Up || way == FocusRing::Way::Down)
+        if (history_.scroll(way == FocusRing::Way::Up ? 1 : -1))
+            return true;
+    return focus_.move(way);
 }
 
 void DesktopControls::backKey()

@@ -58,6 +58,7 @@ private:
     bool handleKey(const SDL_Event& event);
     bool handleWheel(const SDL_Event& event);
     bool handleGamepad(const SDL_Event& event);
+    bool move(FocusRing::Way way);
     void changeSound(float volume, bool muted);
     static void backKey();
 

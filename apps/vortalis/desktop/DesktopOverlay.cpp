@@ -32,8 +32,11 @@ engine::Label* text(const std::string& content, float size)
     return label;
 }
 
-// A layer over the whole scene that takes every touch, so nothing under the question reacts.
-engine::Node* touchBlocker()
+} // namespace
+
+std::function<void()> DesktopOverlay::quit_;
+
+engine::Node* DesktopOverlay::touchBlocker()
 {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), visible.width, visible.height);
@@ -43,10 +46,6 @@ engine::Node* touchBlocker()
     shade->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, shade);
     return shade;
 }
-
-} // namespace
-
-std::function<void()> DesktopOverlay::quit_;
 
 engine::Node* DesktopOverlay::box(float width, float height)
 {

@@ -24,6 +24,8 @@ public:
     static void toggleQuitQuestion(const std::function<void()>& quit);
     static bool isQuitQuestionOpen();
     static void answerQuitQuestion(bool yes);                  // as its button would; nothing when it is not open
+    // A shade over the whole scene that takes every touch, so nothing under it reacts.
+    static engine::Node* touchBlocker();
     // A framed box of size (width, height) in design points, anchored at its centre.
     static engine::Node* box(float width, float height);
 

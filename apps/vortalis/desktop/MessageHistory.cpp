@@ -3,10 +3,7 @@
 #include "DesktopOverlay.h"
 
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
 
@@ -104,12 +101,7 @@ void MessageHistory::draw()
         return;
     scene->removeChildByTag(tagPanel);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), visible.width, visible.height);
-    // Nothing under the panel takes a touch while it is open.
-    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    shade->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, shade);
+    engine::Node* shade = DesktopOverlay::touchBlocker();
 
     const float height = lineHeight * shownLines + 40.0f;
     engine::Node* frame = DesktopOverlay::box(panelWidth, height);

@@ -28,6 +28,13 @@ public:
             add(c);
         add(text.size());
     }
+    void add(const engine::Rect& rect)
+    {
+        add(rect.origin.x);
+        add(rect.origin.y);
+        add(rect.size.width);
+        add(rect.size.height);
+    }
     std::uint64_t value() const { return value_; }
 
 private:
@@ -54,11 +61,7 @@ void addNode(Hash& hash, const engine::Node* node)
     hash.add(node->getDisplayedColor().b);
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
         hash.add(sprite->getTexture());
-        const engine::Rect rect = sprite->getTextureRect();
-        hash.add(rect.origin.x);
-        hash.add(rect.origin.y);
-        hash.add(rect.size.width);
-        hash.add(rect.size.height);
+        hash.add(sprite->getTextureRect());
         hash.add(sprite->isFlippedX());
         hash.add(sprite->isFlippedY());
     } else if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
@@ -68,11 +71,7 @@ void addNode(Hash& hash, const engine::Node* node)
         hash.add(label->getTextColor().b);
         hash.add(label->getTextColor().a);
     } else if (const auto* clipper = dynamic_cast<const engine::ClippingNode*>(node)) {
-        const engine::Rect rect = clipper->getClippingRect();
-        hash.add(rect.origin.x);
-        hash.add(rect.origin.y);
-        hash.add(rect.size.width);
-        hash.add(rect.size.height);
+        hash.add(clipper->getClippingRect());
         hash.add(clipper->isInverted());
     } else if (const auto* shapes = dynamic_cast<const engine::DrawNode*>(node)) {
         for (const engine::DrawNode::Polygon& polygon : shapes->getPolygons()) {
