@@ -109,7 +109,7 @@ TEST_F(DesktopSettingsTest, BinaryIsNeverPrintedRaw)
 TEST_F(DesktopSettingsTest, AnUnreadableFileIsReportedAndLeftInPlace)
 {
     const std::string big(static_cast<std::size_t>(DesktopSettings::largestFile) + 1, '#');
-    const std::string largest(static_cast<std::size_t>(DesktopSettings::largestFile) - 12, '#');
+    const std::string largest(static_cast<std::size_t>(DesktopSettings::largestFile) - 9, '#');  // with its lines: the cap
     struct Case {
         const char* name;
         std::function<void()> make;
@@ -134,5 +134,6 @@ TEST_F(DesktopSettingsTest, AnUnreadableFileIsReportedAndLeftInPlace)
             EXPECT_NE(said.str().find("it is left as it is"), std::string::npos) << said.str();
         }
     }
-    EXPECT_EQ(fs::file_size(file_), largest.size() + 9) << "a readable file is not rewritten without need";
+    EXPECT_EQ(fs::file_size(file_), static_cast<std::uintmax_t>(DesktopSettings::largestFile))
+        << "a readable file is not rewritten without need";
 }
