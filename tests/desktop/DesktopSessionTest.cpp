@@ -77,6 +77,7 @@ TEST_F(DesktopSessionTest, EveryKeyOfTheReadmeAnswers)
         std::function<bool()> holds;
     };
     const void* firstFocus = nullptr;
+    const engine::SdlWindow::Geometry before = session_->window().getGeometry();
     const Case cases[] = {
         {"M mutes", SDLK_m, KMOD_NONE, [&] { return settings.muted && noticeText() == "おと：オフ"; }},
         {"M again", SDLK_m, KMOD_NONE, [&] { return !settings.muted; }},
@@ -103,7 +104,11 @@ TEST_F(DesktopSessionTest, EveryKeyOfTheReadmeAnswers)
         {"Page Up opens the history", SDLK_PAGEUP, KMOD_NONE, [&] { return shown(MessageHistory::tagPanel); }},
         {"Page Down past the end closes it", SDLK_PAGEDOWN, KMOD_NONE, [&] { return !shown(MessageHistory::tagPanel); }},
         {"F11 full screen", SDLK_F11, KMOD_NONE, [&] { return session_->window().getGeometry().fullscreen; }},
-        {"F11 back", SDLK_F11, KMOD_NONE, [&] { return !session_->window().getGeometry().fullscreen; }},
+        {"F11 back, to the same place and size", SDLK_F11, KMOD_NONE, [&] {
+             const engine::SdlWindow::Geometry now = session_->window().getGeometry();
+             return !now.fullscreen && now.x == before.x && now.y == before.y && now.width == before.width &&
+                    now.height == before.height;
+         }},
         {"F12 a picture", SDLK_F12, KMOD_NONE, [&] {
              return fs::exists(folder_ / "pictures") && !fs::is_empty(folder_ / "pictures") &&
                     noticeText().rfind("しゃしん：" + (folder_ / "pictures").string(), 0) == 0;
@@ -150,7 +155,11 @@ TEST_F(DesktopSessionTest, TheWheelOnFloorSelectRedrawsAtOnce)
     openFloorSelect();
     engine::Node* tower = dynamic_cast<FloorSelect*>(RunnerProbe::sceneLayer())->getScroll();
     const float before = tower->getPositionY();
+    SDL_WarpMouseInWindow(session_->window().getSdlWindow(), 160, 300);
+    run(60);
     const unsigned long drawn = frames();
+    run(60);
+    ASSERT_EQ(frames(), drawn) << "floor select at rest is still";
     wheel(1);
     EXPECT_EQ(tower->getPositionY(), before - DesktopControls::wheelPoints * 1.5f);
     EXPECT_GT(frames(), drawn) << "the moved tower is on the screen";
