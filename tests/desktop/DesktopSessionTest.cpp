@@ -8,6 +8,7 @@
 #include "MessageHistory.h"
 
 #include "data/ModelPlayer.h"
+#include "modules/GameEventModuleGimicButtonOrder.h"
 #include "modules/GameEventModuleMessage.h"
 #include "stage/Stage.h"
 #include "data/Sqlite.h"
@@ -341,4 +342,20 @@ TEST_F(DesktopSessionTest, TheLinkOpenerGetsTheSharePageAsItsOneArgument)
     const std::string opened((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(opened.rfind("https://twitter.com/intent/tweet?text=", 0), 0u) << opened;
     EXPECT_EQ(std::count(opened.begin(), opened.end(), '\n'), 1) << "one argument: " << opened;
+}
+
+TEST_F(DesktopSessionTest, TheFocusReachesABoardsButtonsAndEnterPressesThem)
+{
+    ASSERT_TRUE(startAndSettle()) << said_.str();
+    enterFloor(5);
+    auto* board = static_cast<Kelo::GameEventModuleGimicButtonOrder*>(RunnerProbe::stage()->getChildByTag(Stage::tagGimicButtonOrder));
+    board->show(5, 1);
+    ASSERT_TRUE(settle());
+    const engine::Node* button = board->getChildByTag(Kelo::GameEventModuleGimic::tagButtonsLayer)->getChildren().front();
+    ASSERT_TRUE(focusOn(button, [this](const engine::Vec2&) { key(SDLK_TAB); })) << "the board's button takes the focus";
+    key(SDLK_RETURN);
+    EXPECT_EQ(board->enteredButtonIds.size(), 1u) << "and Enter presses it";
+    key(SDLK_ESCAPE);
+    settle();
+    EXPECT_TRUE(RunnerProbe::openOverlays(*RunnerProbe::stage()).empty()) << "Esc is the board's close button";
 }

@@ -3,6 +3,7 @@
 
 #include "AssetFolder.h"
 
+#include <optional>
 #include <string>
 
 struct DesktopOptions {
@@ -17,7 +18,7 @@ struct DesktopOptions {
     bool testScene = false;                                // show the backend's test scene instead of the game
     bool verbose = false;                                  // also note on stderr what the ad plug-ins were asked
     bool hidden = false;                                   // open the window unseen (tests, benchmarks)
-    std::string settingsFile = "\n";                       // "\n": the XDG place; "": remember nothing
+    std::optional<std::string> settingsFile;               // none: the XDG place; "": remember nothing
 };
 
 class DesktopPlayer {

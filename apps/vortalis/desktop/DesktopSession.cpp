@@ -168,7 +168,7 @@ std::unique_ptr<DesktopSession> DesktopSession::open(const DesktopOptions& optio
         Kelo::LogSender::setHost(options.logHost);
     Kelo::DesktopAdPlugin::verbose = options.verbose;
 
-    session->settingsFile_ = options.settingsFile == "\n" ? DesktopSettings::defaultFile() : options.settingsFile;
+    session->settingsFile_ = options.settingsFile.value_or(DesktopSettings::defaultFile());
     bool writable = true;
     session->settings_ = DesktopSettings::loadOrRepair(session->settingsFile_, report, writable);
     DesktopSettings& settings = session->settings_;

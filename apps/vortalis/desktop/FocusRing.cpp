@@ -7,6 +7,8 @@
 
 #include "app/SceneAbstract.h"
 #include "data/GameObjectStruct.h"
+#include "modules/GameEventModuleGimic.h"
+#include "modules/GameEventModuleGimicInteractiveButtons.h"
 #include "scenes/FloorSelect.h"
 #include "stage/Instruction.h"
 #include "stage/Stage.h"
@@ -81,6 +83,18 @@ const engine::Node* shownInstruction(const engine::Node* root)
     return nullptr;
 }
 
+// The pressable parts of an open board: its buttons, dials and pieces, which the board finds
+// by where a finger lands; a panel of lights is shown, not pressed.
+void addBoardButtons(std::vector<FocusRing::Target>& out, const Kelo::GameEventModuleGimic& board)
+{
+    const engine::Node* layer = board.getChildByTag(Kelo::GameEventModuleGimic::tagButtonsLayer);
+    const bool lights = dynamic_cast<const Kelo::GameEventModuleGimicInteractiveButtons*>(&board) != nullptr;
+    const int first = lights ? Kelo::GameEventModuleGimicInteractiveButtons::tagButtonsStartFrom : 1;
+    for (const engine::Node* part : layer && layer->isVisible() ? layer->getChildren() : std::vector<engine::Node*>())
+        if (part->isVisible() && part->getTag() >= first)
+            add(out, part, worldArea(part));
+}
+
 void addStage(std::vector<FocusRing::Target>& out, Stage& stage)
 {
     const std::vector<std::string> open = RunnerProbe::openOverlays(stage);
@@ -93,6 +107,8 @@ void addStage(std::vector<FocusRing::Target>& out, Stage& stage)
                     top = module;
         if (top)
             addMenus(out, top);
+        if (const auto* board = dynamic_cast<const Kelo::GameEventModuleGimic*>(top))
+            addBoardButtons(out, *board);
         return;
     }
     for (const engine::Node* child : stage.getChildren()) {
