@@ -258,7 +258,7 @@ TEST_F(DesktopSessionTest, TheWheelUpOverTheStageOpensTheHistoryWithTheFloorsMes
 
 TEST_F(DesktopSessionTest, TheWindowStaysWhereItWasPutWhateverTheWindowManagerAdds)
 {
-    std::ofstream(options_.settingsFile) << "window_x=100\nwindow_y=100\nwindow_width=320\nwindow_height=454\n";
+    std::ofstream(*options_.settingsFile) << "window_x=100\nwindow_y=100\nwindow_width=320\nwindow_height=454\n";
     ASSERT_TRUE(start()) << said_.str();
     SDL_Window* sdl = session_->window().getSdlWindow();
     auto moved = [&](int x, int y) {
@@ -285,7 +285,7 @@ TEST_F(DesktopSessionTest, TheWindowStaysWhereItWasPutWhateverTheWindowManagerAd
 
 TEST_F(DesktopSessionTest, AOneOffZoomIsNotRemembered)
 {
-    std::ofstream(options_.settingsFile) << "window_width=320\nwindow_height=454\n";
+    std::ofstream(*options_.settingsFile) << "window_width=320\nwindow_height=454\n";
     options_.zoom = 0.75f;
     ASSERT_TRUE(start()) << said_.str();
     run(3);
