@@ -6,11 +6,17 @@
 // default); the window shows it at a zoom chosen at start so it fits the screen. Resizing the
 // window changes the frame by the same zoom, and the design resolution and policy stay. With
 // crisp placement the design area is drawn at a whole number of window pixels per design
-// point, centred, so no row of the pixel art or the pixel font drops out.
+// point, centred, so no row of the pixel art or the pixel font drops out; with fill placement
+// too where that fills nine tenths of the window, else it is drawn at the next whole number
+// into a texture that is scaled down smoothly. A shown part of the design (say, without its ad
+// strips) is fitted in place of the whole. Where the window manager puts the window elsewhere
+// than asked, the window is asked again, corrected by the difference, so it does not drift.
+// A step's picture is presented only when the change test finds it differs.
 // Mouse and touch become touches in frame pixels; Esc, Backspace and the Android back key
 // become the back key and nothing else; Ctrl+Q and closing the window quit; F11 toggles full
 // screen; minimising or losing focus sends the application to the background, and regaining
-// it brings it back. Other keys and the wheel go to the event hook. Main thread only.
+// it brings it back. Keys, the wheel, pointer motion, clicks and gamepad events go to the
+// event hook first; one it uses is drawn at the next step. Main thread only.
 
 #include "engine/Director.h"
 #include "engine/Renderer.h"
