@@ -56,9 +56,10 @@ TEST(WindowFit, ARememberedPlaceIsKeptOnlyOnAScreenThatHoldsIt)
     const Case cases[] = {
         {"on the first screen", {100, 50, 400, 600}, {100, 50, 400, 600}},
         {"on the second screen", {1500, 100, 640, 908}, {1500, 100, 640, 908}},
-        {"saved on a taller screen, now 204 below", {100, 400, 400, 514}, {-1, -1, 400, 514}},
+        {"saved on a taller screen, now 204 below", {100, 400, 400, 494}, {-1, -1, 400, 494}},
         {"a screen that is gone", {4000, 100, 400, 600}, {-1, -1, 400, 600}},
-        {"larger than its screen", {0, 0, 17000, 17000}, {0, 0, 1280, 690}},
+        {"larger than its screen", {0, 0, 17000, 17000}, {0, 0, 1280, 690 - WindowFit::frameRoom}},
+        {"as tall as its screen allows", {0, 0, 400, 642}, {0, 0, 400, 642}},
         {"smaller than the least", {10, 10, 50, 50}, {10, 10, 320, 454}},
         {"centred stays centred", {-1, -1, 400, 600}, {-1, -1, 400, 600}},
     };

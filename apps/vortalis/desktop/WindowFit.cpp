@@ -43,7 +43,9 @@ WindowPlace WindowFit::clamp(const std::vector<ScreenArea>& screens, WindowPlace
         if (placed && holds(s, wanted.x + wanted.width / 2, wanted.y + wanted.height / 2, 0, 0))
             screen = &s;
     wanted.width = std::clamp(wanted.width, std::min(minimumWidth, screen->width), screen->width);
-    wanted.height = std::clamp(wanted.height, std::min(minimumHeight, screen->height), screen->height);
+    // The title bar stands above the window's inside and needs its room on the screen too.
+    const int tallest = std::max(1, screen->height - frameRoom);
+    wanted.height = std::clamp(wanted.height, std::min(minimumHeight, tallest), tallest);
     const bool fits = placed && std::any_of(screens.begin(), screens.end(), [&](const ScreenArea& s) {
         return holds(s, wanted.x, wanted.y, wanted.width, wanted.height);
     });
