@@ -359,3 +359,14 @@ TEST_F(DesktopSessionTest, TheFocusReachesABoardsButtonsAndEnterPressesThem)
     settle();
     EXPECT_TRUE(RunnerProbe::openOverlays(*RunnerProbe::stage()).empty()) << "Esc is the board's close button";
 }
+
+TEST_F(DesktopSessionTest, TheWindowIsNeverSmallerThanThePictureAtOnePixelAPoint)
+{
+    ASSERT_TRUE(start()) << said_.str();
+    SDL_Window* window = session_->window().getSdlWindow();
+    SDL_SetWindowSize(window, 100, 100);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 454) << "the design without its ad strips";
+}
