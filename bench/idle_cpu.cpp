@@ -3,6 +3,7 @@
 // time. Runs on the display when there is one (Xvfb), else on SDL's off-screen video driver;
 // sound goes to SDL's dummy device, so decoding and mixing the title music is counted.
 
+#include "BenchClocks.h"
 #include "BenchStats.h"
 
 #include "DesktopPlayer.h"
@@ -21,18 +22,6 @@ constexpr double settleSeconds = 6.0;                       // splash, fade and 
 constexpr int rounds = 5;
 constexpr double roundSeconds = 2.0;
 
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double wallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
 
 int main()
@@ -47,15 +36,7 @@ int main()
     }
 
     std::vector<double> ratios;
-    std::thread sampler([&ratios]() {
-        std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
-        for (int round = 0; round < rounds; ++round) {
-            const double cpu = cpuSeconds();
-            const double wall = wallSeconds();
-            std::this_thread::sleep_for(std::chrono::duration<double>(roundSeconds));
-            ratios.push_back((cpuSeconds() - cpu) / (wallSeconds() - wall));
-        }
-    });
+    std::thread sampler = cpuShareSampler(ratios, settleSeconds, rounds, roundSeconds);
 
     DesktopOptions options;
     options.assets = VORTALIS_ASSET_DIR;

@@ -25,6 +25,7 @@ test_packages=(
   mpg123
   tzdata
   xvfb xauth
+  appstream
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
   libc++-dev libc++abi-dev googletest

@@ -228,8 +228,8 @@ TEST_F(SdlWindowTest, TheHookSeesKeysAndTheWheelFirst)
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.y = 1;
     feed({key(SDL_KEYDOWN, SDLK_m), wheel, key(SDL_KEYDOWN, SDLK_ESCAPE), mouse(SDL_MOUSEBUTTONDOWN, 1, 1)});
-    EXPECT_EQ(hooked, (std::vector<Uint32>{SDL_KEYDOWN, SDL_MOUSEWHEEL, SDL_KEYDOWN}));
-    ASSERT_EQ(layer_->seen.size(), 1u) << "a handled key goes no further; touches never reach the hook";
+    EXPECT_EQ(hooked, (std::vector<Uint32>{SDL_KEYDOWN, SDL_MOUSEWHEEL, SDL_KEYDOWN, SDL_MOUSEBUTTONDOWN}));
+    ASSERT_EQ(layer_->seen.size(), 1u) << "a handled key goes no further; a click the hook declines is a touch";
     EXPECT_EQ(layer_->seen[0].what, "began 1");
 }
 

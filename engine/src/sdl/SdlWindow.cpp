@@ -17,6 +17,11 @@ namespace engine {
 namespace {
 // Room left for the window frame and panels when fitting the window to the screen.
 constexpr int screenMargin = 48;
+// Moves of the window that may still be the window manager's answer to one we asked for.
+constexpr int movesToWatch = 3;
+constexpr int pumpsToWatch = 90;
+// Whole points are sharp; they are used while they fill this much of what smooth scaling would.
+constexpr float wellFilled = 0.9f;
 
 bool isBackKey(SDL_Keycode key)
 {
@@ -26,6 +31,16 @@ bool isBackKey(SDL_Keycode key)
 
 struct SdlWindow::Handle {
     sdl::WindowPtr window;
+};
+
+struct SdlWindow::Target {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    ~Target()
+    {
+        if (texture)
+            SDL_DestroyTexture(texture);
+    }
 };
 
 bool SdlWindow::displayAvailable()
@@ -45,12 +60,19 @@ bool SdlWindow::displayAvailable()
     return real;
 }
 
+float SdlWindow::sharpScale(float fits, bool wholeOnly)
+{
+    const float whole = std::floor(fits + 0.001f);
+    return whole >= 1.0f && (wholeOnly || whole >= wellFilled * fits) ? whole : fits;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options)
 {
     if (options.frameWidth <= 0 || options.frameHeight <= 0)
         return nullptr;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");          // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");    // the click that brings the window forward is a click too
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return nullptr;
 
@@ -86,6 +108,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options)
     SDL_GetWindowSize(window->window_->window.get(), &pointsWide, nullptr);
     window->zoom_ = zoom * static_cast<float>(window->renderer_->getOutputWidth()) / static_cast<float>(std::max(1, pointsWide));
     window->crisp_ = options.framePixelsPerPoint > 0;
+    window->fill_ = options.fill;
+    window->shown_ = options.shown;
+    if (options.minimumWidth > 0 && options.minimumHeight > 0)
+        SDL_SetWindowMinimumSize(window->window_->window.get(), options.minimumWidth, options.minimumHeight);
+    if (options.x >= 0 && options.y >= 0) {
+        window->askedX_ = options.x;
+        window->askedY_ = options.y;
+        window->movesWatched_ = movesToWatch;
+        window->pumpsLeft_ = pumpsToWatch;
+    }
     window->frameWidth_ = options.frameWidth;
     window->frameHeight_ = options.frameHeight;
     window->remember();
@@ -122,15 +154,65 @@ void SdlWindow::drawIfChanged(Scene* scene)
 {
     if (!redraw_ && !Director::getInstance()->hasDrawingChanged())
         return;
-    draw(scene);
+    // The test looks at every step the director marks, so it keeps its own picture current.
+    const bool changed = !changeTest_ || changeTest_(scene);
+    if (redraw_ || changed)
+        draw(scene);
 }
 
 void SdlWindow::draw(Scene* scene)
 {
     redraw_ = false;
-    renderer_->setPlacement(placement());
-    renderer_->render(scene);
+    const Placement onWindow = placement();
+    if (fill_ && onWindow.scaleX != std::floor(onWindow.scaleX) && onWindow.designArea.width > 0.0f)
+        drawSmooth(scene, onWindow);
+    else {
+        renderer_->setPlacement(onWindow);
+        renderer_->render(scene);
+    }
     renderer_->present();
+    ++framesShown_;
+}
+
+// Nearest-neighbour drawing at a fraction of a point would double some rows of the pixel art and
+// drop others, so the picture is drawn at the next whole number of pixels per point into a
+// texture and that is scaled down smoothly.
+void SdlWindow::drawSmooth(Scene* scene, const Placement& onWindow)
+{
+    SDL_Renderer* sdl = renderer_->getSdlRenderer();
+    const float whole = std::ceil(onWindow.scaleX);
+    const int width = static_cast<int>(std::lround(onWindow.designArea.width * whole));
+    const int height = static_cast<int>(std::lround(onWindow.designArea.height * whole));
+    if (!target_ || target_->width != width || target_->height != height) {
+        target_ = std::make_unique<Target>();
+        target_->texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        target_->width = width;
+        target_->height = height;
+        if (target_->texture)
+            SDL_SetTextureScaleMode(target_->texture, SDL_ScaleModeLinear);
+    }
+    if (!target_->texture || SDL_SetRenderTarget(sdl, target_->texture) != 0) {
+        renderer_->setPlacement(onWindow);                  // no render targets: nearest neighbour it is
+        renderer_->render(scene);
+        return;
+    }
+    // The renderer flips rows by the window's height, which it also uses while a target is set.
+    Placement inside = onWindow;
+    inside.scaleX = inside.scaleY = whole;
+    inside.offsetX = 0.0f;
+    inside.offsetY = static_cast<float>(renderer_->getOutputHeight() - height);
+    renderer_->setPlacement(inside);
+    renderer_->render(scene);
+    SDL_SetRenderTarget(sdl, nullptr);
+    renderer_->setPlacement(onWindow);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    const float shownWidth = onWindow.designArea.width * onWindow.scaleX;
+    const float shownHeight = onWindow.designArea.height * onWindow.scaleY;
+    const SDL_FRect onto{onWindow.offsetX, static_cast<float>(renderer_->getOutputHeight()) - onWindow.offsetY - shownHeight,
+                         shownWidth, shownHeight};
+    SDL_RenderCopyF(sdl, target_->texture, nullptr, &onto);
 }
 
 Placement SdlWindow::placement() const
@@ -140,22 +222,32 @@ Placement SdlWindow::placement() const
     if (!view)
         return Placement();
     Placement placement = Placement::fromView(*view, width, height);
-    const float whole = std::floor(std::min(placement.scaleX, placement.scaleY) + 0.001f);
-    if (!crisp_ || whole < 1.0f || placement.designArea.width <= 0.0f)
+    if (placement.designArea.width <= 0.0f || placement.designArea.height <= 0.0f)
         return placement;
-    placement.scaleX = placement.scaleY = whole;
-    placement.offsetX = std::round((static_cast<float>(width) - placement.designArea.width * whole) * 0.5f);
-    placement.offsetY = std::round((static_cast<float>(height) - placement.designArea.height * whole) * 0.5f);
+    const bool part = shown_.size.width > 0.0f && shown_.size.height > 0.0f;
+    if (!crisp_ && !fill_ && !part)
+        return placement;
+    const Rect area = part ? shown_ : Rect(Vec2::ZERO, placement.designArea);
+    const float scale = sharpScale(
+        std::min(static_cast<float>(width) / area.size.width, static_cast<float>(height) / area.size.height), crisp_);
+    placement.scaleX = placement.scaleY = scale;
+    placement.offsetX = std::round((static_cast<float>(width) - area.size.width * scale) * 0.5f - area.origin.x * scale);
+    placement.offsetY = std::round((static_cast<float>(height) - area.size.height * scale) * 0.5f - area.origin.y * scale);
     return placement;
 }
 
 bool SdlWindow::saveScreenshot(const std::string& pngFile)
 {
-    renderer_->setPlacement(placement());
-    renderer_->render(Director::getInstance()->getRunningScene());
-    const bool saved = renderer_->savePng(pngFile);
-    renderer_->present();
-    return saved;
+    redraw_ = true;
+    const Placement onWindow = placement();
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (fill_ && onWindow.scaleX != std::floor(onWindow.scaleX) && onWindow.designArea.width > 0.0f)
+        drawSmooth(scene, onWindow);
+    else {
+        renderer_->setPlacement(onWindow);
+        renderer_->render(scene);
+    }
+    return renderer_->savePng(pngFile);
 }
 
 bool SdlWindow::setIcon(const std::string& pngFile)
@@ -180,6 +272,8 @@ bool SdlWindow::pumpEvents()
     while (SDL_PollEvent(&event))
         handleEvent(event);
     flushTouches();
+    if (pumpsLeft_ > 0 && --pumpsLeft_ == 0)
+        movesWatched_ = 0;
     return !quit_;
 }
 
@@ -198,7 +292,7 @@ void SdlWindow::handleEvent(const SDL_Event& event)
             remember();
             break;
         case SDL_WINDOWEVENT_MOVED:
-            remember();
+            noteMove(event.window.data1, event.window.data2);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             // A stopped director draws nothing, so an uncovered window is repainted here.
@@ -226,14 +320,28 @@ void SdlWindow::handleEvent(const SDL_Event& event)
         handleKey(event);
         break;
     case SDL_MOUSEWHEEL:
-        if (hook_)
-            hook_(event);
+        if (hook_ && hook_(event))
+            redraw_ = true;
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        if (hook_ && hook_(event))
+            redraw_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
+        if (hook_ && event.button.which != SDL_TOUCH_MOUSEID && hook_(event)) {
+            redraw_ = true;
+            break;
+        }
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && !held_.count(0))
             addTouch(TouchPhase::BEGAN, framePointFromWindow(0, event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
+        if (hook_ && event.motion.which != SDL_TOUCH_MOUSEID && hook_(event))
+            redraw_ = true;
         if (event.motion.which != SDL_TOUCH_MOUSEID && held_.count(0))
             addTouch(TouchPhase::MOVED, framePointFromWindow(0, event.motion.x, event.motion.y));
         break;
@@ -267,8 +375,10 @@ void SdlWindow::handleEvent(const SDL_Event& event)
 
 void SdlWindow::handleKey(const SDL_Event& event)
 {
-    if (hook_ && hook_(event))
+    if (hook_ && hook_(event)) {
+        redraw_ = true;
         return;
+    }
     const SDL_Keycode key = event.key.keysym.sym;
     Director* director = Director::getInstance();
     if (event.type == SDL_KEYUP) {
@@ -349,6 +459,12 @@ TouchPoint SdlWindow::framePointFromWindow(int id, int x, int y) const
     return TouchPoint{id, frame.x, frame.y};
 }
 
+Vec2 SdlWindow::designPointFromWindow(int x, int y) const
+{
+    const TouchPoint frame = framePointFromWindow(0, x, y);
+    return Director::getInstance()->convertToGL(Vec2(frame.x, frame.y));
+}
+
 float SdlWindow::frameWidth() const
 {
     const GLView* view = Director::getInstance()->getOpenGLView();
@@ -377,7 +493,7 @@ void SdlWindow::toggleFullscreen()
         windowed_.fullscreen = false;
         SDL_SetWindowFullscreen(window, 0);
         SDL_SetWindowSize(window, windowed_.width, windowed_.height);
-        SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+        placeWindow(windowed_.x, windowed_.y);
     } else {
         remember();
         windowed_.fullscreen = true;
@@ -391,6 +507,41 @@ void SdlWindow::toggleFullscreen()
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     fitFrameToWindow();
+}
+
+void SdlWindow::placeWindow(int x, int y)
+{
+    askedX_ = x - driftX_;
+    askedY_ = y - driftY_;
+    movesWatched_ = movesToWatch;
+    pumpsLeft_ = pumpsToWatch;
+    SDL_SetWindowPosition(window_->window.get(), askedX_, askedY_);
+    windowed_.x = x;
+    windowed_.y = y;
+}
+
+// A move soon after one we asked for shows how this window manager places windows: the
+// window is asked again, corrected by what it did, until it stands where it was meant to.
+void SdlWindow::noteMove(int x, int y)
+{
+    if (movesWatched_ > 0 && !windowed_.fullscreen) {
+        --movesWatched_;
+        const int meantX = askedX_ + driftX_, meantY = askedY_ + driftY_;
+        driftX_ = x - askedX_;
+        driftY_ = y - askedY_;
+        if ((x != meantX || y != meantY) && movesWatched_ > 0) {
+            askedX_ = meantX - driftX_;
+            askedY_ = meantY - driftY_;
+            SDL_SetWindowPosition(window_->window.get(), askedX_, askedY_);
+            return;
+        }
+        movesWatched_ = 0;
+    }
+    if (windowed_.fullscreen)
+        return;
+    windowed_.x = x;
+    windowed_.y = y;
+    SDL_GetWindowSize(window_->window.get(), &windowed_.width, &windowed_.height);
 }
 
 void SdlWindow::remember()

@@ -6,11 +6,17 @@
 // default); the window shows it at a zoom chosen at start so it fits the screen. Resizing the
 // window changes the frame by the same zoom, and the design resolution and policy stay. With
 // crisp placement the design area is drawn at a whole number of window pixels per design
-// point, centred, so no row of the pixel art or the pixel font drops out.
+// point, centred, so no row of the pixel art or the pixel font drops out; with fill placement
+// too where that fills nine tenths of the window, else it is drawn at the next whole number
+// into a texture that is scaled down smoothly. A shown part of the design (say, without its ad
+// strips) is fitted in place of the whole. Where the window manager puts the window elsewhere
+// than asked, the window is asked again, corrected by the difference, so it does not drift.
+// A step's picture is presented only when the change test finds it differs.
 // Mouse and touch become touches in frame pixels; Esc, Backspace and the Android back key
 // become the back key and nothing else; Ctrl+Q and closing the window quit; F11 toggles full
 // screen; minimising or losing focus sends the application to the background, and regaining
-// it brings it back. Other keys and the wheel go to the event hook. Main thread only.
+// it brings it back. Keys, the wheel, pointer motion, clicks and gamepad events go to the
+// event hook first; one it uses is drawn at the next step. Main thread only.
 
 #include "engine/Director.h"
 #include "engine/Renderer.h"
@@ -36,6 +42,9 @@ public:
         int frameHeight = 1136;
         float zoom = 0.0f;                                  // window pixels per frame pixel; 0: fit the screen, at most 1
         int framePixelsPerPoint = 0;                        // over 0: crisp placement, the zoom fitted in whole points
+        bool fill = false;                                  // whole points when they fill the window well, else scaled down smoothly
+        Rect shown;                                         // design points the window shows; empty: the whole design area
+        int minimumWidth = 0, minimumHeight = 0;            // the smallest the window may be made, window points
         bool hidden = false;                                // no window on the screen (tests)
         int x = -1, y = -1;                                 // where the window opens; -1: centred
         int width = 0, height = 0;                          // the window's size; 0: the frame at the zoom
@@ -48,6 +57,9 @@ public:
     using EventHook = std::function<bool(const SDL_Event&)>; // true when it has handled the event
 
     static bool displayAvailable();                         // true when SDL can open a video device
+    // Window pixels per design point for a picture that fits at `fits`: the whole number below
+    // it when that fills at least 90 % as much (or always, for whole pixels only), else fits.
+    static float sharpScale(float fits, bool wholeOnly);
     static std::unique_ptr<SdlWindow> open(const Options& options); // nullptr when no window opens
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -58,7 +70,20 @@ public:
     bool pumpEvents();                                      // queues input from waiting events; false once the window is closed
     void handleEvent(const SDL_Event& event);               // one event (pumpEvents calls it)
     void toggleFullscreen();
-    void setEventHook(const EventHook& hook) { hook_ = hook; } // sees every key and wheel event before the window does
+    void setEventHook(const EventHook& hook) { hook_ = hook; } // sees every key, wheel and pointer motion event before the window does
+    // Asked before a step's picture is drawn when the director says the step may have changed
+    // it: false skips the frame (nothing on the screen would differ).
+    void setChangeTest(const std::function<bool(Scene*)>& test) { changeTest_ = test; }
+    void requestRedraw() { redraw_ = true; }                // the next step draws whatever it did
+    // Whole window pixels per design point, or filling the window (scaled down smoothly).
+    void setWholePixels(bool whole)
+    {
+        crisp_ = whole;
+        fill_ = !whole;
+        redraw_ = true;
+    }
+    unsigned long getFramesShown() const { return framesShown_; }
+    Vec2 designPointFromWindow(int x, int y) const;         // a window point in design points (origin bottom-left)
     void requestQuit() { quit_ = true; }
     bool setIcon(const std::string& pngFile);               // the window's icon; false when the picture does not load
     bool saveScreenshot(const std::string& pngFile);        // draws the running scene and writes what the window shows
@@ -74,9 +99,12 @@ private:
     SdlWindow() = default;
     void drawIfChanged(Scene* scene);                       // the render hook: draws only after a step that changed something
     void draw(Scene* scene);
+    void drawSmooth(Scene* scene, const Placement& onWindow); // at whole points off the window, scaled down onto it
     Placement placement() const;                            // design points onto the drawable's pixels
     void handleKey(const SDL_Event& event);
     void remember();                                        // notes the windowed place while not full screen
+    void placeWindow(int x, int y);                         // moves the window and watches where it lands
+    void noteMove(int x, int y);
     void goBackground();
     void goForeground();
     void addTouch(TouchPhase phase, const TouchPoint& point);
@@ -93,6 +121,16 @@ private:
     int frameHeight_ = 0;
     float zoom_ = 1.0f;
     bool crisp_ = false;
+    bool fill_ = false;
+    Rect shown_;
+    // Window managers may put the frame, not the inside, where a window was asked to be; the
+    // difference seen after a move we asked for is taken off every place we remember.
+    int askedX_ = 0, askedY_ = 0, movesWatched_ = 0, pumpsLeft_ = 0;
+    int driftX_ = 0, driftY_ = 0;
+    std::function<bool(Scene*)> changeTest_;
+    unsigned long framesShown_ = 0;
+    struct Target;
+    std::unique_ptr<Target> target_;                        // the whole-point picture of smooth scaling
     Geometry windowed_;                                     // the place to come back to from full screen
     EventHook hook_;
     bool background_ = false;

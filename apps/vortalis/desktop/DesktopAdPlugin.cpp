@@ -17,6 +17,8 @@ namespace {
 
 void print(const std::string& plugin, const char* what, const engine::PluginParams& info)
 {
+    if (!DesktopAdPlugin::verbose)
+        return;
     std::cerr << "vortalis: " << plugin << ' ' << what;
     for (const auto& [key, value] : info)
         std::cerr << ' ' << key << '=' << value;
@@ -32,6 +34,8 @@ engine::Node* adPanel()
 }
 
 } // namespace
+
+bool DesktopAdPlugin::verbose = false;
 
 DesktopAdPlugin::DesktopAdPlugin(std::string name, std::function<void()> quit)
     : Plugin(std::move(name)), quit_(std::move(quit))

@@ -1,8 +1,9 @@
 #pragma once
-// The window mode of vortalis: the game in a desktop window with sound, mouse and keys.
+// The window mode of vortalis: the game in a desktop window with sound, mouse, keys and gamepad.
 
 #include "AssetFolder.h"
 
+#include <optional>
 #include <string>
 
 struct DesktopOptions {
@@ -12,9 +13,12 @@ struct DesktopOptions {
     bool logHostGiven = false;
     int frameWidth = 640;                                  // the device the game sees, pixels
     int frameHeight = 1136;
-    float zoom = 0.0f;                                     // window pixels per frame pixel (0: fit the screen)
+    float zoom = 0.0f;                                     // window pixels per frame pixel for this run (0: fit the screen)
     double quitAfter = 0.0;                                // leave after this many simulated seconds (0: never)
     bool testScene = false;                                // show the backend's test scene instead of the game
+    bool verbose = false;                                  // also note on stderr what the ad plug-ins were asked
+    bool hidden = false;                                   // open the window unseen (tests, benchmarks)
+    std::optional<std::string> settingsFile;               // none: the XDG place; "": remember nothing
 };
 
 class DesktopPlayer {

@@ -11,7 +11,7 @@ from pathlib import Path
 
 from PIL import Image
 
-SIZES = (32, 64, 128, 256)
+SIZES = (16, 24, 32, 48, 64, 128, 256)
 FRAME = "object_0_1_1.png"
 
 

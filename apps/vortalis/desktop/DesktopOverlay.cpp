@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* fontFile = "fonts/MisakiGothic.ttf";
-constexpr int overlayZ = 100000;                               // over every layer the game uses
 const engine::Color4B edge(255, 255, 255, 255);
 const engine::Color4B fill(40, 52, 108, 240);
 
@@ -33,8 +32,11 @@ engine::Label* text(const std::string& content, float size)
     return label;
 }
 
-// A layer over the whole scene that takes every touch, so nothing under the question reacts.
-engine::Node* touchBlocker()
+} // namespace
+
+std::function<void()> DesktopOverlay::quit_;
+
+engine::Node* DesktopOverlay::touchBlocker()
 {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), visible.width, visible.height);
@@ -44,8 +46,6 @@ engine::Node* touchBlocker()
     shade->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, shade);
     return shade;
 }
-
-} // namespace
 
 engine::Node* DesktopOverlay::box(float width, float height)
 {
@@ -59,7 +59,7 @@ engine::Node* DesktopOverlay::box(float width, float height)
     return frame;
 }
 
-void DesktopOverlay::notice(const std::string& content)
+void DesktopOverlay::notice(const std::string& content, bool lasting)
 {
     engine::Scene* scene = runningScene();
     engine::Label* label = text(content, 16);
@@ -78,9 +78,29 @@ void DesktopOverlay::notice(const std::string& content)
     // a long one rises so that it stays on the screen.
     frame->setPosition(visible.width * 0.5f, std::max(110.0f, frame->getContentSize().height * 0.5f + 8.0f));
     frame->setCascadeOpacityEnabled(true);
-    frame->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(noticeSeconds), engine::FadeOut::create(0.5f), engine::RemoveSelf::create()}));
+    if (!lasting)
+        frame->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(noticeSeconds), engine::FadeOut::create(0.5f), engine::RemoveSelf::create()}));
     scene->addChild(frame, overlayZ, tagNotice);
+}
+
+bool DesktopOverlay::closeNotice()
+{
+    engine::Scene* scene = runningScene();
+    if (!scene || !scene->getChildByTag(tagNotice))
+        return false;
+    scene->removeChildByTag(tagNotice);
+    return true;
+}
+
+void DesktopOverlay::answerQuitQuestion(bool yes)
+{
+    engine::Scene* scene = runningScene();
+    if (!scene || !scene->getChildByTag(tagQuitQuestion))
+        return;
+    scene->removeChildByTag(tagQuitQuestion);
+    if (yes && quit_)
+        quit_();
 }
 
 bool DesktopOverlay::isQuitQuestionOpen()
@@ -107,12 +127,8 @@ void DesktopOverlay::toggleQuitQuestion(const std::function<void()>& quit)
         title->setPosition(112.0f, 84.0f);
         frame->addChild(title);
     }
-    engine::Scene* asked = scene;
-    auto answer = [asked, quit](bool yes) {
-        asked->removeChildByTag(tagQuitQuestion);
-        if (yes && quit)
-            quit();
-    };
+    quit_ = quit;
+    auto answer = [](bool yes) { answerQuitQuestion(yes); };
     engine::MenuItemLabel* yes = engine::MenuItemLabel::create(text("はい", 24), [answer](engine::Ref*) { answer(true); });
     engine::MenuItemLabel* no = engine::MenuItemLabel::create(text("いいえ", 24), [answer](engine::Ref*) { answer(false); });
     yes->setPosition(-52.0f, -20.0f);

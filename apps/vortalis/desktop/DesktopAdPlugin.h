@@ -1,7 +1,7 @@
 #pragma once
 // The ad plug-ins of the desktop player, which has no ads to show: the back key's exit request
 // opens the player's own quit question, the ad wall and the hint's ad panel say in the game
-// that there are no ads, and every other request is noted on stderr.
+// that there are no ads, and every other request is noted on stderr when verbose is set.
 
 #include "engine/Plugin.h"
 
@@ -14,6 +14,8 @@ class DesktopAdPlugin : public engine::Plugin {
 public:
     static constexpr const char* noAds = "こうこくは　ありません";
     static constexpr int tagPanelNotice = 9003;                 // on the stage's ad panel
+
+    static bool verbose;                                        // the player's --verbose
 
     DesktopAdPlugin(std::string name, std::function<void()> quit);
 
