@@ -12,6 +12,7 @@ import devices
 import furniture
 import item_sprites
 import stonework
+import tile_art
 import wallart
 
 TILE = 32
@@ -353,8 +354,15 @@ def item_frame(look, where):
 
 # --- tiles -------------------------------------------------------------------
 
+SET_PIECES = {"set_floor": tile_art.floor, "set_boards": tile_art.floor, "set_wall": tile_art.wall,
+              "set_wallface": tile_art.wallface, "set_rug": tile_art.rug, "water_bank": tile_art.water_bank,
+              "void_bank": tile_art.void_bank, "grass_bank": tile_art.grass_bank}
+
+
 def tile_picture(look, seed):
     kind = look.get("look", "floor")
+    if kind in SET_PIECES:
+        return SET_PIECES[kind](look, seed)
     base = look.get("fill", {"floor": "grey", "wall": "slate", "wallface": "slate", "carpet": "red",
                              "water": "blue", "grass": "green", "wood": "brown", "void": "ink"}.get(kind, "grey"))
     c = Canvas(TILE, TILE, fill=base)
