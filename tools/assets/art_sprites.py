@@ -13,6 +13,7 @@ import furniture
 import item_sprites
 import stonework
 import tile_art
+from sprite_parts import shadow
 import wallart
 
 TILE = 32
@@ -211,7 +212,10 @@ def person_frame(look, facing, step):
         if k in look:
             p[k] = look[k]
     c = Canvas(TILE, TILE)
-    c.ellipse(8, 27, 16, 5, fill=(0, 0, 0, 70))
+    if p.get("body") != "slime":
+        shadow(c, 7, 18, 27)
+    else:
+        shadow(c, 3, 26, 27)
     draw_person(c, facing, step, p)
     return c
 
@@ -220,6 +224,7 @@ def person_frame(look, facing, step):
 
 def _chest(c, frame, p):
     wood = p.get("fill", "brown")
+    shadow(c, 3, 26)
     if frame == 1:
         c.box(4, 12, 24, 16, wood)
         c.box(4, 8, 24, 7, shade(wood, 0.15))
@@ -232,12 +237,28 @@ def _chest(c, frame, p):
 
 
 def _stairs(c, frame, p):
-    stone = p.get("fill", "silver")
-    c.rect(1, 1, 30, 30, fill="ink")
+    """A flight of steps rising away into an opening lit from above: each tread lit, each riser
+    in shade, narrowing and dimming towards the top, between two dark side walls."""
+    stone = tile_art.ramp(p.get("ramp", "hall_block"))
+    glow = tile_art.ramp("flame")
+    c.rect(2, 0, 28, 32, fill=stone[0])
+    c.rect(6, 0, 20, 6, fill=glow[2])
+    c.rect(8, 0, 16, 3, fill=glow[3])
     for i in range(5):
-        y = 2 + i * 6
-        c.box(2 + i, y, 28 - 2 * i, 6, shade(stone, -0.08 * i))
-    c.polygon([(16, 3), (11, 9), (21, 9)], fill="yellow", line="ink")
+        inset = (4 - i) + 1
+        y = 6 + i * 5
+        x, w = 3 + inset, 26 - 2 * inset
+        fade = 4 - i
+        tread = stone[3] if fade < 2 else stone[2]
+        c.rect(x, y, w, 2, fill=tread)
+        c.rect(x, y + 2, w, 3, fill=stone[1] if fade < 3 else stone[0])
+        c.rect(x, y, 1, 5, fill=stone[0])
+        c.rect(x + w - 1, y, 1, 5, fill=stone[0])
+    c.rect(2, 0, 2, 32, fill="ink")
+    c.rect(28, 0, 2, 32, fill="ink")
+    c.rect(4, 0, 1, 32, fill=stone[1])
+    c.rect(27, 0, 1, 32, fill=stone[0])
+    c.dither(6, 6, 20, 4, glow[2], 2)
 
 
 def _pot(c, frame, p):
@@ -246,6 +267,7 @@ def _pot(c, frame, p):
     clay = p.get("fill", "orange")
     shape = p.get("shape")
     if frame == 1 and shape == "vase":
+        shadow(c, 6, 20, 27)
         c.ellipse(8, 14, 16, 16, fill=clay, line="ink")
         c.rect(13, 7, 6, 9, fill=clay, line="ink")
         c.rect(11, 6, 10, 2, fill=clay, line="ink")
@@ -255,6 +277,7 @@ def _pot(c, frame, p):
             c.ellipse(x, y, 6, 6, fill=col, line="ink")
     elif frame == 1:
         k = 0.7 if shape == "small" else 1.0
+        shadow(c, 16 - round(12 * k), round(24 * k), 27)
         top = 32 - round(27 * k)
         w = round(22 * k)
         x = 16 - w // 2
@@ -295,6 +318,7 @@ def _torch(c, frame, p):
 
 
 def _sign(c, frame, p):
+    shadow(c, 8, 16, 27)
     c.rect(14, 18, 4, 12, fill="brown", line="ink")
     c.box(4, 4, 24, 15, p.get("fill", "tan"))
     for y in (8, 11, 14):
@@ -303,6 +327,7 @@ def _sign(c, frame, p):
 
 def _pillar(c, frame, p):
     stone = p.get("fill", "silver")
+    shadow(c, 3, 26, 27)
     c.box(6, 2, 20, 5, stone)
     c.rect(9, 7, 14, 19, fill=stone, line="ink")
     c.rect(11, 7, 2, 19, fill=shade(stone, 0.3))
@@ -310,6 +335,7 @@ def _pillar(c, frame, p):
 
 
 def _plant(c, frame, p):
+    shadow(c, 7, 18, 27)
     c.box(10, 20, 12, 10, "orange")
     for (x, y) in ((8, 8), (16, 4), (20, 10), (12, 12)):
         c.ellipse(x, y, 9, 11, fill=p.get("fill", "green"), line="ink")
