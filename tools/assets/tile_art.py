@@ -119,9 +119,8 @@ def _chequer(c, t, r, variant):
         c.rect(5, 20, 5, 2, fill=t[1])
         c.rect(6, 22, 3, 1, fill=t[1])
     elif variant == 3:
-        for x, y in ((16, 8), (8, 16), (24, 16), (16, 24)):
-            c.rect(x - 1, y - 1, 3, 3, fill=ramp("gold")[2])
-            c.pixel(x - 1, y - 1, ramp("gold")[3])
+        # A chipped corner on one light tile.
+        c.polygon([(13, 3), (17, 3), (15, 6)], fill=t[1])
 
 
 def _marble(c, t, r, variant):
@@ -299,9 +298,6 @@ def _panels(c, t, top, bottom):
         c.rect(x + 11, top + 3, 1, bottom - top - 5, fill=t[3])
 
 
-WALL_BODIES = {"ashlar": _ashlar, "wallpaper": lambda c, t, top, bottom: _wallpaper(c, t, top, bottom)}
-
-
 def wallface(spec, seed):
     """The back wall's face: an upper wall (ashlar or wallpaper), a dado (a plinth of stone or
     wainscot panels) and a dark skirting where it meets the floor; its decoration on top."""
@@ -309,10 +305,14 @@ def wallface(spec, seed):
     upper = ramp(spec["ramp"])
     lower = ramp(spec.get("dado_ramp", spec["ramp"]))
     body = spec.get("body", "ashlar")
-    if body == "wallpaper":
-        _wallpaper(c, upper, 0, 20)
-    else:
-        _ashlar(c, upper, 0, 20)
+    if spec.get("upper"):
+        # The upper part of a tall wall: the body all the way down, a cornice on top.
+        (_wallpaper if body == "wallpaper" else _ashlar)(c, upper, 0, TILE)
+        c.rect(0, 0, TILE, 2, fill=(0, 0, 0, 255))
+        c.rect(0, 2, TILE, 1, fill=upper[0])
+        _decorate(c, spec)
+        return c
+    (_wallpaper if body == "wallpaper" else _ashlar)(c, upper, 0, 20)
     if spec.get("dado", "plinth") == "panels":
         _panels(c, lower, 20, 30)
     else:
@@ -325,12 +325,16 @@ def wallface(spec, seed):
     c.rect(0, 30, TILE, 2, fill=upper[0])
     c.rect(0, 0, TILE, 2, fill=(0, 0, 0, 255))
     c.rect(0, 2, TILE, 1, fill=upper[0])
+    _decorate(c, spec)
+    return c
+
+
+def _decorate(c, spec):
     decor = spec.get("decor")
     if decor:
         if decor not in DECOR:
             raise KeyError(f"decor '{decor}' is unknown (decorations: {', '.join(sorted(DECOR))})")
         DECOR[decor](c, spec)
-    return c
 
 
 def _banner(c, spec):

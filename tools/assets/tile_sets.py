@@ -5,7 +5,8 @@ floors, a base id and the materials of its floor, boards, wall, wall face and
 rug. It expands into a run of tile ids from its base:
 
     base + 0..3    floor and three variants        base + 4..7    boards and three variants
-    base + 10..25  wall, one per open side mask    base + 30..    wall face, then its decorations
+    base + 10..25  wall, one per open side mask    base + 30..35  wall face, then its decorations
+    base + 36..39  upper wall face (over another face row), then its first three decorations
     base + 40..55  rug, one per open side mask     base + 60..68  floor in a light pool
     base + 70..78  boards in a light pool
 
@@ -17,7 +18,8 @@ lights standing near it. A legend entry marked `accent = true` may borrow anothe
 from content import SourceError
 from tile_art import WINDOWS
 
-FLOOR, BOARDS, WALL, WALLFACE, RUG, LIT_FLOOR, LIT_BOARDS = 0, 4, 10, 30, 40, 60, 70
+FLOOR, BOARDS, WALL, WALLFACE, UPPER, RUG, LIT_FLOOR, LIT_BOARDS = 0, 4, 10, 30, 36, 40, 60, 70
+DECORATIONS, UPPER_DECORATIONS = 5, 3
 VARIANTS = 4
 # Shared pieces: the plain tile and the first of its sixteen banked pieces.
 SHARED = {5: ("water", 20), 6: ("grass", 60), 8: ("void", 40)}
@@ -38,6 +40,8 @@ def part_sets(entries, where):
         first, last = s["floors"]
         if not 1 <= first <= last <= 31:
             raise SourceError(f"{where}: set {s['name']}: floors must run from 1 to 31")
+        if len(_decorations(s)) > DECORATIONS:
+            raise SourceError(f"{where}: set {s['name']}: a wall face has at most {DECORATIONS} decorations")
         if s["base"] % 100 or s["base"] < 100:
             raise SourceError(f"{where}: set {s['name']}: base must be a multiple of 100 from 100")
         for other in sets:
@@ -65,6 +69,9 @@ def expand(sets):
             tiles[b + RUG + mask] = {**s["rug"], "look": "set_rug", "set": name, "open": mask}
         for k, decor in enumerate([None] + _decorations(s)):
             tiles[b + WALLFACE + k] = {**s["wallface"], "look": "set_wallface", "set": name, "decor": decor}
+            if k <= UPPER_DECORATIONS:
+                tiles[b + UPPER + k] = {**s["wallface"], "look": "set_wallface", "set": name, "decor": decor,
+                                        "upper": True}
         for k in range(len(AROUND)):
             tiles[b + LIT_FLOOR + k] = {**s["floor"], "look": "set_floor", "set": name, "variant": 0, "light": k}
             tiles[b + LIT_BOARDS + k] = {**boards, "look": "set_boards", "set": name, "variant": 0, "light": k}
@@ -163,16 +170,19 @@ def paint(floor, number, legend, rows, sets, looks):
             if role in (WALL, RUG):
                 image[r][c] = b + role + open_mask(r, c)
             elif role == WALLFACE:
-                decor = _decorations(s)
+                # A face over another face row is the wall's upper part, without a dado.
+                upper = same(r + 1, c, (s, WALLFACE))
+                first = b + (UPPER if upper else WALLFACE)
+                decor = _decorations(s)[:UPPER_DECORATIONS if upper else DECORATIONS]
                 h = _hash(number, r, c)
                 # A decoration on every other face cell, never behind a thing hung or standing there.
-                if decor and (r, c) not in hung and (r, c + 1) not in hung and (c + number) % 2 == 1:
+                if decor and (r, c) not in hung and (r + 1, c) not in hung and (c + number) % 2 == 1:
                     k = (c // 2 + number + h % 2) % len(decor)
-                    image[r][c] = b + WALLFACE + 1 + k
-                    if decor[k] in WINDOWS:
+                    image[r][c] = first + 1 + k
+                    if decor[k] in WINDOWS and not upper:
                         windows.add((r + 1, c))
                 else:
-                    image[r][c] = b + WALLFACE
+                    image[r][c] = first
             else:
                 h = _hash(number, r, c)
                 image[r][c] = b + role + (0 if h % 5 else 1 + (h >> 8) % (VARIANTS - 1))
