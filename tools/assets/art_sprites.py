@@ -10,6 +10,7 @@ from content import SourceError
 from pixels import Canvas, shade, rng
 import devices
 import furniture
+import grand_door
 import item_sprites
 import stonework
 import tile_art
@@ -341,7 +342,9 @@ def _plant(c, frame, p):
         c.ellipse(x, y, 9, 11, fill=p.get("fill", "green"), line="ink")
 
 
-THINGS = {"chest": _chest, "stairs": _stairs, "pot": _pot, "torch": _torch,
+# Drawn two cells tall, on its own canvas: the frame rises from the thing's cell into the one above.
+TALL_DOOR = grand_door.draw
+THINGS = {"grand_door": TALL_DOOR, "chest": _chest, "stairs": _stairs, "pot": _pot, "torch": _torch,
           "sign": _sign, "pillar": _pillar, "plant": _plant,
           **furniture.RECIPES, **devices.RECIPES, **wallart.RECIPES, **stonework.RECIPES}
 
@@ -353,6 +356,8 @@ def thing_frame(look, frame, where):
         raise SourceError(f"{where}: look '{look.get('look')}' is unknown (looks: {', '.join(sorted(THINGS))})")
     frames = look.get("frame_looks", [])
     params = {**look, **(frames[frame - 1] if frame - 1 < len(frames) else {})}
+    if recipe is TALL_DOOR:
+        return grand_door.draw(frame, params)
     c = Canvas(TILE, TILE)
     _draw(recipe, where, c, frame, params)
     return c

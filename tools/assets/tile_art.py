@@ -46,7 +46,7 @@ RAMPS = {
     "glass": [(34, 60, 120), (60, 118, 196), (120, 186, 232), (220, 240, 246)],
     "flame": [(168, 50, 40), (236, 120, 60), (252, 196, 96), (255, 244, 190)],
 }
-GLOW = (255, 214, 140)
+GLOW = (255, 196, 112)
 
 
 def ramp(name):
@@ -75,11 +75,14 @@ def _speckle(c, r, t, count, x=0, y=0, w=TILE, h=TILE):
 # --- floors --------------------------------------------------------------------
 
 def _flagstone(c, t, r, variant):
+    """Flagstones of uneven widths in three courses; each variant lays them out differently
+    so that neighbouring cells do not repeat."""
     c.rect(0, 0, TILE, TILE, fill=t[0])
-    rows = ((0, 11, 0), (11, 10, 9), (21, 11, 4))
-    for y, h, off in rows:
+    layouts = (((0, 11, 0), (11, 10, 9), (21, 11, 4)), ((0, 10, 6), (10, 12, 1), (22, 10, 10)),
+               ((0, 12, 3), (12, 9, 12), (21, 11, 7)), ((0, 11, 10), (11, 11, 5), (22, 10, 0)))
+    widths = ((13, 11, 14, 12), (15, 10, 12, 13), (11, 14, 12, 15), (12, 13, 15, 10))[variant % 4]
+    for y, h, off in layouts[variant % 4]:
         x = -off
-        widths = (13, 11, 14, 12)
         k = 0
         while x < TILE:
             w = widths[(k + y) % 4]
@@ -133,40 +136,42 @@ def _marble(c, t, r, variant):
         c.rect(x, y, 1, 16, fill=base[1])
         c.rect(x, y + 15, 16, 1, fill=t[0])
         c.rect(x + 15, y, 1, 16, fill=t[0])
-        vx = x + 3 + r(8)
-        c.line([(vx, y + 2), (vx + 3, y + 7), (vx + 1, y + 12)], t[1] if light else t[0])
+        if (k + variant) % 2 == 0:
+            vy = y + 2 + r(6)
+            c.line([(x + 2, vy), (x + 6, vy + 2), (x + 9, vy + 6), (x + 13, vy + 7)], t[1] if light else t[0])
     if variant == 1:
         c.rect(3, 3, 2, 1, fill=(255, 255, 255))
         c.rect(4, 4, 1, 1, fill=(255, 255, 255))
     elif variant == 2:
-        g = ramp("gold")
-        c.rect(13, 13, 6, 6, fill=g[1])
-        c.rect(14, 14, 4, 4, fill=g[2])
-        c.rect(14, 14, 2, 1, fill=g[3])
+        # A small dark stone set where the four slabs meet.
+        c.rect(13, 13, 6, 6, fill=t[0])
+        c.rect(14, 14, 4, 4, fill=t[1])
+        c.rect(14, 14, 2, 1, fill=t[2])
     elif variant == 3:
         c.line([(20, 18), (24, 22), (23, 27), (28, 30)], t[0])
 
 
 def _inlay(c, t, r, variant):
-    """Dark polished slabs with gold let into their joints."""
+    """Dark polished slabs, each with a sunk centre; a gold stud where four slabs meet."""
     g = ramp("gold")
     for x, y in ((0, 0), (16, 0), (0, 16), (16, 16)):
         _lit_block(c, x, y, 16, 16, t)
         c.rect(x + 3, y + 3, 10, 10, fill=t[1])
         c.rect(x + 4, y + 4, 8, 8, fill=t[2])
-    c.rect(0, 15, TILE, 1, fill=g[0])
-    c.rect(15, 0, 1, TILE, fill=g[0])
+    c.rect(0, 15, TILE, 1, fill=t[0])
+    c.rect(15, 0, 1, TILE, fill=t[0])
     c.rect(14, 14, 3, 3, fill=g[1])
     c.pixel(14, 14, g[3])
     if variant == 1:
-        for k in range(6):
-            a = k * math.pi / 3
-            c.pixel(8 + round(3 * math.cos(a)), 8 + round(3 * math.sin(a)), g[2])
+        # A gold star let into one slab.
+        c.rect(23, 20, 1, 7, fill=g[1])
+        c.rect(20, 23, 7, 1, fill=g[1])
+        c.pixel(23, 23, g[3])
     elif variant == 2:
         c.line([(18, 20), (22, 24), (21, 29)], t[0])
-        c.line([(19, 20), (23, 24)], (150, 90, 200))
+        c.line([(19, 20), (23, 24)], t[3])
     elif variant == 3:
-        c.rect(20, 4, 2, 2, fill=g[3])
+        c.rect(4, 4, 8, 8, fill=t[1])
 
 
 def _planks(c, t, r, variant, wide=False):
@@ -179,7 +184,7 @@ def _planks(c, t, r, variant, wide=False):
         c.rect(0, y, TILE, h, fill=tone[2])
         c.rect(0, y, TILE, 1, fill=tone[3])
         c.rect(0, y + h - 1, TILE, 1, fill=t[0])
-        joint = (7 + k * 13) % 28 + 2
+        joint = (7 + k * 13 + variant * 9) % 28 + 2
         c.rect(joint, y, 1, h, fill=t[0])
         c.pixel(joint + 1, y + 1, tone[3])
         gx = (joint + 9) % 26 + 3
@@ -211,12 +216,12 @@ def _light_pool(c, where):
     for y in range(TILE):
         for x in range(TILE):
             d = math.hypot(x - cx, y - cy) / reach
-            if d < 0.55:
-                a = 70
-            elif d < 0.8:
-                a = 46
+            if d < 0.5:
+                a = 64
+            elif d < 0.75:
+                a = 40
             elif d < 1.0:
-                a = 46 if (x + y) % 2 == 0 else 0
+                a = 40 if (x + y) % 2 == 0 else 0
             else:
                 continue
             if a:

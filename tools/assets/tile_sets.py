@@ -185,7 +185,8 @@ def paint(floor, number, legend, rows, sets, looks):
                     image[r][c] = first
             else:
                 h = _hash(number, r, c)
-                image[r][c] = b + role + (0 if h % 5 else 1 + (h >> 8) % (VARIANTS - 1))
+                # Three cells in five keep the plain piece, the others take a variant.
+                image[r][c] = b + role + (0 if h % 5 < 3 else 1 + (h >> 8) % (VARIANTS - 1))
     for r, line in enumerate(roles):
         for c, (s, role) in enumerate(line):
             if s is None or role not in (FLOOR, BOARDS):
