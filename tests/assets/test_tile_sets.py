@@ -31,6 +31,7 @@ class TileSetsTest(unittest.TestCase):
             ({"tile": 200, "walk": True}, 3, ".", "tile 200 is the manor set's, but floor 3 draws from the keep set"),
             ({"tile": 1, "walk": True}, 3, ".", "tile 1 is not a piece a map can name"),
             ({"tile": 103, "walk": True}, 3, ".", "tile 103 is not a piece a map can name"),
+            ({"tile": 180, "walk": True}, 3, ".", "tile 180 is not a piece a map can name"),  # no second rug
             ({"tile": 100, "walk": True}, 25, "#", "floor 25 draws from no set"),
         ]
         for cell, number, blamed, expected in cases:

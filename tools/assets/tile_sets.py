@@ -8,7 +8,7 @@ rug. It expands into a run of tile ids from its base:
     base + 10..25  wall, one per open side mask    base + 30..35  wall face, then its decorations
     base + 36..39  upper wall face (over another face row), then its first three decorations
     base + 40..55  rug, one per open side mask     base + 60..68  floor in a light pool
-    base + 70..78  boards in a light pool
+    base + 70..78  boards in a light pool          base + 80..95  the second rug (`rug2`), if any
 
 A floor's legend names the base pieces of its own part's set (floor, boards, wall, wall face,
 rug) or the shared water, grass and chasm; the painter picks each cell's piece from its
@@ -18,7 +18,7 @@ lights standing near it. A legend entry marked `accent = true` may borrow anothe
 from content import SourceError
 from tile_art import WINDOWS
 
-FLOOR, BOARDS, WALL, WALLFACE, UPPER, RUG, LIT_FLOOR, LIT_BOARDS = 0, 4, 10, 30, 36, 40, 60, 70
+FLOOR, BOARDS, WALL, WALLFACE, UPPER, RUG, LIT_FLOOR, LIT_BOARDS, RUG2 = 0, 4, 10, 30, 36, 40, 60, 70, 80
 DECORATIONS, UPPER_DECORATIONS = 5, 3
 VARIANTS = 4
 # Shared pieces: the plain tile and the first of its sixteen banked pieces.
@@ -67,6 +67,8 @@ def expand(sets):
         for mask in range(16):
             tiles[b + WALL + mask] = {**s["wall"], "look": "set_wall", "set": name, "open": mask}
             tiles[b + RUG + mask] = {**s["rug"], "look": "set_rug", "set": name, "open": mask}
+            if "rug2" in s:
+                tiles[b + RUG2 + mask] = {**s["rug2"], "look": "set_rug", "set": name, "open": mask}
         for k, decor in enumerate([None] + _decorations(s)):
             tiles[b + WALLFACE + k] = {**s["wallface"], "look": "set_wallface", "set": name, "decor": decor}
             if k <= UPPER_DECORATIONS:
@@ -94,7 +96,7 @@ def _role(sets, tile):
     if tile in SHARED:
         return None, tile
     for s in sets:
-        if tile - s["base"] in (FLOOR, BOARDS, WALL, WALLFACE, RUG):
+        if tile - s["base"] in (FLOOR, BOARDS, WALL, WALLFACE, RUG) or (tile - s["base"] == RUG2 and "rug2" in s):
             return s, tile - s["base"]
     return None, None
 
@@ -136,7 +138,7 @@ def paint(floor, number, legend, rows, sets, looks):
             s, role = _role(sets, tile)
             if role is None:
                 raise SourceError(f"{path} [map] legend '{ch}': tile {tile} is not a piece a map can name "
-                                  f"(name a set's floor, boards, wall, wall face or rug, or water 5, grass 6, chasm 8)")
+                                  f"(name a set's floor, boards, wall, wall face, rug or second rug, or water 5, grass 6, chasm 8)")
             if s is not None and s is not own and not cell.get("accent", False):
                 mine = f"the {own['name']} set (base {own['base']})" if own else "no set"
                 raise SourceError(f"{path} [map] legend '{ch}': tile {tile} is the {s['name']} set's, but floor "
@@ -167,7 +169,7 @@ def paint(floor, number, legend, rows, sets, looks):
                 image[r][c] = SHARED[role][1] + open_mask(r, c)
                 continue
             b = s["base"]
-            if role in (WALL, RUG):
+            if role in (WALL, RUG, RUG2):
                 image[r][c] = b + role + open_mask(r, c)
             elif role == WALLFACE:
                 # A face over another face row is the wall's upper part, without a dado.
