@@ -206,6 +206,36 @@ def draw_person(c, facing, step, p):
         c.rect(23, 20, 6, 2, fill="brown")
 
 
+INK = (26, 28, 44, 255)
+COOL, WARM = (48, 36, 96), (255, 236, 196)
+
+
+def _mix(colour, toward, k):
+    return tuple(round(a + (b - a) * k) for a, b in zip(colour[:3], toward)) + (colour[3],)
+
+
+def shade_form(c):
+    """Shades a flat-filled figure by its form, lit from the top left: each colour cluster's
+    right and lower edge a cooler, darker step, its left and upper edge a warmer, lighter one."""
+    src = c.img.copy()
+    w, h = c.w, c.h
+    px = src.load()
+
+    def fill(x, y):
+        return 0 <= x < w and 0 <= y < h and px[x, y][3] == 255 and px[x, y] != INK
+
+    out = c.img.load()
+    for y in range(h):
+        for x in range(w):
+            if not fill(x, y):
+                continue
+            here = px[x, y]
+            if not fill(x + 1, y) or not fill(x, y + 1) or px[x + 1, y] != here:
+                out[x, y] = _mix(here, COOL, 0.32)
+            elif not fill(x - 1, y) or not fill(x, y - 1):
+                out[x, y] = _mix(here, WARM, 0.22)
+
+
 def person_frame(look, facing, step):
     p = {"skin": "skin", "hair": "brown", "cloth": "blue"}
     p.update(look.get("colors", {}))
@@ -218,6 +248,7 @@ def person_frame(look, facing, step):
     else:
         shadow(c, 3, 26, 27)
     draw_person(c, facing, step, p)
+    shade_form(c)
     return c
 
 
