@@ -27,7 +27,7 @@ SHARED = {5: ("water", 20), 6: ("grass", 60), 8: ("void", 40)}
 SIDES = ((-1, 0, 1), (0, 1, 2), (1, 0, 4), (0, -1, 8))
 # The eight directions a light can stand in from a lit cell, and the cell itself (index 8).
 AROUND = ((-1, -1), (-1, 0), (-1, 1), (0, 1), (1, 1), (1, 0), (1, -1), (0, -1), (0, 0))
-LIGHT_LOOKS = ("torch", "lantern", "altar", "furnace", "light_pillar")
+LIGHT_LOOKS = ("torch", "lantern", "window", "light_pillar")  # lit from the start, whatever their frame
 
 
 def part_sets(entries, where):
