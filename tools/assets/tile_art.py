@@ -358,14 +358,18 @@ def _banner(c, spec):
 
 
 def _slit(c, spec):
-    """An arrow slit: a deep narrow opening with a sliver of sky and a lit sill."""
+    """An arrow slit: a round-headed opening in dressed stone, a sliver of sky, a lit sill."""
     t = ramp(spec["ramp"])
     s = ramp("glass")
-    c.rect(13, 4, 6, 15, fill=t[0])
-    c.rect(14, 5, 4, 13, fill=s[1])
-    c.rect(14, 5, 2, 13, fill=s[2])
-    c.pixel(14, 6, s[3])
-    c.rect(12, 18, 8, 2, fill=t[3])
+    c.rect(11, 6, 10, 14, fill=t[3])
+    c.ellipse(11, 2, 10, 9, fill=t[3])
+    c.rect(13, 7, 6, 12, fill=t[0])
+    c.ellipse(13, 4, 6, 6, fill=t[0])
+    c.rect(14, 7, 4, 11, fill=s[1])
+    c.ellipse(14, 5, 4, 5, fill=s[2])
+    c.rect(14, 7, 1, 10, fill=s[3])
+    c.rect(10, 19, 12, 2, fill=t[3])
+    c.rect(10, 20, 12, 1, fill=t[1])
 
 
 def _shield(c, spec):
