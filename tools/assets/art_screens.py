@@ -9,7 +9,6 @@ import math
 
 from pixels import Canvas, shade, rng
 import art_sprites
-import tile_sets
 import symbols
 
 
@@ -172,13 +171,7 @@ def _stairs_frame(spec, c):
 
 
 def _field(spec, c):
-    """A room of the tower drawn from tiles, as the story scenes see it: from a tower part's tile
-    set when the spec names one (`set`), else from the plain tiles."""
-    if "tile_set" in spec:
-        for row, line in enumerate(tile_sets.room(spec["tile_set"], c.w // 32, c.h // 32, spec.get("carpet"))):
-            for col, piece in enumerate(line):
-                c.paste(art_sprites.tile_picture(piece, row * 10 + col), col * 32, row * 32)
-        return
+    """A room of the tower drawn from tiles, as the story scenes see it."""
     r = rng(spec.get("seed", 7))
     for row in range(c.h // 32):
         for col in range(c.w // 32):

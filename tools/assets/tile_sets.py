@@ -200,17 +200,3 @@ def paint(floor, number, legend, rows, sets, looks):
                 image[r][c] = s["base"] + (LIT_FLOOR if role == FLOOR else LIT_BOARDS) + k
     return image
 
-
-def room(s, columns, rows, carpet):
-    """The pieces of a plain room of set `s` (its back wall, a floor, a rug up the middle when
-    `carpet`), as drawing specs row by row: the story scenes' rooms in the same tiles as the floors."""
-    b = s["base"]
-    legend = {"#": {"tile": b + WALL}, "=": {"tile": b + WALLFACE}, ".": {"tile": b + FLOOR},
-              "_": {"tile": b + RUG}}
-    middle = {columns // 2 - 1, columns // 2} if carpet else set()
-    lines = ["#" * columns, "#" + "=" * (columns - 2) + "#"]
-    lines += ["#" + "".join("_" if c in middle else "." for c in range(1, columns - 1)) + "#"
-              for _ in range(rows - 2)]
-    image = paint({"_path": f"set {s['name']}"}, s["floors"][0], legend, lines, [s], lambda oid: None)
-    pieces = expand([s])
-    return [[pieces[tile] for tile in line] for line in image]
