@@ -211,17 +211,17 @@ def _light_pool(c, where):
     from tile_sets import AROUND
     dr, dc = AROUND[where]
     cx, cy = 16 + dc * 30, 16 + dr * 30
-    reach = 30 if where == 8 else 36
+    reach = 34 if where == 8 else 40
     pool = Canvas(TILE, TILE)
     for y in range(TILE):
         for x in range(TILE):
             d = math.hypot(x - cx, y - cy) / reach
             if d < 0.5:
-                a = 64
+                a = 92
             elif d < 0.75:
-                a = 40
+                a = 62
             elif d < 1.0:
-                a = 40 if (x + y) % 2 == 0 else 0
+                a = 62 if (x + y) % 2 == 0 else 0
             else:
                 continue
             if a:
