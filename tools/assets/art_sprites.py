@@ -270,9 +270,12 @@ def _chest(c, frame, p):
 
 def _stairs(c, frame, p):
     """A flight of steps rising away into an opening lit from above: each tread lit, each riser
-    in shade, narrowing and dimming towards the top, between two dark side walls."""
+    in shade, narrowing and dimming towards the top, between two dark side walls. `ramp` is the
+    steps' material, `runner` a carpet up their middle, `trim` a metal nosing on each tread."""
     stone = tile_art.ramp(p.get("ramp", "hall_block"))
     glow = tile_art.ramp("flame")
+    runner = tile_art.ramp(p["runner"]) if "runner" in p else None
+    trim = tile_art.ramp(p["trim"]) if "trim" in p else None
     c.rect(2, 0, 28, 32, fill=stone[0])
     c.rect(6, 0, 20, 6, fill=glow[2])
     c.rect(8, 0, 16, 3, fill=glow[3])
@@ -281,9 +284,14 @@ def _stairs(c, frame, p):
         y = 6 + i * 5
         x, w = 3 + inset, 26 - 2 * inset
         fade = 4 - i
-        tread = stone[3] if fade < 2 else stone[2]
-        c.rect(x, y, w, 2, fill=tread)
+        c.rect(x, y, w, 2, fill=stone[3] if fade < 2 else stone[2])
         c.rect(x, y + 2, w, 3, fill=stone[1] if fade < 3 else stone[0])
+        if trim:
+            c.rect(x, y, w, 1, fill=trim[2 if fade < 3 else 1])
+        if runner:
+            rx, rw = 16 - (w // 4), 2 * (w // 4)
+            c.rect(rx, y, rw, 2, fill=runner[2 if fade < 2 else 1])
+            c.rect(rx, y + 2, rw, 3, fill=runner[1 if fade < 3 else 0])
         c.rect(x, y, 1, 5, fill=stone[0])
         c.rect(x + w - 1, y, 1, 5, fill=stone[0])
     c.rect(2, 0, 2, 32, fill="ink")
