@@ -257,6 +257,22 @@ class ValidatorTest(unittest.TestCase):
                 problems = validate.validate(pack, self.script_ids({**ids9(), **override}))
                 self.assertTrue(any(expected in p for p in problems), f"expected '{expected}' in {problems}")
 
+    def test_decoration_on_a_cell_the_script_moves_something_to_is_reported(self):
+        expected = "object_9.plist: object 200: blocking decoration stands at (2, 4), a cell the floor 9 script moves"
+        cases = [  # (the decoration lets the hero through, cells the script moves things to, named objects, reported)
+            (0, [4 * 10 + 2], [0, 1], True),
+            (0, [2 * 10 + 4], [0, 1], False),
+            (0, [4 * 10 + 2], [0, 1, 200], False),  # the script's own object, not decoration
+            (1, [4 * 10 + 2], [0, 1], False),  # a mark on the floor the hero may step onto
+        ]
+        for walkable, cells, objects, reported in cases:
+            with self.subTest(walkable=walkable, cells=cells, objects=objects):
+                files = floor9()
+                files["object_9.plist"] = files["object_9.plist"] + [obj(200, 2, 4, walkable=walkable)]
+                problems = validate.validate(self.make_pack(files),
+                                             self.script_ids({**ids9(), "cells": cells, "objects": objects}))
+                self.assertEqual(any(expected in p for p in problems), reported, problems)
+
     def test_a_script_without_content_is_reported(self):
         ids = self.script_ids(ids9())
         os.rename(os.path.join(ids, "floor_9.json"), os.path.join(ids, "floor_12.json"))

@@ -618,25 +618,81 @@ def _effect(spec, c):
             c.ellipse(x - s // 2, y - s // 2, s, s, fill=dust if frame < 3 else shade("tan", -0.1))
 
 
+CLOUD = [(120, 136, 178), (176, 192, 222), (226, 234, 246), (255, 255, 255)]
+SHAWL = [(58, 30, 70), (96, 54, 108), (136, 88, 146), (178, 136, 180)]
+SKIRT = [(40, 34, 62), (64, 56, 96), (90, 82, 124), (120, 112, 150)]
+HAIR = [(120, 126, 150), (180, 184, 200), (226, 228, 236), (250, 250, 252)]
+SKIN = [(150, 92, 84), (206, 146, 120), (240, 196, 162), (252, 226, 200)]
+
+
+def _cloud(c, x, y, w):
+    """A puff of cloud drawn as clusters: lit tops to the upper left, a cool shaded underside."""
+    c.ellipse(x - 6, y + 12, w + 10, 9, fill=CLOUD[0])
+    for dx, dy, r in ((0, 8, 10), (w // 4, 2, 13), (w // 2, 0, 15), (3 * w // 4, 4, 12), (w - 12, 9, 10)):
+        c.ellipse(x + dx - r, y + dy - r + 6, 2 * r, 2 * r, fill=CLOUD[1])
+    for dx, dy, r in ((w // 4, 2, 13), (w // 2, 0, 15), (3 * w // 4, 4, 12)):
+        c.ellipse(x + dx - r + 2, y + dy - r + 4, 2 * r - 6, 2 * r - 8, fill=CLOUD[2])
+        c.ellipse(x + dx - r + 5, y + dy - r + 6, r - 2, r // 2, fill=CLOUD[3])
+
+
+def _old_woman(c, x, y, step):
+    """The hint giver, an old woman at the sprites' own pixel size: a white bun, a kind
+    closed-eyed smile, a shawl over a long skirt and a cane, light from the top left."""
+    sway = (0, 1, 0, -1)[step % 4]
+    # skirt
+    c.polygon([(x + 6, y + 30), (x + 22, y + 30), (x + 25, y + 46), (x + 3, y + 46)], fill=SKIRT[2])
+    c.rect(x + 18, y + 31, 6, 15, fill=SKIRT[1])
+    c.rect(x + 3, y + 45, 22, 1, fill=SKIRT[0])
+    c.rect(x + 7, y + 46, 5, 2, fill=(60, 40, 36))
+    c.rect(x + 16, y + 46, 5, 2, fill=(60, 40, 36))
+    # shawl over bent shoulders
+    c.polygon([(x + 4, y + 18), (x + 24, y + 18), (x + 27, y + 32), (x + 1, y + 32)], fill=SHAWL[2])
+    c.rect(x + 21, y + 19, 5, 13, fill=SHAWL[1])
+    c.rect(x + 4, y + 18, 18, 1, fill=SHAWL[3])
+    c.polygon([(x + 10, y + 30), (x + 14, y + 36), (x + 18, y + 30)], fill=SHAWL[1])
+    for k in range(4):
+        c.pixel(x + 2 + k * 7, y + 33, SHAWL[0])
+    # cane in the right hand
+    c.rect(x + 28 + sway, y + 24, 2, 24, fill=(110, 70, 44))
+    c.rect(x + 28 + sway, y + 24, 1, 24, fill=(160, 110, 70))
+    c.rect(x + 25 + sway, y + 22, 5, 2, fill=(110, 70, 44))
+    c.rect(x + 25 + sway, y + 25, 4, 3, fill=SKIN[2])
+    # head: face, hair parted into a bun, smile lines
+    c.rect(x + 7, y + 6, 14, 13, fill=SKIN[2])
+    c.rect(x + 18, y + 8, 3, 11, fill=SKIN[1])
+    c.rect(x + 8, y + 7, 3, 2, fill=SKIN[3])
+    c.rect(x + 6, y + 3, 16, 6, fill=HAIR[2])
+    c.rect(x + 6, y + 3, 16, 1, fill=HAIR[3])
+    c.rect(x + 5, y + 6, 3, 8, fill=HAIR[1])
+    c.rect(x + 20, y + 6, 3, 8, fill=HAIR[1])
+    c.ellipse(x + 9, y - 3, 10, 8, fill=HAIR[2])
+    c.rect(x + 11, y - 2, 3, 2, fill=HAIR[3])
+    c.rect(x + 13, y + 4, 1, 3, fill=HAIR[0])
+    for ex in (x + 10, x + 16):
+        c.rect(ex, y + 11, 3, 1, fill=(60, 36, 40))
+        c.pixel(ex, y + 10, SKIN[1])
+    c.rect(x + 12, y + 15, 4, 1, fill=(150, 70, 70))
+    c.pixel(x + 11, y + 14, SKIN[1])
+    c.pixel(x + 16, y + 14, SKIN[1])
+    c.rect(x + 8, y + 13, 2, 1, fill=(236, 150, 140))
+    c.rect(x + 18, y + 13, 2, 1, fill=(236, 150, 140))
+
+
 def _bba(spec, c):
-    """The hint character: rises in on a cloud (phase 1) and sinks away (phase 2)."""
+    """The hint character: rises in on a cloud (phase 1) and sinks away (phase 2), drawn at
+    the same pixel size as the field's sprites."""
     phase, frame = spec["phase"], spec["frame"]
     total = 41 if phase == 1 else 10
     t = frame / total
     rise = int((1 - min(1.0, t * 1.6)) * c.h) if phase == 1 else int(t * c.h)
-    cloud_y = c.h - 30
-    for k in range(5):
-        c.ellipse(8 + k * 28, cloud_y - (k % 2) * 6, 40, 28, fill="white", line="silver")
-    figure = Canvas(32, 32)
-    art_sprites.draw_person(figure, 1, 1 + (frame // 4) % 3 if phase == 1 else 1,
-                        {"skin": "skin", "hair": "silver", "cloth": "plum", "pants": "plum", "hat": "hood"})
-    big = figure.img.resize((96, 96), 0)
-    c.paste(big, c.w // 2 - 48, min(c.h, 8 + rise))
+    fx, fy = c.w // 2 - 15, min(c.h, 44 + rise)
+    _old_woman(c, fx, fy, frame // 4 if phase == 1 else 0)
+    _cloud(c, c.w // 2 - 40, min(c.h, 84 + rise), 80)
     if phase == 1 and t > 0.7:
         c.box(c.w // 2 - 44, 4, 88, 20, "yellow")
         c.text_center(c.w // 2, 14, spec.get("label", "ヒント"), 16, "ink")
     for k in range(frame % 4):
-        c.rect(10 + k * 40 + frame, 20 + (frame * 7 + k * 13) % 60, 3, 3, fill="yellow")
+        c.rect(10 + k * 40 + frame, 20 + (frame * 7 + k * 13) % 60, 2, 2, fill="yellow")
 
 
 def _floor_plate(spec, c):

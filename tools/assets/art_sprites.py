@@ -10,8 +10,11 @@ from content import SourceError
 from pixels import Canvas, shade, rng
 import devices
 import furniture
+import grand_door
 import item_sprites
 import stonework
+import tile_art
+from sprite_parts import shadow
 import wallart
 
 TILE = 32
@@ -203,6 +206,36 @@ def draw_person(c, facing, step, p):
         c.rect(23, 20, 6, 2, fill="brown")
 
 
+INK = (26, 28, 44, 255)
+COOL, WARM = (48, 36, 96), (255, 236, 196)
+
+
+def _mix(colour, toward, k):
+    return tuple(round(a + (b - a) * k) for a, b in zip(colour[:3], toward)) + (colour[3],)
+
+
+def shade_form(c):
+    """Shades a flat-filled figure by its form, lit from the top left: each colour cluster's
+    right and lower edge a cooler, darker step, its left and upper edge a warmer, lighter one."""
+    src = c.img.copy()
+    w, h = c.w, c.h
+    px = src.load()
+
+    def fill(x, y):
+        return 0 <= x < w and 0 <= y < h and px[x, y][3] == 255 and px[x, y] != INK
+
+    out = c.img.load()
+    for y in range(h):
+        for x in range(w):
+            if not fill(x, y):
+                continue
+            here = px[x, y]
+            if not fill(x + 1, y) or not fill(x, y + 1) or px[x + 1, y] != here:
+                out[x, y] = _mix(here, COOL, 0.32)
+            elif not fill(x - 1, y) or not fill(x, y - 1):
+                out[x, y] = _mix(here, WARM, 0.22)
+
+
 def person_frame(look, facing, step):
     p = {"skin": "skin", "hair": "brown", "cloth": "blue"}
     p.update(look.get("colors", {}))
@@ -210,8 +243,12 @@ def person_frame(look, facing, step):
         if k in look:
             p[k] = look[k]
     c = Canvas(TILE, TILE)
-    c.ellipse(8, 27, 16, 5, fill=(0, 0, 0, 70))
+    if p.get("body") != "slime":
+        shadow(c, 7, 18, 27)
+    else:
+        shadow(c, 3, 26, 27)
     draw_person(c, facing, step, p)
+    shade_form(c)
     return c
 
 
@@ -219,6 +256,7 @@ def person_frame(look, facing, step):
 
 def _chest(c, frame, p):
     wood = p.get("fill", "brown")
+    shadow(c, 3, 26)
     if frame == 1:
         c.box(4, 12, 24, 16, wood)
         c.box(4, 8, 24, 7, shade(wood, 0.15))
@@ -231,12 +269,36 @@ def _chest(c, frame, p):
 
 
 def _stairs(c, frame, p):
-    stone = p.get("fill", "silver")
-    c.rect(1, 1, 30, 30, fill="ink")
+    """A flight of steps rising away into an opening lit from above: each tread lit, each riser
+    in shade, narrowing and dimming towards the top, between two dark side walls. `ramp` is the
+    steps' material, `runner` a carpet up their middle, `trim` a metal nosing on each tread."""
+    stone = tile_art.ramp(p.get("ramp", "hall_block"))
+    glow = tile_art.ramp("flame")
+    runner = tile_art.ramp(p["runner"]) if "runner" in p else None
+    trim = tile_art.ramp(p["trim"]) if "trim" in p else None
+    c.rect(2, 0, 28, 32, fill=stone[0])
+    c.rect(6, 0, 20, 6, fill=glow[2])
+    c.rect(8, 0, 16, 3, fill=glow[3])
     for i in range(5):
-        y = 2 + i * 6
-        c.box(2 + i, y, 28 - 2 * i, 6, shade(stone, -0.08 * i))
-    c.polygon([(16, 3), (11, 9), (21, 9)], fill="yellow", line="ink")
+        inset = (4 - i) + 1
+        y = 6 + i * 5
+        x, w = 3 + inset, 26 - 2 * inset
+        fade = 4 - i
+        c.rect(x, y, w, 2, fill=stone[3] if fade < 2 else stone[2])
+        c.rect(x, y + 2, w, 3, fill=stone[1] if fade < 3 else stone[0])
+        if trim:
+            c.rect(x, y, w, 1, fill=trim[2 if fade < 3 else 1])
+        if runner:
+            rx, rw = 16 - (w // 4), 2 * (w // 4)
+            c.rect(rx, y, rw, 2, fill=runner[2 if fade < 2 else 1])
+            c.rect(rx, y + 2, rw, 3, fill=runner[1 if fade < 3 else 0])
+        c.rect(x, y, 1, 5, fill=stone[0])
+        c.rect(x + w - 1, y, 1, 5, fill=stone[0])
+    c.rect(2, 0, 2, 32, fill="ink")
+    c.rect(28, 0, 2, 32, fill="ink")
+    c.rect(4, 0, 1, 32, fill=stone[1])
+    c.rect(27, 0, 1, 32, fill=stone[0])
+    c.dither(6, 6, 20, 4, glow[2], 2)
 
 
 def _pot(c, frame, p):
@@ -245,6 +307,7 @@ def _pot(c, frame, p):
     clay = p.get("fill", "orange")
     shape = p.get("shape")
     if frame == 1 and shape == "vase":
+        shadow(c, 6, 20, 27)
         c.ellipse(8, 14, 16, 16, fill=clay, line="ink")
         c.rect(13, 7, 6, 9, fill=clay, line="ink")
         c.rect(11, 6, 10, 2, fill=clay, line="ink")
@@ -254,6 +317,7 @@ def _pot(c, frame, p):
             c.ellipse(x, y, 6, 6, fill=col, line="ink")
     elif frame == 1:
         k = 0.7 if shape == "small" else 1.0
+        shadow(c, 16 - round(12 * k), round(24 * k), 27)
         top = 32 - round(27 * k)
         w = round(22 * k)
         x = 16 - w // 2
@@ -294,6 +358,7 @@ def _torch(c, frame, p):
 
 
 def _sign(c, frame, p):
+    shadow(c, 8, 16, 27)
     c.rect(14, 18, 4, 12, fill="brown", line="ink")
     c.box(4, 4, 24, 15, p.get("fill", "tan"))
     for y in (8, 11, 14):
@@ -302,6 +367,7 @@ def _sign(c, frame, p):
 
 def _pillar(c, frame, p):
     stone = p.get("fill", "silver")
+    shadow(c, 3, 26, 27)
     c.box(6, 2, 20, 5, stone)
     c.rect(9, 7, 14, 19, fill=stone, line="ink")
     c.rect(11, 7, 2, 19, fill=shade(stone, 0.3))
@@ -309,12 +375,15 @@ def _pillar(c, frame, p):
 
 
 def _plant(c, frame, p):
+    shadow(c, 7, 18, 27)
     c.box(10, 20, 12, 10, "orange")
     for (x, y) in ((8, 8), (16, 4), (20, 10), (12, 12)):
         c.ellipse(x, y, 9, 11, fill=p.get("fill", "green"), line="ink")
 
 
-THINGS = {"chest": _chest, "stairs": _stairs, "pot": _pot, "torch": _torch,
+# Drawn two cells tall, on its own canvas: the frame rises from the thing's cell into the one above.
+TALL_DOOR = grand_door.draw
+THINGS = {"grand_door": TALL_DOOR, "chest": _chest, "stairs": _stairs, "pot": _pot, "torch": _torch,
           "sign": _sign, "pillar": _pillar, "plant": _plant,
           **furniture.RECIPES, **devices.RECIPES, **wallart.RECIPES, **stonework.RECIPES}
 
@@ -326,6 +395,8 @@ def thing_frame(look, frame, where):
         raise SourceError(f"{where}: look '{look.get('look')}' is unknown (looks: {', '.join(sorted(THINGS))})")
     frames = look.get("frame_looks", [])
     params = {**look, **(frames[frame - 1] if frame - 1 < len(frames) else {})}
+    if recipe is TALL_DOOR:
+        return grand_door.draw(frame, params)
     c = Canvas(TILE, TILE)
     _draw(recipe, where, c, frame, params)
     return c
@@ -353,8 +424,15 @@ def item_frame(look, where):
 
 # --- tiles -------------------------------------------------------------------
 
+SET_PIECES = {"set_floor": tile_art.floor, "set_boards": tile_art.floor, "set_wall": tile_art.wall,
+              "set_wallface": tile_art.wallface, "set_rug": tile_art.rug, "water_bank": tile_art.water_bank,
+              "void_bank": tile_art.void_bank, "grass_bank": tile_art.grass_bank}
+
+
 def tile_picture(look, seed):
     kind = look.get("look", "floor")
+    if kind in SET_PIECES:
+        return SET_PIECES[kind](look, seed)
     base = look.get("fill", {"floor": "grey", "wall": "slate", "wallface": "slate", "carpet": "red",
                              "water": "blue", "grass": "green", "wood": "brown", "void": "ink"}.get(kind, "grey"))
     c = Canvas(TILE, TILE, fill=base)

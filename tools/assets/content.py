@@ -43,6 +43,7 @@ class Content:
         self.pictures = self._catalog(cat, "pictures.toml", "picture", "id")
         self.gimmicks = self._catalog(cat, "gimmicks.toml", "gimmick", "id")
         self.tiles = self._catalog(cat, "tiles.toml", "tile", "id")
+        self.tile_sets = self._tile_sets(os.path.join(cat, "tiles.toml"))
         self.frames = self._catalog(cat, "animations.toml", "frame", "name")
         self.screens = self._table(os.path.join(cat, "screens.toml"))
         self.sounds = self._table(os.path.join(cat, "sounds.toml"))
@@ -73,6 +74,16 @@ class Content:
         for e in entries.values():
             e["_path"] = path
         return entries
+
+    def _tile_sets(self, path):
+        """The tower parts' tile sets; their pieces join the tile catalogue under their own ids."""
+        import tile_sets
+        sets = tile_sets.part_sets(self.files[path].get("set", []), path)
+        for tid, spec in tile_sets.expand(sets).items():
+            if tid in self.tiles:
+                raise SourceError(f"{path}: tile {tid} is also a piece of a tile set or bank")
+            self.tiles[tid] = {**spec, "id": tid, "_path": path}
+        return sets
 
     def _check_objects(self):
         for oid, o in self.objects.items():

@@ -23,8 +23,10 @@ def choice(p, key, options, default):
 
 
 def shadow(c, x=5, w=22, y=27):
-    """The soft ground shadow under a thing standing on the floor."""
-    c.ellipse(x, y, w, 5, fill=(0, 0, 0, 70))
+    """The soft ground shadow under a thing standing on the floor: a faint rim falling down
+    and to the right, away from the light, and a darker core where the thing touches."""
+    c.ellipse(x + 1, y, w + 2, 5, fill=(16, 12, 36, 60))
+    c.ellipse(x + 2, y + 1, w - 3, 3, fill=(16, 12, 36, 110))
 
 
 def lit_box(c, x, y, w, h, fill):

@@ -5,6 +5,7 @@ Every value is given the plist type the game's loaders expect: integers as
 seconds as <real>, and lists and records as <array> and <dict>.
 """
 from content import SourceError
+import tile_sets
 
 COLUMNS, ROWS = 10, 11
 
@@ -23,25 +24,26 @@ def _need(entry, key, where):
     return entry[key]
 
 
-def build_map(floor):
+def build_map(floor, number, content):
     path = floor["_path"]
     m = _need(floor, "map", path)
     legend, rows = _need(m, "legend", f"{path} [map]"), _need(m, "rows", f"{path} [map]")
     if len(rows) != ROWS:
         raise SourceError(f"{path} [map]: {len(rows)} rows, a floor has {ROWS}")
-    terrain, image = [], []
+    terrain = []
     for r, row in enumerate(rows):
         if len(row) != COLUMNS:
             raise SourceError(f"{path} [map] row {r}: {len(row)} cells, a row has {COLUMNS}")
-        trow, irow = [], []
+        trow = []
         for c, ch in enumerate(row):
             if ch not in legend:
                 raise SourceError(f"{path} [map] row {r} column {c}: '{ch}' is not in the legend")
             cell = legend[ch]
             trow.append(1 if cell.get("walk", False) else 0)
-            irow.append(int(_need(cell, "tile", f"{path} [map] legend '{ch}'")))
+            _need(cell, "tile", f"{path} [map] legend '{ch}'")
         terrain.append(trow)
-        image.append(irow)
+    image = tile_sets.paint(floor, number, legend, rows, content.tile_sets,
+                            lambda oid: content.object_look(oid).get("look") if oid in content.objects else None)
     return {"terrain": terrain, "image": image}
 
 
@@ -260,7 +262,7 @@ def floor_tables(floor_number, floor, content):
     """File name -> plist value for every table of one floor."""
     n = floor_number
     return {
-        f"stage_{n}.plist": build_map(floor),
+        f"stage_{n}.plist": build_map(floor, n, content),
         f"object_{n}.plist": build_objects(floor, content),
         f"message_{n}.plist": build_messages(floor),
         f"accessible_image_{n}.plist": build_accessible_images(floor, content),

@@ -624,6 +624,9 @@ def check_animations(pack, floor, report):
             report.add(name, f"animation {e['animationId']}", "has no frames")
 
 
+DECORATION_IDS = 200  # objects from this id up are decoration no script names
+
+
 def check_script_ids(pack, floor, ids, source, report):
     """The ids a floor's script names (per handler run) against the floor's content."""
     def missing(kind, values, have, what):
@@ -647,6 +650,15 @@ def check_script_ids(pack, floor, ids, source, report):
     missing("item", ids.get("items", []),
             [int(f[5:-4]) for f in pack.sheet_frames.get("item_images.plist", set()) if re.fullmatch(r"item_\d+\.png", f)],
             "not in item_images.plist")
+    moved_to = set(ids.get("cells", []))
+    named = set(ids.get("objects", []))
+    for o in t.get("object", []):
+        oid, cell = o.get("objectId"), o.get("addressY", 0) * 10 + o.get("addressX", 0)
+        blocks = not o.get("passibility", 0)
+        if isinstance(oid, int) and oid >= DECORATION_IDS and oid not in named and blocks and cell in moved_to:
+            report.add(f"object_{floor.number}.plist", f"object {oid}",
+                       f"blocking decoration stands at ({o['addressX']}, {o['addressY']}), a cell the floor "
+                       f"{floor.number} script moves something to")
     for sound in ids.get("sounds", []):
         if not pack.exists(sound):
             report.add(source, f"sound {sound}", f"named by the floor {floor.number} script but missing from the pack")

@@ -239,6 +239,8 @@ void SolverStage::changeObjectAddressWithObjectId(int id, engine::Vec2 address)
 void SolverStage::place(int id, engine::Vec2 address)
 {
     note("objects", id);
+    // Every cell a script moves something to, as row * columns + column: decoration must keep off it.
+    note("cells", cell(address.y) * Kelo::Atlas::columns + cell(address.x));
     if (FieldObject* placed = object(id)) {
         placed->column = cell(address.x);
         placed->row = cell(address.y);
