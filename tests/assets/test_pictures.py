@@ -8,6 +8,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.environ.get("VORTALIS_ASSET_TOOLS", os.path.join(os.path.dirname(__file__), "../../tools/assets")))
+import tool_path  # noqa: E402,F401  (the pipeline and recipes folders)
 import art_pictures  # noqa: E402
 import settings  # noqa: E402
 from content import Content, SourceError  # noqa: E402

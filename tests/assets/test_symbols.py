@@ -5,6 +5,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.environ.get("VORTALIS_ASSET_TOOLS", os.path.join(os.path.dirname(__file__), "../../tools/assets")))
+import tool_path  # noqa: E402,F401  (the pipeline and recipes folders)
 import symbols  # noqa: E402
 from pixels import Canvas  # noqa: E402
 

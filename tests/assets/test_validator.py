@@ -18,6 +18,7 @@ import unittest
 from PIL import Image
 
 sys.path.insert(0, os.environ.get("VORTALIS_ASSET_TOOLS", os.path.join(os.path.dirname(__file__), "../../tools/assets")))
+import tool_path  # noqa: E402,F401  (the pipeline and recipes folders)
 import jobs  # noqa: E402
 import readability  # noqa: E402
 import validate  # noqa: E402

@@ -9,7 +9,7 @@ Light from the top left as everywhere: lit edges one step lighter, far edges dar
 """
 import math
 
-from content import SourceError
+from errors import SourceError
 from pixels import shade
 import symbols
 

@@ -15,7 +15,7 @@ import math
 
 from PIL import Image, ImageDraw
 
-from content import SourceError
+from errors import SourceError
 from pixels import Canvas, color, rng, shade
 from sprite_parts import flame
 import symbols

@@ -8,8 +8,7 @@ import os
 import tomllib
 
 
-class SourceError(Exception):
-    pass
+from errors import SourceError  # noqa: F401  (raised here and by every module that reads content)
 
 
 def _load(path):

@@ -10,8 +10,8 @@ import math
 
 from pixels import color, shade
 from sprite_parts import CARVED, choice, flame
-import art_pictures
 import symbols
+import writing
 
 
 def _lines(p):
@@ -22,7 +22,7 @@ def _lines(p):
 def _write_block(c, cx, top, lines, colour, where, size=16, gap=4):
     """Lines centred on cx from `top` down."""
     for k, line in enumerate(lines):
-        art_pictures.write(c, cx, top + k * (size + gap), line, size, colour, where, centred=True)
+        writing.write(c, cx, top + k * (size + gap), line, size, colour, where, centred=True)
 
 
 def _block_height(lines, size=16, gap=4):
@@ -494,12 +494,12 @@ def dial_case(c, p):
         if name:
             plate = c.text_size(name, 16)[0] + 8
             c.rect(cx - plate // 2, y + 21, plate, 21, fill="yellow", line="umber")
-            art_pictures.write(c, cx, y + 23, name, 16, "ink", p["where"], centred=True)
+            writing.write(c, cx, y + 23, name, 16, "ink", p["where"], centred=True)
         c.rect(cx - 14, y + 44, 28, 40, fill="ink")
         c.rect(cx - 12, y + 46, 24, 36, fill="white", line="grey")
         c.rect(cx - 12, y + 46, 24, 6, fill="silver")
         c.rect(cx - 12, y + 76, 24, 6, fill="silver")
-        art_pictures.write(c, cx, y + 56, "０", 16, "ink", p["where"], centred=True)
+        writing.write(c, cx, y + 56, "０", 16, "ink", p["where"], centred=True)
 
 def shard(c, p):
     """A broken piece of a tablet, its letter carved deep in its face; with `writing` it lies
@@ -530,9 +530,9 @@ def shard(c, p):
     else:
         # Carved: the groove dark, its lower edge catching the light one point below.
         letter = p.get("letter", "あ")
-        art_pictures.write(c, cx, cy - size // 2 + 1, letter, size, "paper", p["where"], centred=True,
+        writing.write(c, cx, cy - size // 2 + 1, letter, size, "paper", p["where"], centred=True,
                            decoration=True)
-        art_pictures.write(c, cx, cy - size // 2, letter, size, CARVED, p["where"], centred=True)
+        writing.write(c, cx, cy - size // 2, letter, size, CARVED, p["where"], centred=True)
 
 
 RECIPES = {"key": key, "key_part": key, "figurine": figurine, "mark_shard": mark_shard, "gem": gem,

@@ -4,9 +4,10 @@ An entry gives a size in points, a paper (the background style) and a list
 of drawing steps; coordinates are points from the top-left corner, the same
 units the tables use for tappable areas and gimmick positions.
 """
-from content import SourceError
+from errors import SourceError
 from pixels import READABLE_SIZE, Canvas, font, shade
 from sprite_parts import label_ink
+from writing import write
 import art_sprites
 import board_faces
 import carvings
@@ -42,96 +43,88 @@ def paper(c, style, fill=None):
         c.rect(0, 0, w, h, fill=fill or "white", line="ink")
 
 
+# One function a drawing op, all called alike with the canvas, the step, the catalogue view and
+# where the step stands (for messages).
+
+def _text_op(c, s, content, w):
+    x, y = s["at"]
+    write(c, x, y, s["text"], _text_size(s, w), s.get("color", "ink"), w, s.get("align") == "center",
+          s.get("decoration", False))
+
+
+def _lines_op(c, s, content, w):
+    x, y = s["at"]
+    size = _text_size(s, w)
+    for i, line in enumerate(s["text"]):
+        write(c, x, y + i * (size + s.get("gap", 4)), line, size, s.get("color", "ink"), w,
+              decoration=s.get("decoration", False))
+
+
+def _shape_op(c, s, content, w):
+    x, y, ww, hh = paintings.box(s, w)
+    if s["op"] == "box":
+        c.box(x, y, ww, hh, s.get("fill", "grey"))
+    else:
+        getattr(c, s["op"])(x, y, ww, hh, fill=s.get("fill"), line=s.get("line"))
+
+
+def _mark_op(c, s, content, w):
+    x, y = s["at"]
+    symbols.draw(c, s["mark"], x, y, int(s.get("size", 16)), s.get("fill"))
+
+
+def _plaque_op(c, s, content, w):
+    x, y = s["at"]
+    _plaque(c, x, y, s["text"], w)
+
+
+def _carving_op(c, s, content, w):
+    try:
+        carvings.OPS[s["op"]](c, s)
+    except KeyError as e:
+        raise SourceError(f"{w}: {s['op']} needs '{e.args[0]}'") from None
+
+
+def _weapon_op(c, s, content, w):
+    x, y = s["at"]
+    _weapon(c, s.get("kind", "sword"), x, y, w)
+
+
+def _sprite_op(c, s, content, w):
+    sprite = _sprite(s["op"], s, content, w)
+    x, y = s["at"]
+    scale = int(s.get("scale", 1))
+    c.paste(sprite.img.resize((sprite.w * scale, sprite.h * scale), 0), x, y)
+
+
+STEP_OPS = {
+    "text": _text_op,
+    "lines": _lines_op,
+    "rect": _shape_op, "box": _shape_op, "ellipse": _shape_op,
+    "fold": lambda c, s, content, w: _fold(c, *paintings.box(s, w), s.get("fill", "paper")),
+    "crack": lambda c, s, content, w: _crack(c, *paintings.box(s, w), s.get("fill", "grey")),
+    "mark": _mark_op,
+    "plaque": _plaque_op,
+    "scene": lambda c, s, content, w: story_art.scene(c, s, w),
+    "hearth": lambda c, s, content, w: _hearth(c, *paintings.box(s, w), s.get("lit", False)),
+    "weapon": _weapon_op,
+    "found": lambda c, s, content, w: settings.found(c, s, content, w),
+    "tag": lambda c, s, content, w: settings.tag(c, s, w),
+    "line": lambda c, s, content, w: c.line(s["points"], s.get("color", "ink"), s.get("width", 1)),
+    "polygon": lambda c, s, content, w: c.polygon(s["points"], fill=s.get("fill"), line=s.get("line")),
+    "object": _sprite_op, "item": _sprite_op, "tile": _sprite_op,
+    **{op: (lambda c, s, content, w: paintings.draw(c, s, w)) for op in paintings.OPS},
+    **{op: _carving_op for op in carvings.OPS},
+}
+
+
 def draw_steps(c, steps, content, where):
     for n, s in enumerate(steps, 1):
         w = f"{where} draw #{n}"
-        op = s.get("op")
-        if op == "text":
-            x, y = s["at"]
-            write(c, x, y, s["text"], _text_size(s, w), s.get("color", "ink"), w, s.get("align") == "center",
-                  s.get("decoration", False))
-        elif op == "lines":
-            x, y = s["at"]
-            size = _text_size(s, w)
-            for i, line in enumerate(s["text"]):
-                write(c, x, y + i * (size + s.get("gap", 4)), line, size, s.get("color", "ink"), w,
-                      decoration=s.get("decoration", False))
-        elif op in ("rect", "box", "ellipse"):
-            x, y, ww, hh = paintings.box(s, w)
-            if op == "box":
-                c.box(x, y, ww, hh, s.get("fill", "grey"))
-            else:
-                getattr(c, op)(x, y, ww, hh, fill=s.get("fill"), line=s.get("line"))
-        elif op == "fold":
-            _fold(c, *paintings.box(s, w), s.get("fill", "paper"))
-        elif op == "crack":
-            _crack(c, *paintings.box(s, w), s.get("fill", "grey"))
-        elif op == "mark":
-            x, y = s["at"]
-            symbols.draw(c, s["mark"], x, y, int(s.get("size", 16)), s.get("fill"))
-        elif op == "plaque":
-            x, y = s["at"]
-            _plaque(c, x, y, s["text"], w)
-        elif op in paintings.OPS:
-            paintings.draw(c, s, w)
-        elif op == "scene":
-            story_art.scene(c, s, w)
-        elif op in carvings.OPS:
-            try:
-                carvings.OPS[op](c, s)
-            except KeyError as e:
-                raise SourceError(f"{w}: {op} needs '{e.args[0]}'") from None
-        elif op == "hearth":
-            _hearth(c, *paintings.box(s, w), s.get("lit", False))
-        elif op == "weapon":
-            x, y = s["at"]
-            _weapon(c, s.get("kind", "sword"), x, y, w)
-        elif op == "found":
-            settings.found(c, s, content, w)
-        elif op == "tag":
-            settings.tag(c, s, w)
-        elif op == "line":
-            c.line(s["points"], s.get("color", "ink"), s.get("width", 1))
-        elif op == "polygon":
-            c.polygon(s["points"], fill=s.get("fill"), line=s.get("line"))
-        elif op in ("object", "item", "tile"):
-            sprite = _sprite(op, s, content, w)
-            x, y = s["at"]
-            scale = int(s.get("scale", 1))
-            img = sprite.img.resize((sprite.w * scale, sprite.h * scale), 0)
-            c.paste(img, x, y)
-        else:
-            raise SourceError(f"{w}: unknown op '{op}' (ops: text, lines, rect, box, ellipse, line, "
-                              "polygon, object, item, tile, mark, fold, crack, weapon, found, tag, plaque, scene, "
-                              f"{', '.join(list(paintings.OPS) + list(carvings.OPS))})")
-
-
-# Signs that stand for a mark wherever they appear in a text; a mark kanji only when it stands
-# alone, since inside a word it is just writing.
-SIGNS = "★☆●○■▲♪♥"
-MARK_KANJI = "日月星花鳥雲紋鐘"
-TEXT_COLOURS = ("ink", "white", "black", "grey", "slate", "paper")
-
-
-def write(c, x, y, text, size, colour, where, centred=False, decoration=False):
-    """Text from its top-left corner (or centred on x), with the marks in it drawn as pictures.
-    Decoration is text nobody needs to read (a word on a book spine); the rest must read."""
-    marks = [ch in SIGNS or (ch in MARK_KANJI and text.strip() == ch) for ch in text]
-    runs, start = [], 0
-    for i in range(1, len(text) + 1):
-        if i == len(text) or marks[i] != marks[start] or marks[i]:
-            runs.append((marks[start], text[start:i]))
-            start = i
-    widths = [size if mark else int(c.d.textlength(piece, font=font(size))) for mark, piece in runs]
-    left = x - sum(widths) // 2 if centred else x
-    _inside(c, (left, y, left + sum(widths), y + size), text, where)
-    fill = None if colour in TEXT_COLOURS else colour
-    for (mark, piece), width in zip(runs, widths):
-        if mark:
-            symbols.draw(c, piece, left + 1, y, size - 2, fill)
-        else:
-            c.text(left, y, piece, size, colour, decoration=decoration)
-        left += width
+        op = STEP_OPS.get(s.get("op"))
+        if op is None:
+            raise SourceError(f"{w}: unknown op '{s.get('op')}' (ops: {', '.join(sorted(STEP_OPS))})")
+        op(c, s, content, w)
 
 
 def _plaque(c, cx, y, text, where):
@@ -229,14 +222,6 @@ def _text_size(step, where):
     if size not in (8, 16, 24, 32):
         raise SourceError(f"{where}: text size {size}: the font draws cleanly at 8, 16, 24 or 32 only")
     return size
-
-
-def _inside(c, box, text, where):
-    """Text must stay on its picture: a line that runs off the edge loses characters unseen."""
-    left, top, right, bottom = box
-    if left < 0 or top < 0 or right > c.w or bottom > c.h:
-        raise SourceError(f"{where}: '{text}' runs off the {c.w}x{c.h} picture "
-                          f"(it spans x {left}..{right}, y {top}..{bottom})")
 
 
 def _sprite(op, s, content, where):

@@ -10,11 +10,11 @@ import math
 
 from PIL import Image, ImageFilter
 
-from content import SourceError
+from errors import SourceError
 from pixels import Canvas, color, moved, rng, shade
-import art_pictures
 import art_sprites
 import item_closeups
+import writing
 
 BORDER = 7
 
@@ -116,7 +116,7 @@ def tag(c, spec, where):
     c.line([(x + width - 1, y + 1), (x + width - 1, y + height - 1)], shade("paper", -0.25))
     c.ellipse(hole[0] - 3, hole[1] - 3, 6, 6, fill="tan", line="ink")
     for k, line in enumerate(lines):
-        art_pictures.write(c, x + 16, y + 6 + k * 20, line, 16, "ink", where)
+        writing.write(c, x + 16, y + 6 + k * 20, line, 16, "ink", where)
 
 
 # --- surfaces ----------------------------------------------------------------------

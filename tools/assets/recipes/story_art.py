@@ -8,6 +8,7 @@ ending share one hand.
 """
 import math
 
+from errors import SourceError
 from pixels import color, shade, rng
 import art_sprites
 
@@ -558,7 +559,6 @@ def scene(c, step, where):
     name = step.get("name")
     painter = SCENES.get(name)
     if painter is None:
-        from content import SourceError
         raise SourceError(f"{where}: scene '{name}' is unknown (scenes: {', '.join(sorted(SCENES))})")
     painter(c)
 

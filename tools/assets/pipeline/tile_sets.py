@@ -16,7 +16,7 @@ neighbours (borders and ends, wall trims, banks), its place (variants, wall deco
 lights standing near it. A legend entry marked `accent = true` may borrow another part's piece.
 """
 from content import SourceError
-from tile_art import WINDOWS
+from tile_art import AROUND, WINDOWS
 
 FLOOR, BOARDS, WALL, WALLFACE, UPPER, RUG, LIT_FLOOR, LIT_BOARDS, RUG2 = 0, 4, 10, 30, 36, 40, 60, 70, 80
 DECORATIONS, UPPER_DECORATIONS = 5, 3
@@ -25,8 +25,6 @@ VARIANTS = 4
 SHARED = {5: ("water", 20), 6: ("grass", 60), 8: ("void", 40)}
 # Open sides of a cell, as bits of a mask: north, east, south, west.
 SIDES = ((-1, 0, 1), (0, 1, 2), (1, 0, 4), (0, -1, 8))
-# The eight directions a light can stand in from a lit cell, and the cell itself (index 8).
-AROUND = ((-1, -1), (-1, 0), (-1, 1), (0, 1), (1, 1), (1, 0), (1, -1), (0, -1), (0, 0))
 LIGHT_LOOKS = ("torch", "lantern", "window", "light_pillar")  # lit from the start, whatever their frame
 
 

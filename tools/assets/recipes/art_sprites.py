@@ -6,7 +6,7 @@ drawn here; the other things by the recipe modules (furniture, devices,
 wallart, stonework) and the items by item_sprites. All keep one style: ink
 outline, flat palette fill, light from the top left.
 """
-from content import SourceError
+from errors import SourceError
 from pixels import Canvas, shade, rng
 import devices
 import furniture

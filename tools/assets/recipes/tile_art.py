@@ -11,6 +11,9 @@ import math
 
 from pixels import Canvas, rng
 
+# The eight directions a light can stand in from a lit cell, and the cell itself (index 8).
+AROUND = ((-1, -1), (-1, 0), (-1, 1), (0, 1), (1, 1), (1, 0), (1, -1), (0, -1), (0, 0))
+
 TILE = 32
 N, E, S, W = 1, 2, 4, 8
 
@@ -208,7 +211,6 @@ FLOOR_PATTERNS = {"flagstone": _flagstone, "chequer": _chequer, "marble": _marbl
 def _light_pool(c, where):
     """Warm light dithered over the floor, brightest towards the light at `where` (an
     AROUND index: the light's direction from this cell, 8 for a light standing on it)."""
-    from tile_sets import AROUND
     dr, dc = AROUND[where]
     cx, cy = 16 + dc * 30, 16 + dr * 30
     reach = 34 if where == 8 else 40

@@ -52,7 +52,7 @@ ID_KEYS = {"object": "objectId", "accessible_image": "imageId", "confirm": "conf
 # What fits the windows that type the texts: (characters a line, lines).
 def _game_constants(header, *names):
     """Integer constants as the game's own header defines them, so the validator cannot disagree."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", header)
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "src", header)
     with open(path, encoding="utf-8") as f:
         text = f.read()
     found = [re.search(rf"static constexpr int {name} = (\d+);", text) for name in names]

@@ -4,7 +4,7 @@ content/catalog/screens.toml lists them: [button.NAME] makes NAME_off.png
 and NAME_on.png, [picture.NAME] makes NAME.png with one of the recipes
 below. Texts come from the entries, so wording changes need no code.
 """
-from content import SourceError
+from errors import SourceError
 import math
 
 from pixels import Canvas, shade, rng
