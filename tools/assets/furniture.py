@@ -390,16 +390,16 @@ def rug(c, frame, p):
         c.ellipse(5, 9, 22, 16, fill=wool)
         c.ellipse(11, 13, 10, 8, fill=shade(wool, 0.3), line=shade(wool, -0.35))
         return
-    for x in range(5, 28, 3):
-        c.line([(x, 3), (x, 5)], "paper")
-        c.line([(x, 27), (x, 29)], "paper")
-    c.rect(3, 5, 26, 22, fill=edge, line="ink")
-    c.rect(5, 7, 22, 18, fill=wool)
-    c.rect(5, 14, 22, 4, fill=shade(wool, 0.3))
-    for x in (9, 15, 21):
-        c.rect(x, 15, 2, 2, fill=edge)
-    c.rect(5, 7, 22, 1, fill=shade(wool, 0.25))
-
+    # Seen from above at a slant, a mat lying flat is wider than it is deep.
+    for x in range(4, 29, 3):
+        c.line([(x, 8), (x, 9)], "paper")
+        c.line([(x, 25), (x, 26)], "paper")
+    c.rect(2, 10, 28, 15, fill=edge, line="ink")
+    c.rect(4, 12, 24, 11, fill=wool)
+    c.rect(4, 16, 24, 3, fill=shade(wool, 0.25))
+    for x in (8, 15, 22):
+        c.rect(x, 17, 2, 1, fill=edge)
+    c.rect(4, 12, 24, 1, fill=shade(wool, 0.2))
 
 def sack(c, frame, p):
     """A tied grain sack slumped on the floor."""
