@@ -1,10 +1,12 @@
 // The desktop's own controls and plug-ins on the real scenes: the wheel scrolls the item strip
 // and the floor select tower within the limits dragging has, Enter taps only an open message
-// window, and the hint's ad panel says that there are no ads.
+// window, the hint's ad panel says that there are no ads, and the focus offers the floor's things
+// that answer a tap, never its furnishings.
 
 #include "DesktopAdPlugin.h"
 #include "DesktopControls.h"
 #include "DesktopPlugins.h"
+#include "FocusRing.h"
 
 #include "modules/GameEventModuleAd.h"
 #include "modules/GameEventModuleMessage.h"
@@ -14,6 +16,8 @@
 #include "stage/StageItemList.h"
 
 #include "engine/Label.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +60,22 @@ TEST_F(DesktopControlsTest, TheWheelScrollsTheTowerUpToTheRoofAndDownToFloorOne)
     EXPECT_EQ(tower->getPositionY(), 50.0f) << "no further down than floor 1's base";
     EXPECT_TRUE(DesktopControls::scroll(1000));
     EXPECT_EQ(tower->getPositionY(), top) << "no further up than the roof";
+}
+
+TEST_F(DesktopControlsTest, TheFocusOffersTheThingsThatAnswerATapAndPassesOverFurnishings)
+{
+    open<Stage>(Stage::createScene(3));                     // floor 1 opens on its how-to card
+    step(2);
+    std::vector<const void*> offered;
+    for (const FocusRing::Target& t : FocusRing::targets())
+        offered.push_back(t.key);
+    int furnishings = 0;
+    for (const Kelo::GameObjectStruct& thing : Stage::objects) {
+        const bool isOffered = std::find(offered.begin(), offered.end(), &thing) != offered.end();
+        furnishings += thing.objectId != 0 && thing.eventId <= 0;
+        EXPECT_EQ(isOffered, thing.objectId != 0 && thing.eventId > 0) << "object " << thing.objectId;
+    }
+    EXPECT_GT(furnishings, 0) << "floor 3 has furnishings to pass over";
 }
 
 TEST_F(DesktopControlsTest, EnterTapsTheOpenMessageWindowOnly)

@@ -128,9 +128,10 @@ void addStage(std::vector<FocusRing::Target>& out, Stage& stage)
                 add(out, item, area);
         }
     }
-    // The floor's things and people, by their cells; the hero is not one to tap.
+    // The floor's things and people that answer a tap, by their cells; the hero and the room's
+    // furnishings (no event) are passed over, so the focus never wanders through decoration.
     for (const Kelo::GameObjectStruct& thing : Stage::objects) {
-        if (thing.objectId == 0)
+        if (thing.objectId == 0 || thing.eventId <= 0)
             continue;
         const engine::Vec2 corner = Stage::cellPosition(thing.address);
         add(out, &thing, engine::Rect(corner.x, corner.y, 32.0f, 32.0f));

@@ -106,7 +106,7 @@ def _table_top(c, wood, y=12, h=5):
 
 
 def desk(c, frame, p):
-    """A desk with a drawer; `top` = papers, book or puzzle says what lies on it."""
+    """A desk with a drawer; `top` = papers, book, cup (a cup beside a book) or puzzle says what lies on it."""
     wood = p.get("fill", "tan")
     shadow(c, 2, 28)
     legs(c, 2, 16, 28, 13, wood)
@@ -122,6 +122,12 @@ def desk(c, frame, p):
         c.polygon([(7, 12), (15, 9), (16, 12)], fill="paper", line="ink")
         c.polygon([(16, 12), (17, 9), (25, 12)], fill="paper", line="ink")
         c.rect(14, 12, 4, 1, fill="red")
+    elif top == "cup":
+        c.polygon([(6, 13), (13, 10), (16, 13), (9, 15)], fill="red", line="ink")
+        c.line([(8, 13), (13, 11)], "paper")
+        c.rect(19, 7, 5, 6, fill="paper", line="ink")
+        c.rect(24, 8, 2, 3, line="ink")
+        c.rect(20, 7, 3, 1, fill="umber")
     elif top == "puzzle":
         c.rect(9, 6, 14, 7, fill="plum", line="ink")
         for x, col in ((10, "yellow"), (14, "cyan"), (18, "pink")):
@@ -374,7 +380,61 @@ def lantern(c, frame, p):
     c.rect(7, 22, 12, 3, fill=metal, line="ink")
 
 
+def rug(c, frame, p):
+    """A flat woven mat the hero walks over: a border, a field with a woven band and fringed ends;
+    `shape = "round"` for an oval mat."""
+    wool = p.get("fill", "red")
+    edge = p.get("border", "yellow")
+    if p.get("shape") == "round":
+        c.ellipse(2, 7, 28, 20, fill=edge, line="ink")
+        c.ellipse(5, 9, 22, 16, fill=wool)
+        c.ellipse(11, 13, 10, 8, fill=shade(wool, 0.3), line=shade(wool, -0.35))
+        return
+    # Seen from above at a slant, a mat lying flat is wider than it is deep.
+    for x in range(4, 29, 3):
+        c.line([(x, 8), (x, 9)], "paper")
+        c.line([(x, 25), (x, 26)], "paper")
+    c.rect(2, 10, 28, 15, fill=edge, line="ink")
+    c.rect(4, 12, 24, 11, fill=wool)
+    c.rect(4, 16, 24, 3, fill=shade(wool, 0.25))
+    for x in (8, 15, 22):
+        c.rect(x, 17, 2, 1, fill=edge)
+    c.rect(4, 12, 24, 1, fill=shade(wool, 0.2))
+
+def sack(c, frame, p):
+    """A tied grain sack slumped on the floor."""
+    cloth = p.get("fill", "tan")
+    shadow(c, 5, 22)
+    c.polygon([(7, 29), (5, 20), (9, 11), (13, 8), (19, 8), (23, 11), (27, 20), (25, 29)],
+              fill=cloth, line="ink")
+    c.polygon([(9, 27), (8, 20), (11, 13), (13, 12)], fill=shade(cloth, 0.25))
+    c.line([(20, 14), (24, 25)], shade(cloth, -0.3))
+    c.rect(13, 6, 6, 3, fill="brown", line="ink")
+    c.polygon([(13, 6), (11, 2), (16, 5), (21, 2), (19, 6)], fill=cloth, line="ink")
+
+
+def stool(c, frame, p):
+    """A round three-legged stool."""
+    wood = p.get("fill", "brown")
+    shadow(c, 7, 18)
+    for x0, x1 in ((10, 8), (16, 16), (22, 24)):
+        c.line([(x0, 19), (x1, 28)], shade(wood, -0.3), 2)
+    c.ellipse(7, 14, 18, 7, fill=wood, line="ink")
+    c.rect(10, 15, 7, 1, fill=shade(wood, 0.35))
+
+
+def bench(c, frame, p):
+    """A long plank bench on two trestles."""
+    wood = p.get("fill", "brown")
+    shadow(c, 1, 30)
+    for x in (4, 24):
+        c.rect(x, 20, 4, 9, fill=shade(wood, -0.3), line="ink")
+    lit_box(c, 1, 15, 30, 6, wood)
+    c.rect(2, 16, 28, 1, fill=shade(wood, 0.35))
+
+
 RECIPES = {"lantern": lantern, "bookshelf": bookshelf, "shelf": shelf, "cupboard": cupboard, "desk": desk,
            "workbench": workbench, "drawer": drawer, "bed": bed, "dresser": dresser,
            "coat_rack": coat_rack, "crate": crate, "barrel": barrel, "showcase": showcase,
-           "safe": safe, "armor": armor, "clock": clock, "yarn": yarn, "lectern": lectern, "stand": stand}
+           "safe": safe, "armor": armor, "clock": clock, "yarn": yarn, "lectern": lectern, "stand": stand,
+           "rug": rug, "sack": sack, "stool": stool, "bench": bench}
