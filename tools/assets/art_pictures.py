@@ -498,7 +498,7 @@ def gimmick_board(dev, content, where):
                     (cx + aw // 2 - 2, cy - ah // 2 + 1)], shade(dev.get("fill", "brown"), -0.65))
     for part in dev.get("buttons", []) + dev.get("dials", []) + dev.get("panels", []):
         # Square parts stand proud of the face; round and arched ones cast their own.
-        if part.get("look", "cap") in ("cap", "page"):
+        if "at" in part and part.get("look", "cap") in ("cap", "page"):
             board_faces.cast_shadow(c, *part["at"], *part.get("size", [32, 32]))
     draw_steps(c, dev.get("draw", []), content, where)
     return c
