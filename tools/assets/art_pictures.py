@@ -286,12 +286,16 @@ def _part(size, fill, label, lit=False, label_size=16, mark=None, look="cap"):
     a round push-button, a leaded glass pane, a lamp bulb, a calendar's page."""
     if look == "round":
         return _round_button(size, fill, label, lit, label_size)
-    if look == "glass":
-        return _glass(size, fill)
     if look == "lamp":
         return _bulb(size, fill, lit)
-    if look == "page":
-        return _page(size, fill, label, label_size)
+    if look in ("glass", "page"):
+        # Pressed, they darken and glow round their rim like every cap.
+        face = shade(fill, -0.3) if lit else fill
+        c = _glass(size, face) if look == "glass" else _page(size, face, label, label_size)
+        if lit:
+            c.rect(0, 0, c.w, c.h, line=shade("yellow", 0.5))
+            c.rect(1, 1, c.w - 2, c.h - 2, line="yellow")
+        return c
     w, h = size
     c = Canvas(w, h)
     cap = shade(fill, -0.3) if lit else fill
