@@ -29,11 +29,10 @@ def _screw(c, x, y, fill="silver"):
 
 
 def _shine(c, x, y, w, h, fill):
-    """The sharp highlight of polished metal: a bright line along the lit top edge and a
-    short glint falling from the top-left corner."""
+    """The sharp highlight of a smooth surface: a bright line along its lit top edge, fading
+    down its lit left edge."""
     c.rect(x + 2, y + 1, w - 4, 1, fill=shade(fill, 0.75))
     c.rect(x + 1, y + 2, 1, h // 3, fill=shade(fill, 0.55))
-    c.line([(x + 4, y + 3), (x + 10, y + 3)], "white")
 
 
 def cast_shadow(c, x, y, w, h, amount=0.45, offset=3):
@@ -65,9 +64,10 @@ def _bevel(c, x, y, w, h, fill, depth=3):
 
 
 def _brass(c, x, y, w, h, depth=3, fill="yellow"):
-    """A raised brass plate with its polished highlight."""
+    """A raised brass plate with its polished highlight and a glint at its lit corner."""
     _bevel(c, x, y, w, h, fill, depth)
     _shine(c, x + depth - 1, y + depth - 1, w - 2 * depth + 2, h - 2 * depth + 2, fill)
+    c.line([(x + depth + 3, y + depth + 2), (x + depth + 9, y + depth + 2)], "white")
 
 
 def _well(c, x, y, w, h, fill):
