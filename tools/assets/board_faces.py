@@ -459,8 +459,8 @@ def _iron_door(c):
 
 
 def _grand_door(c):
-    """The grand door: dark stone framed in polished gold between two stone pillars, its
-    arch studded with gilt stars."""
+    """The grand door: two leaves of dark stone framed in polished gold, its arch studded with
+    gilt stars, a gilt ring on each leaf."""
     w, h = c.w, c.h
     c.rect(0, 0, w, h, fill=shade("night", -0.55))
     c.dither(0, 0, w, h, shade("night", -0.4), step=3)
@@ -479,6 +479,14 @@ def _grand_door(c):
         symbols.draw(c, "star", int(x) - 3, int(y) - 3, 7, "white")
     c.rect(10, 54, w - 20, 2, fill=shade("yellow", -0.2))
     _well(c, 12, 60, w - 24, 56, shade("night", -0.3))
+    # The two leaves' lower panels, each with its gilt ring, either side of the lamps.
+    for x in (14, w - 58):
+        _bevel(c, x, 122, 44, 32, shade("night", -0.2), 2)
+        c.rect(x + 4, 126, 36, 24, line=shade("yellow", -0.3))
+        c.ellipse(x + 15, 130, 14, 14, line=shade("yellow", -0.5))
+        c.ellipse(x + 16, 131, 12, 12, line="yellow")
+        c.pixel(x + 18, 132, "white")
+    c.rect(w // 2, 146, 1, h - 146, fill=shade("yellow", -0.2))
 
 
 def _word_board(c):
