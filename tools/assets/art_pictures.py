@@ -267,7 +267,7 @@ def picture(entry, content, where):
 
 # --- gimmick boards and their parts ---------------------------------------------
 
-PART_LOOKS = ("cap", "round", "glass", "lamp", "page")
+PART_LOOKS = ("cap", "framed", "round", "glass", "lamp", "page")
 
 
 def _look(entry, where):
@@ -283,7 +283,8 @@ def _part(size, fill, label, lit=False, label_size=16, mark=None, look="cap"):
     two states differ at a glance on every colour. A mark label is drawn as the mark; other
     labels are the writing on the cap, or on a small plaque on the thing `mark` draws there
     (a bell bearing its note's name); a cap without a label is a lamp's glass. Other looks:
-    a round push-button, a leaded glass pane, a lamp bulb, a calendar's page."""
+    a cap in a gilt picture frame, a round push-button, a leaded glass pane, a lamp bulb, a
+    calendar's page."""
     if look == "round":
         return _round_button(size, fill, label, lit, label_size)
     if look == "lamp":
@@ -307,6 +308,9 @@ def _part(size, fill, label, lit=False, label_size=16, mark=None, look="cap"):
         c.rect(1, 1, w - 2, h - 2, line=shade("yellow", 0.5))
     else:
         c.rect(5, 5, 3, 2, fill=shade(cap, 0.6))
+    if look == "framed":
+        for k, amount in enumerate((-0.5, 0.45, 0.1, -0.3)):
+            c.rect(k, k, w - 2 * k, h - 2 * k, line=shade("yellow", amount))
     if mark:
         side = min(w, h) * 4 // 5
         symbols.draw(c, mark, (w - side) // 2, (h - side) // 2 + sunk, side, shade(cap, 0.35))
@@ -502,7 +506,7 @@ def gimmick_board(dev, content, where):
                     (cx + aw // 2 - 2, cy - ah // 2 + 1)], shade(dev.get("fill", "brown"), -0.65))
     for part in dev.get("buttons", []) + dev.get("dials", []) + dev.get("panels", []):
         # Square parts stand proud of the face; round and arched ones cast their own.
-        if "at" in part and part.get("look", "cap") in ("cap", "page"):
+        if "at" in part and part.get("look", "cap") in ("cap", "framed", "page"):
             board_faces.cast_shadow(c, *part["at"], *part.get("size", [32, 32]))
     draw_steps(c, dev.get("draw", []), content, where)
     return c
