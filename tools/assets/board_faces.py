@@ -289,8 +289,8 @@ def _puzzle_box(c):
 
 
 def _button_stand(c):
-    """A button stand: a sloping console of red enamel with a chrome rim, standing on a chrome
-    post, its white keys in a black well."""
+    """A button stand: a sloping console of red enamel with a chrome rim and a brass name
+    plate, standing on a chrome post, its white keys in a black well."""
     w, h = c.w, c.h
     enamel = "crimson"
     c.rect(0, 0, w, h, fill=shade("slate", -0.3))
@@ -307,6 +307,8 @@ def _button_stand(c):
     c.line([(23, 12), (12, h - 22)], shade(enamel, 0.3))
     for x, y in ((28, 16), (w - 28, 16), (18, h - 26), (w - 18, h - 26)):
         _screw(c, x, y)
+    cast_shadow(c, 52, 12, w - 104, 26, amount=0.45, offset=2)
+    _brass(c, 52, 12, w - 104, 26, depth=2)
     _well(c, 10, 58, w - 20, 58, "grey")
     _well(c, 60, 115, w - 120, 30, shade(enamel, 0.1))
 
