@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Close-up drawing steps: text that would run off its picture or blur is refused with the
 picture's name, marks inside a text are drawn as pictures, not as font glyphs, every item of the
-catalogue can be drawn as a close-up of the thing where it was found, and the scene recipes
-(frames, glows, shadows) leave no see-through holes and refuse a step they cannot place."""
+catalogue can be drawn as a close-up of the thing where it was found, the scene recipes
+(frames, glows, shadows) leave no see-through holes and refuse a step they cannot place, and
+every look of a gimmick's part shows its press and an unknown look is refused."""
 import os
 import sys
 import unittest
@@ -129,6 +130,28 @@ class Scenes(unittest.TestCase):
         for name, step, message in cases:
             with self.subTest(name), self.assertRaisesRegex(SourceError, f"{WHERE} draw #1: .*{message}"):
                 picture(step)
+
+
+class GimmickPartLooks(unittest.TestCase):
+    def board(self, **part):
+        return {"id": 9, "kind": "interactive_buttons", "panels": [],
+                "buttons": [{"id": 1, "at": [0, 0], "size": [40, 40], "fill": "red", "changes": [], **part}]}
+
+    def test_every_look_shows_the_press(self):
+        for look in art_pictures.PART_LOOKS:
+            with self.subTest(look):
+                frames = art_pictures.gimmick_frames(self.board(look=look, label="１"), WHERE)
+                off, on = frames["gimic_9_1_off.png"].img, frames["gimic_9_1_on.png"].img
+                self.assertTrue(off.tobytes() != on.tobytes(), f"{look}: pressed looks like unpressed")
+
+    def test_an_unknown_look_is_refused_with_its_place(self):
+        for name, dev in (
+            ("a button's", self.board(look="knob")),
+            ("a panel's", {**self.board(), "panels": [{"id": 1, "look": "knob", "states": ["１"]}]}),
+            ("a panel state's", {**self.board(), "panels": [{"id": 1, "states": [{"look": "knob"}]}]}),
+        ):
+            with self.subTest(name), self.assertRaisesRegex(SourceError, f"{WHERE}: look 'knob' is unknown"):
+                art_pictures.gimmick_frames(dev, WHERE)
 
 
 if __name__ == "__main__":

@@ -252,12 +252,36 @@ def picture(entry, content, where):
 
 # --- gimmick boards and their parts ---------------------------------------------
 
-def _part(size, fill, label, lit=False, label_size=16, mark=None):
+PART_LOOKS = ("cap", "framed", "round", "glass", "lamp", "page")
+
+
+def _look(entry, where):
+    look = entry.get("look", "cap")
+    if look not in PART_LOOKS:
+        raise SourceError(f"{where}: look '{look}' is unknown (looks: {', '.join(PART_LOOKS)})")
+    return look
+
+
+def _part(size, fill, label, lit=False, label_size=16, mark=None, look="cap"):
     """A button, dial face or panel: a cap of its colour in a dark bezel. Pressed (lit), it
     sinks two points, darkens under a shadow along its top and glows round its rim, so the
     two states differ at a glance on every colour. A mark label is drawn as the mark; other
     labels are the writing on the cap, or on a small plaque on the thing `mark` draws there
-    (a bell bearing its note's name); a cap without a label is a lamp's glass."""
+    (a bell bearing its note's name); a cap without a label is a lamp's glass. Other looks:
+    a cap in a gilt picture frame, a round push-button, a leaded glass pane, a lamp bulb, a
+    calendar's page."""
+    if look == "round":
+        return _round_button(size, fill, label, lit, label_size)
+    if look == "lamp":
+        return _bulb(size, fill, lit)
+    if look in ("glass", "page"):
+        # Pressed, they darken and glow round their rim like every cap.
+        face = shade(fill, -0.3) if lit else fill
+        c = _glass(size, face) if look == "glass" else _page(size, face, label, label_size)
+        if lit:
+            c.rect(0, 0, c.w, c.h, line=shade("yellow", 0.5))
+            c.rect(1, 1, c.w - 2, c.h - 2, line="yellow")
+        return c
     w, h = size
     c = Canvas(w, h)
     cap = shade(fill, -0.3) if lit else fill
@@ -269,6 +293,9 @@ def _part(size, fill, label, lit=False, label_size=16, mark=None):
         c.rect(1, 1, w - 2, h - 2, line=shade("yellow", 0.5))
     else:
         c.rect(5, 5, 3, 2, fill=shade(cap, 0.6))
+    if look == "framed":
+        for k, amount in enumerate((-0.5, 0.45, 0.1, -0.3)):
+            c.rect(k, k, w - 2 * k, h - 2 * k, line=shade("yellow", amount))
     if mark:
         side = min(w, h) * 4 // 5
         symbols.draw(c, mark, (w - side) // 2, (h - side) // 2 + sunk, side, shade(cap, 0.35))
@@ -284,6 +311,95 @@ def _part(size, fill, label, lit=False, label_size=16, mark=None):
         c.text_center(w // 2, h // 2 + sunk, label, label_size, ink, shadow="ink" if ink == "white" else None)
     else:
         c.ellipse(w // 4, h // 5 + sunk, w // 3, h // 4, fill=shade(cap, 0.35))
+    return c
+
+
+def _round_button(size, fill, label, lit, label_size):
+    """A domed push-button in a round steel bezel: up, its dome catches the light on its top
+    left; pressed, it sinks, darkens, and the bezel glows."""
+    w, h = size
+    c = Canvas(w, h)
+    d = min(w, h)
+    x0, y0 = (w - d) // 2, (h - d) // 2
+    c.ellipse(x0, y0, d, d, fill="ink")
+    c.ellipse(x0 + 1, y0 + 1, d - 2, d - 2, fill="yellow" if lit else "silver", line="ink")
+    c.ellipse(x0 + 3, y0 + 3, d - 6, d - 6, fill=shade("slate", -0.3))
+    sunk = 2 if lit else 0
+    cap = shade(fill, -0.35) if lit else fill
+    c.ellipse(x0 + 6, y0 + 5 + sunk, d - 12, d - 12, fill=shade(cap, -0.35))
+    c.ellipse(x0 + 6, y0 + 4 + sunk, d - 12, d - 13, fill=cap, line=shade(cap, -0.5))
+    if lit:
+        c.ellipse(x0 + 9, y0 + 8 + sunk, d - 18, 4, fill=shade(cap, -0.3))
+    else:
+        c.ellipse(x0 + 11, y0 + 8, d // 3, d // 6, fill=shade(cap, 0.45))
+        c.pixel(x0 + 13, y0 + 9, "white")
+    if label:
+        ink = label_ink(cap)
+        c.text_center(w // 2, h // 2 + sunk, label, label_size, ink, shadow="ink" if ink == "white" else None)
+    return c
+
+
+def _glass(size, fill):
+    """A pane of coloured glass under an arched head, leaded in diamonds, brighter where the
+    light comes through at its top left."""
+    w, h = size
+    glass = Canvas(w, h)
+    glass.rect(0, 0, w, h, fill=fill)
+    glass.dither(0, 0, w, h, shade(fill, 0.35), step=2)
+    for y in range(0, h):
+        for x in range(0, w):
+            if x + y > (w + h) // 2:
+                glass.pixel(x, y, fill if (x + y) % 2 else shade(fill, -0.2))
+    for k in range(-h, w + h, 10):
+        glass.line([(k, 0), (k + h, h)], shade("slate", -0.4))
+        glass.line([(k, h), (k + h, 0)], shade("slate", -0.4))
+    mask = Canvas(w, h)
+    mask.ellipse(2, 2, w - 4, w - 4, fill="white")
+    mask.rect(2, 2 + (w - 4) // 2, w - 4, h - 4 - (w - 4) // 2, fill="white")
+    c = Canvas(w, h)
+    c.ellipse(0, 0, w, w, fill="ink")
+    c.rect(0, w // 2, w, h - w // 2, fill="ink")
+    c.img.paste(glass.img, (0, 0), mask.img.getchannel("A"))
+    c.rect(4, 8, 2, 6, fill="white")
+    return c
+
+
+def _bulb(size, fill, lit):
+    """A lamp in a wire cage on a brass cap: dark glass when off; lit, the glass glows from a
+    white-hot heart and throws light round the socket."""
+    w, h = size
+    c = Canvas(w, h)
+    d = min(w, h) - 10
+    x0, y0 = (w - d) // 2, (h - d) // 2 - 2
+    if lit:
+        c.ellipse(x0 - 5, y0 - 5, d + 10, d + 10, fill=shade(fill, -0.2))
+        c.ellipse(x0 - 3, y0 - 3, d + 6, d + 6, fill=shade(fill, 0.3))
+        c.ellipse(x0, y0, d, d, fill=fill, line=shade(fill, -0.4))
+        c.ellipse(x0 + d // 4, y0 + d // 4, d // 2, d // 2, fill=shade(fill, 0.6))
+        c.ellipse(x0 + d // 3, y0 + d // 3, d // 3, d // 3, fill="white")
+    else:
+        c.ellipse(x0, y0, d, d, fill=shade("slate", -0.35), line="ink")
+        c.ellipse(x0 + 5, y0 + 4, d // 4, d // 5, fill="slate")
+    cage = shade("grey", -0.3) if lit else "grey"
+    c.line([(x0 + d // 2, y0 - 1), (x0 + d // 2, y0 + d)], cage)
+    c.ellipse(x0 - 1, y0 + d // 3, d + 2, d // 3, line=cage)
+    c.rect(x0 + d // 4, y0 + d, d // 2, 6, fill="yellow", line="ink")
+    c.rect(x0 + d // 4 + 1, y0 + d + 1, 2, 4, fill=shade("yellow", 0.55))
+    return c
+
+
+def _page(size, fill, label, label_size):
+    """A calendar's page: a coloured head bound by two rings, its figure large below."""
+    w, h = size
+    c = Canvas(w, h)
+    c.box(0, 0, w, h, fill)
+    c.rect(1, 1, w - 2, 10, fill="crimson")
+    for x in (w // 3, w * 2 // 3):
+        c.ellipse(x - 2, 3, 5, 5, fill="ink")
+        c.rect(x - 1, 0, 3, 5, fill="silver", line="ink")
+    c.rect(1, h - 3, w - 2, 1, fill=shade(fill, -0.2))
+    if label:
+        c.text_center(w // 2, (h + 12) // 2, label, label_size, label_ink(fill))
     return c
 
 
@@ -339,13 +455,14 @@ def _lamp(size, fill=None, label=None, mark=None, lit=False):
 LAMP_SIZE = (24, 24)
 
 
-def _face(size, face, where, fill="slate", wheel=False):
+def _face(size, face, where, fill="slate", wheel=False, look="cap"):
     """A dial face or panel state: a colour, a label, or both (`fill` the part's own colour
     unless the face gives one); `carved` makes it a broken piece of tablet with the label
     carved in it, the same piece the item strip and close-ups show. A dial's labelled faces
     are the faces of a dial wheel."""
     if isinstance(face, str):
         face = {"label": face}
+    look = _look(face, where) if "look" in face else look
     if face.get("carved"):
         c = Canvas(*size)
         item_closeups.shard(c, {"fill": face.get("fill", "tan"), "letter": face.get("label", ""),
@@ -353,12 +470,13 @@ def _face(size, face, where, fill="slate", wheel=False):
         return c
     if wheel and face.get("label"):
         return _wheel(size, face.get("fill", fill), face["label"], face.get("size", 16))
-    return _part(size, face.get("fill", fill), face.get("label"), label_size=face.get("size", 16))
+    return _part(size, face.get("fill", fill), face.get("label"), face.get("lit", False), face.get("size", 16),
+                 look=look)
 
 
 def gimmick_board(dev, content, where):
-    """The board: its device's face (or a plain paper), the steps drawn on it, and the
-    hollows a tile board's pieces rest in."""
+    """The board: its device's face (or a plain paper), the shadows its parts cast on it, the
+    steps drawn on it, and the hollows a tile board's pieces rest in."""
     w, h = dev.get("size", [240, 240])
     c = Canvas(w, h)
     if "face" in dev:
@@ -371,6 +489,10 @@ def gimmick_board(dev, content, where):
             c.rect(cx - aw // 2, cy - ah // 2, aw, ah, fill=shade(dev.get("fill", "brown"), -0.45), line="ink")
             c.line([(cx - aw // 2 + 1, cy + ah // 2 - 2), (cx - aw // 2 + 1, cy - ah // 2 + 1),
                     (cx + aw // 2 - 2, cy - ah // 2 + 1)], shade(dev.get("fill", "brown"), -0.65))
+    for part in dev.get("buttons", []) + dev.get("dials", []) + dev.get("panels", []):
+        # Square parts stand proud of the face; round and arched ones cast their own.
+        if "at" in part and part.get("look", "cap") in ("cap", "framed", "page"):
+            board_faces.cast_shadow(c, *part["at"], *part.get("size", [32, 32]))
     draw_steps(c, dev.get("draw", []), content, where)
     return c
 
@@ -382,8 +504,9 @@ def gimmick_frames(dev, where):
     if kind in ("button_order", "interactive_buttons"):
         for b in dev.get("buttons", []):
             size, fill, label, mark = b.get("size", [32, 32]), b.get("fill", "red"), b.get("label"), b.get("mark")
-            frames[f"gimic_{gid}_{b['id']}_off.png"] = _part(size, fill, label, mark=mark)
-            frames[f"gimic_{gid}_{b['id']}_on.png"] = _part(size, fill, label, lit=True, mark=mark)
+            look = _look(b, where)
+            frames[f"gimic_{gid}_{b['id']}_off.png"] = _part(size, fill, label, mark=mark, look=look)
+            frames[f"gimic_{gid}_{b['id']}_on.png"] = _part(size, fill, label, lit=True, mark=mark, look=look)
     if kind == "button_order":
         frames[f"gimic_{gid}_lamp_0.png"] = _lamp(LAMP_SIZE)
         frames[f"gimic_{gid}_lamp_lit.png"] = _lamp(LAMP_SIZE, lit=True)
@@ -399,7 +522,7 @@ def gimmick_frames(dev, where):
         for p in dev.get("panels", []):
             for k, state in enumerate(p["states"]):
                 frames[f"gimic_{gid}_{p['id']}_{k}.png"] = _face(p.get("size", [32, 32]), state, where,
-                                                                 p.get("fill", "slate"))
+                                                                 p.get("fill", "slate"), look=_look(p, where))
     elif kind == "pazzle_tile":
         for p in dev.get("pieces", []):
             frames[f"gimic_{gid}_{p['id']}.png"] = _face(p.get("size", [32, 32]), p.get("face", {}), where)
