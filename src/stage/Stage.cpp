@@ -74,7 +74,8 @@ std::string unreadableTable(int floor)
         const std::string file = Kelo::TableFile::fileName(table, floor);
         if (table != always && !engine::FileUtils::getInstance().isFileExist(file))
             continue;
-        Kelo::TableFile::contentArray(table, floor);
+        engine::ValueVector read;
+        Kelo::TableFile::entries(table, floor, read);
         if (engine::AssetReport::wasReported(file))
             return file;
     }
@@ -127,7 +128,7 @@ bool Stage::init()
 
     Kelo::GameEventHandler::releaseEventInstance();
     initSound();
-    initDisplay();
+    initDisplay(player.gold);
     enterWaitState();
     return true;
 }
@@ -138,7 +139,7 @@ void Stage::initSound()
         engine::AudioEngine::getInstance().playBackgroundMusic(music, true);
 }
 
-void Stage::initDisplay()
+void Stage::initDisplay(int gold)
 {
     const engine::Size visible = Kelo::StageLayout::visibleSize();
 
@@ -163,7 +164,7 @@ void Stage::initDisplay()
     itemList->delegate = this;
     if (stage == 1 || stage == 2)
         header->setHintEnabled(false);
-    header->refresh();
+    header->showGold(gold);
 
     engine::Layer* field = engine::Layer::create();
     field->setIgnoreAnchorPointForPosition(false);

@@ -1,6 +1,5 @@
 #include "stage/StageHeader.h"
 
-#include "data/ModelPlayer.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "platform/OSHandler.h"
@@ -93,10 +92,10 @@ bool StageHeader::init()
     return true;
 }
 
-void StageHeader::refresh()
+void StageHeader::showGold(int gold)
 {
-    auto* gold = static_cast<engine::Label*>(getChildByTag(tagLabel));
-    gold->setString(StagePicture::format("%d G", ModelPlayer::find().gold));
+    auto* label = static_cast<engine::Label*>(getChildByTag(tagLabel));
+    label->setString(StagePicture::format("%d G", gold));
 }
 
 engine::Menu* StageHeader::menu() const
