@@ -97,9 +97,12 @@ int ModelPlayer::goldPlus(int gold, long long amount)
                                        static_cast<long long>(goldLimit)));
 }
 
+// The texts and the column map are made once: the row is read many times a floor.
 std::optional<engine::ValueMap> ModelPlayer::firstRow()
 {
-    return Sqlite::getInstance()->selectFirst("SELECT * FROM " + tableName() + " LIMIT 1", scheme());
+    static const std::string query = "SELECT * FROM " + tableName() + " LIMIT 1";
+    static const engine::ValueMap columns = scheme();
+    return Sqlite::getInstance()->selectFirst(query, columns);
 }
 
 // A missing row would leave id 0, and every later save would update nothing: the
@@ -149,9 +152,10 @@ bool ModelPlayer::save(const PlayerStruct& player)
         return saveFailed("the save could not be read" + (why.empty() ? std::string() : " (" + why + ")") +
                           ", so it is not written over");
     }
-    const std::string statement = "UPDATE " + tableName() + " SET " + columnName + " = ?, " + columnCurrentStage +
-                                  " = ?, " + columnCompletedStages + " = ?, " + columnCurrentFlags + " = ?, " +
-                                  columnGold + " = ?, " + columnCreatedAt + " = ? WHERE id = ?";
+    static const std::string statement = "UPDATE " + tableName() + " SET " + columnName + " = ?, " +
+                                         columnCurrentStage + " = ?, " + columnCompletedStages + " = ?, " +
+                                         columnCurrentFlags + " = ?, " + columnGold + " = ?, " + columnCreatedAt +
+                                         " = ? WHERE id = ?";
     int changed = 0;
     const std::string error = Sqlite::getInstance()->update(
         statement,

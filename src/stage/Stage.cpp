@@ -72,10 +72,12 @@ std::string unreadableTable(int floor)
                               Kelo::ModelGimicCodeBreak::table, Kelo::ModelGimicInteractiveButtons::table,
                               Kelo::ModelGimicPazzleTile::table}) {
         const std::string file = Kelo::TableFile::fileName(table, floor);
-        if (table != always && !engine::FileUtils::getInstance().isFileExist(file))
-            continue;
-        engine::ValueVector read;
-        Kelo::TableFile::entries(table, floor, read);
+        // A table kept for the floor was found and read (and reported) when the floor loaded.
+        if (!Kelo::FloorTables::entries(table, floor)) {
+            if (table != always && !engine::FileUtils::getInstance().isFileExist(file))
+                continue;
+            Kelo::TableFile::readArray(table, floor);
+        }
         if (engine::AssetReport::wasReported(file))
             return file;
     }
