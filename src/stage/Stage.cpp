@@ -86,8 +86,11 @@ std::string unreadableTable(int floor)
 
 } // namespace
 
+// The stage, its script and its header all read the player record while it is built; they
+// share one read of the file.
 engine::Scene* Stage::createScene(unsigned int floor)
 {
+    const Kelo::ModelPlayer::ReadOnce oneRead;
     stage = floor;
     engine::Scene* scene = engine::Scene::create();
     Stage* layer = create();
