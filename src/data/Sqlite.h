@@ -83,7 +83,7 @@ private:
     bool hasEveryTable(const engine::ValueVector& tables);
     static std::string creationScript(const engine::ValueVector& tables);
 
-    sqlite3* db_ = nullptr;                       // the connection of the most recent db() call
+    sqlite3* db_ = nullptr;                       // the connection open() made last
     std::string openProblem_;
     sqlite3* kept_ = nullptr;                     // the connection of the calls without "Tx"
     std::string keptPath_;                        // the path it opened
