@@ -50,9 +50,12 @@ void standOn(int floor)
     Kelo::ModelPlayer::save(player);
 }
 
+// Built and left as the game leaves a floor: stopping its actions lets the action manager
+// drop the nodes it runs them on, which would otherwise outlive the scene and pile up.
 void buildStage(int floor)
 {
     engine::RefPtr<engine::Scene> scene(Stage::createScene(static_cast<unsigned int>(floor)));
+    scene->cleanup();
     scene = nullptr;
     Kelo::GameEventHandler::releaseEventInstance();
     engine::AutoreleasePool::current().drain();

@@ -1,5 +1,6 @@
-// ModelPlayer::flag (open the file, update the row, close) against the same UPDATE on a
-// connection kept open, in the same run, on the same durable settings.
+// ModelPlayer::flag (the whole save path: building the record, the store's checks of its kept
+// connection, the update) against the bare UPDATE on a connection of the bench's own, in the
+// same run, on the same durable settings.
 
 #include "BenchStats.h"
 #include "ScratchGameFolder.h"
@@ -66,9 +67,9 @@ int main()
 
     const double flagMedian = median(flagTimes);
     const double keptMedian = median(keptTimes);
-    std::printf("player_flag: flag (open, update, close) median %.1f us per write over %d rounds of %d\n", flagMedian,
+    std::printf("player_flag: flag (the whole save path) median %.1f us per write over %d rounds of %d\n", flagMedian,
                 rounds, writesPerRound);
-    std::printf("player_flag: same update on a kept-open connection median %.1f us per write\n", keptMedian);
+    std::printf("player_flag: same update on a bare connection median %.1f us per write\n", keptMedian);
     std::printf("player_flag: ratio %.3f (goal <= 1.2)\n", flagMedian / keptMedian);
     return 0;
 }

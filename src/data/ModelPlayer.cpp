@@ -28,6 +28,18 @@ ModelPlayer::FailureNotice& failureNotice()
     return notice;
 }
 
+// The record held while a ReadOnce lives, and how many live.
+struct Held {
+    int scopes = 0;
+    std::optional<PlayerStruct> player;
+};
+
+Held& held()
+{
+    static Held record;
+    return record;
+}
+
 // The bit of flag n; flags outside 0-31 have none.
 unsigned flagBit(int flag)
 {
@@ -97,9 +109,12 @@ int ModelPlayer::goldPlus(int gold, long long amount)
                                        static_cast<long long>(goldLimit)));
 }
 
+// The texts and the column map are made once: the row is read many times a floor.
 std::optional<engine::ValueMap> ModelPlayer::firstRow()
 {
-    return Sqlite::getInstance()->selectFirst("SELECT * FROM " + tableName() + " LIMIT 1", scheme());
+    static const std::string query = "SELECT * FROM " + tableName() + " LIMIT 1";
+    static const engine::ValueMap columns = scheme();
+    return Sqlite::getInstance()->selectFirst(query, columns);
 }
 
 // A missing row would leave id 0, and every later save would update nothing: the
@@ -107,12 +122,30 @@ std::optional<engine::ValueMap> ModelPlayer::firstRow()
 // there but cannot be read stays unread: making a new one would hide the real progress.
 PlayerStruct ModelPlayer::find()
 {
+    Held& hold = held();
+    if (hold.player)
+        return *hold.player;
     std::optional<engine::ValueMap> row = firstRow();
     if (!row) {
         createDefaultPlayer();
         row = firstRow();
     }
-    return modelize(row);
+    PlayerStruct player = modelize(row);
+    if (hold.scopes > 0 && wasRead(player))
+        hold.player = player;
+    return player;
+}
+
+ModelPlayer::ReadOnce::ReadOnce()
+{
+    ++held().scopes;
+}
+
+ModelPlayer::ReadOnce::~ReadOnce()
+{
+    Held& hold = held();
+    if (--hold.scopes == 0)
+        hold.player.reset();
 }
 
 bool ModelPlayer::wasRead(const PlayerStruct& player)
@@ -144,14 +177,18 @@ bool ModelPlayer::createDefaultPlayer()
 
 bool ModelPlayer::save(const PlayerStruct& player)
 {
+    // Whatever this save does, the file is what the next read must answer from.
+    Held& hold = held();
+    hold.player.reset();
     if (!wasRead(player)) {
         const std::string why = Sqlite::getInstance()->openProblem();
         return saveFailed("the save could not be read" + (why.empty() ? std::string() : " (" + why + ")") +
                           ", so it is not written over");
     }
-    const std::string statement = "UPDATE " + tableName() + " SET " + columnName + " = ?, " + columnCurrentStage +
-                                  " = ?, " + columnCompletedStages + " = ?, " + columnCurrentFlags + " = ?, " +
-                                  columnGold + " = ?, " + columnCreatedAt + " = ? WHERE id = ?";
+    static const std::string statement = "UPDATE " + tableName() + " SET " + columnName + " = ?, " +
+                                         columnCurrentStage + " = ?, " + columnCompletedStages + " = ?, " +
+                                         columnCurrentFlags + " = ?, " + columnGold + " = ?, " + columnCreatedAt +
+                                         " = ? WHERE id = ?";
     int changed = 0;
     const std::string error = Sqlite::getInstance()->update(
         statement,
@@ -163,6 +200,8 @@ bool ModelPlayer::save(const PlayerStruct& player)
     if (changed == 0)
         return saveFailed("the saved player is no longer in the save");
     failing() = false;
+    if (hold.scopes > 0)
+        hold.player = playable(player);
     trace(player);
     return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Reads, creates and writes the player record, and tests, sets and clears its flags.
 //
-// Nothing is cached: every caller reads the row with find(), changes its copy and writes
-// the whole row back with save(), flag() or deflag(). A row that could not be read (the file
-// locked past the busy timeout, or damaged) comes back with id 0, and save() never writes
-// such a record, so a failed read cannot overwrite the real progress.
+// Every caller reads the row with find(), changes its copy and writes the whole row back
+// with save(), flag() or deflag(). Nothing is cached, except while a `ReadOnce` lives. A row
+// that could not be read (the file locked past the busy timeout, or damaged) comes back with
+// id 0, and save() never writes such a record, so a failed read cannot overwrite the real
+// progress.
 //
 // Every value is brought into the range the game plays where the row is read, so an edited
 // or damaged save can neither strand the player on a floor that does not exist nor make
@@ -53,6 +54,18 @@ public:
     static void flag(const PlayerStruct& player, int flag);        // sets bit flag and saves
     static void deflag(const PlayerStruct& player, int flag);      // clears bit flag and saves
     static std::string createdAtUrlEncodedCString(const PlayerStruct& player);  // "2014%2F03%2F01+09:05:03"
+
+    // For work done in one go that reads the record many times (building a floor's stage):
+    // while one lives, find() reads the row once and then answers with the record as last
+    // read or saved. A read or save that fails is not held, so the next find() reads the
+    // file again as it would without one. Scopes may nest; the outermost one ends the hold.
+    class ReadOnce {
+    public:
+        ReadOnce();
+        ~ReadOnce();
+        ReadOnce(const ReadOnce&) = delete;
+        ReadOnce& operator=(const ReadOnce&) = delete;
+    };
 
 private:
     static std::optional<engine::ValueMap> firstRow();

@@ -1,6 +1,8 @@
 #include "data/Sqlite.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -18,14 +20,18 @@ constexpr const char* schemeFile = "scheme.plist";
 
 // Every commit syncs the rollback journal, the database file and, once the journal is
 // deleted, its folder too, so a write that has returned survives a crash of the process or
-// a power cut straight after it. The rollback journal (not write-ahead logging) suits a
-// file that is opened and closed around every write: a closing WAL connection has to
-// checkpoint and remove its log each time.
+// a power cut straight after it. The rollback journal (not write-ahead logging) keeps the
+// file whole on its own, whichever connection last closed, and keeps working for the
+// connections of its own the store opens for the "Tx" forms and for creating the tables.
 constexpr const char* connectionSettings = "PRAGMA synchronous = EXTRA;";
 
 // Another copy of the game or a backup tool may hold the file's lock for a moment; waiting
 // for it beats reading nothing, which would look like a player who has no save.
 constexpr int busyTimeoutMs = 3000;
+
+// The store's own statements are a handful of fixed texts; a caller building texts with
+// values in them must not make the kept set grow without end.
+constexpr std::size_t maxKeptStatements = 32;
 
 std::string errorText(sqlite3* connection)
 {
@@ -97,7 +103,14 @@ std::string Sqlite::dbPath() const
 
 sqlite3* Sqlite::db()
 {
+    bool settled = false;
+    return open(settled);
+}
+
+sqlite3* Sqlite::open(bool& settled)
+{
     db_ = nullptr;
+    settled = false;
     openProblem_.clear();
     // SQLite takes paths up to its file system's limit and says only "unable to open" past
     // it, which would send the player looking for a damaged file.
@@ -114,10 +127,115 @@ sqlite3* Sqlite::db()
         // The settings read the schema, so they wait for a lock as a statement does. A lock
         // that outlasts that wait fails the connection's statement at once, rather than after
         // a second wait as long as the first.
-        if (sqlite3_exec(db_, connectionSettings, nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_exec(db_, connectionSettings, nullptr, nullptr, nullptr) == SQLITE_OK)
+            settled = true;
+        else
             sqlite3_busy_timeout(db_, 0);
     }
     return db_;
+}
+
+// Only a connection whose settings took is kept: one that failed them (a lock held past the
+// busy timeout, a file that is no database) serves its one call and is closed, as every
+// connection was before, and the next call opens afresh.
+sqlite3* Sqlite::connection()
+{
+    if (kept_ && keptIsCurrent()) {
+        openProblem_.clear();
+        return kept_;
+    }
+    closeKept();
+    bool settled = false;
+    sqlite3* opened = open(settled);
+    struct stat file {};
+    if (opened && settled && stat(dbPath().c_str(), &file) == 0) {
+        kept_ = opened;
+        keptPath_ = dbPath();
+        keptDevice_ = file.st_dev;
+        keptInode_ = file.st_ino;
+        keptProcess_ = getpid();
+    }
+    return opened;
+}
+
+// The file at the path must be the one the connection has open: writes to a file deleted
+// or replaced behind the game's back would land nowhere anyone can read.
+bool Sqlite::keptIsCurrent() const
+{
+    struct stat file {};
+    return keptProcess_ == getpid() && keptPath_ == dbPath() && stat(keptPath_.c_str(), &file) == 0 &&
+           file.st_dev == keptDevice_ && file.st_ino == keptInode_;
+}
+
+void Sqlite::closeKept()
+{
+    if (!kept_)
+        return;
+    // A child process leaves the connection it inherited alone: closing it would act on
+    // the parent's file handles.
+    if (keptProcess_ == getpid()) {
+        for (const auto& [sql, statement] : keptStatements_)
+            sqlite3_finalize(statement);
+        sqlite3_close(kept_);
+    }
+    keptStatements_.clear();
+    kept_ = nullptr;
+}
+
+// A statement that opened a transaction and did not end it is rolled back, as closing the
+// connection used to do, so that it cannot hold the file's lock or keep later writes
+// from reaching the disk.
+void Sqlite::done(sqlite3* connection)
+{
+    if (!connection)
+        return;
+    if (connection != kept_)
+        sqlite3_close(connection);
+    else if (!sqlite3_get_autocommit(connection))
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+Sqlite::Statement Sqlite::prepare(sqlite3* connection, const std::string& sql)
+{
+    Statement statement;
+    if (!kept_ || connection != kept_) {
+        if (sqlite3_prepare_v2(connection, sql.c_str(), static_cast<int>(sql.size()), &statement.handle, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_finalize(statement.handle);
+            statement.handle = nullptr;
+        }
+        return statement;
+    }
+    statement.kept = true;
+    if (const auto found = keptStatements_.find(sql); found != keptStatements_.end()) {
+        statement.handle = found->second;
+        return statement;
+    }
+    if (sqlite3_prepare_v3(connection, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement.handle, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement.handle);
+        return {};
+    }
+    if (keptStatements_.size() >= maxKeptStatements) {
+        for (const auto& [text, kept] : keptStatements_)
+            sqlite3_finalize(kept);
+        keptStatements_.clear();
+    }
+    keptStatements_.emplace(sql, statement.handle);
+    return statement;
+}
+
+// A kept statement is reset, which also ends the read it was doing, and loses its values.
+void Sqlite::finish(Statement statement)
+{
+    if (!statement.handle)
+        return;
+    if (!statement.kept) {
+        sqlite3_finalize(statement.handle);
+        return;
+    }
+    sqlite3_reset(statement.handle);
+    sqlite3_clear_bindings(statement.handle);
 }
 
 bool Sqlite::isBusy()
@@ -216,90 +334,87 @@ std::string Sqlite::updateTx(sqlite3* connection, const std::string& statement, 
 {
     if (changedRows)
         *changedRows = 0;
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(connection, statement.c_str(), static_cast<int>(statement.size()), &prepared, nullptr) !=
-        SQLITE_OK)
+    const Statement prepared = prepare(connection, statement);
+    if (!prepared.handle)
         return errorText(connection);
     std::string error;
     for (std::size_t i = 0; i < bindings.size() && error.empty(); ++i) {
-        if (!bind(prepared, static_cast<int>(i) + 1, bindings[i]))
+        if (!bind(prepared.handle, static_cast<int>(i) + 1, bindings[i]))
             error = errorText(connection);
     }
-    if (error.empty() && sqlite3_step(prepared) != SQLITE_DONE)
+    if (error.empty() && sqlite3_step(prepared.handle) != SQLITE_DONE)
         error = errorText(connection);
     if (error.empty() && changedRows)
         *changedRows = sqlite3_changes(connection);
-    sqlite3_finalize(prepared);
+    finish(prepared);
     return error;
 }
 
 std::string Sqlite::update(const std::string& statement)
 {
-    sqlite3* connection = db();
-    if (!connection)
+    sqlite3* store = connection();
+    if (!store)
         return openProblem_;
-    std::string error = updateTx(connection, statement);
-    sqlite3_close(connection);
+    std::string error = updateTx(store, statement);
+    done(store);
     return error;
 }
 
 std::string Sqlite::update(const std::string& statement, const engine::ValueVector& bindings, int* changedRows)
 {
-    sqlite3* connection = db();
-    if (!connection) {
+    sqlite3* store = connection();
+    if (!store) {
         if (changedRows)
             *changedRows = 0;
         return openProblem_;
     }
-    std::string error = updateTx(connection, statement, bindings, changedRows);
-    sqlite3_close(connection);
+    std::string error = updateTx(store, statement, bindings, changedRows);
+    done(store);
     return error;
 }
 
 engine::ValueVector Sqlite::selectTx(sqlite3* connection, const std::string& query, const engine::ValueMap& columnTypes)
 {
     engine::ValueVector rows;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, query.c_str(), static_cast<int>(query.size()), &statement, nullptr) != SQLITE_OK)
+    const Statement statement = prepare(connection, query);
+    if (!statement.handle)
         return rows;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        rows.emplace_back(readRow(statement, columnTypes));
-    sqlite3_reset(statement);
-    sqlite3_finalize(statement);
+    while (sqlite3_step(statement.handle) == SQLITE_ROW)
+        rows.emplace_back(readRow(statement.handle, columnTypes));
+    finish(statement);
     return rows;
 }
 
 engine::ValueVector Sqlite::select(const std::string& query, const engine::ValueMap& columnTypes)
 {
-    sqlite3* connection = db();
-    engine::ValueVector rows = selectTx(connection, query, columnTypes);
-    sqlite3_close(connection);
+    sqlite3* store = connection();
+    engine::ValueVector rows = selectTx(store, query, columnTypes);
+    done(store);
     return rows;
 }
 
 std::optional<engine::ValueMap> Sqlite::selectFirstTx(sqlite3* connection, const std::string& query,
                                                       const engine::ValueMap& columnTypes)
 {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, query.c_str(), static_cast<int>(query.size()), &statement, nullptr) != SQLITE_OK)
+    const Statement statement = prepare(connection, query);
+    if (!statement.handle)
         return engine::ValueMap();
     // A step that fails (a lock held too long, a damaged file) is no answer, not "no row".
     std::optional<engine::ValueMap> row;
-    const int step = sqlite3_step(statement);
+    const int step = sqlite3_step(statement.handle);
     if (step == SQLITE_ROW)
-        row = readRow(statement, columnTypes);
+        row = readRow(statement.handle, columnTypes);
     else if (step != SQLITE_DONE)
         row = engine::ValueMap();
-    sqlite3_reset(statement);
-    sqlite3_finalize(statement);
+    finish(statement);
     return row;
 }
 
 std::optional<engine::ValueMap> Sqlite::selectFirst(const std::string& query, const engine::ValueMap& columnTypes)
 {
-    sqlite3* connection = db();
-    std::optional<engine::ValueMap> row = selectFirstTx(connection, query, columnTypes);
-    sqlite3_close(connection);
+    sqlite3* store = connection();
+    std::optional<engine::ValueMap> row = selectFirstTx(store, query, columnTypes);
+    done(store);
     return row;
 }
 
@@ -307,6 +422,7 @@ std::optional<engine::ValueMap> Sqlite::selectFirst(const std::string& query, co
 // into it on the next open.
 void Sqlite::resetDb()
 {
+    closeKept();
     if (engine::FileUtils::getInstance().isFileExist(dbPath()))
         std::remove(dbPath().c_str());
     std::remove((dbPath() + "-journal").c_str());

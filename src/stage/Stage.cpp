@@ -72,9 +72,12 @@ std::string unreadableTable(int floor)
                               Kelo::ModelGimicCodeBreak::table, Kelo::ModelGimicInteractiveButtons::table,
                               Kelo::ModelGimicPazzleTile::table}) {
         const std::string file = Kelo::TableFile::fileName(table, floor);
-        if (table != always && !engine::FileUtils::getInstance().isFileExist(file))
-            continue;
-        Kelo::TableFile::contentArray(table, floor);
+        // A table kept for the floor was found and read (and reported) when the floor loaded.
+        if (!Kelo::FloorTables::entries(table, floor)) {
+            if (table != always && !engine::FileUtils::getInstance().isFileExist(file))
+                continue;
+            Kelo::TableFile::readArray(table, floor);
+        }
         if (engine::AssetReport::wasReported(file))
             return file;
     }
@@ -83,8 +86,11 @@ std::string unreadableTable(int floor)
 
 } // namespace
 
+// The stage, its script and its header all read the player record while it is built; they
+// share one read of the file.
 engine::Scene* Stage::createScene(unsigned int floor)
 {
+    const Kelo::ModelPlayer::ReadOnce oneRead;
     stage = floor;
     engine::Scene* scene = engine::Scene::create();
     Stage* layer = create();
@@ -127,7 +133,7 @@ bool Stage::init()
 
     Kelo::GameEventHandler::releaseEventInstance();
     initSound();
-    initDisplay();
+    initDisplay(player.gold);
     enterWaitState();
     return true;
 }
@@ -138,7 +144,7 @@ void Stage::initSound()
         engine::AudioEngine::getInstance().playBackgroundMusic(music, true);
 }
 
-void Stage::initDisplay()
+void Stage::initDisplay(int gold)
 {
     const engine::Size visible = Kelo::StageLayout::visibleSize();
 
@@ -163,7 +169,7 @@ void Stage::initDisplay()
     itemList->delegate = this;
     if (stage == 1 || stage == 2)
         header->setHintEnabled(false);
-    header->refresh();
+    header->showGold(gold);
 
     engine::Layer* field = engine::Layer::create();
     field->setIgnoreAnchorPointForPosition(false);

@@ -28,6 +28,7 @@ namespace Kelo {
 class GameEventModuleAbstract;
 class GameEventStageAbstract;
 class StageHeader;
+struct PlayerStruct;
 class StageItemList;
 }
 
@@ -72,7 +73,7 @@ public:
     static Stage* create();
     bool init() override;
     void initSound();                                         // the floor's music, chosen by its band of ten floors
-    void initDisplay();                                       // the ad bands, the header, the item strip, the field and the modules
+    void initDisplay(int gold);                               // the ad bands, the header showing `gold`, the item strip, the field and the modules
     void loadStage();                                         // empties the queue, lays the tiles and objects, then lets the script restore progress
     void onEnterTransitionDidFinish() override;
     int traceFloor() const override { return static_cast<int>(stage); }
@@ -203,6 +204,7 @@ private:
     void runFountain(int objectId, const std::vector<int>& frames);
     engine::Sprite* createBBA();
     void leaveForFloor(unsigned int floor);                    // builds that floor once the queue has finished
+    void saveGold(const Kelo::PlayerStruct& player);           // saves the record and shows the gold it holds
 
     Kelo::GameEventStageAbstract* script_ = nullptr;          // this floor's script, retained for the stage's life
     int tablesTicket_ = 0;                                     // this floor's parsed tables (`FloorTables`), forgotten with the stage

@@ -275,14 +275,20 @@ void Stage::addGoldBy(int amount)
 {
     Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
     player.gold = Kelo::ModelPlayer::goldPlus(player.gold, amount);
-    Kelo::ModelPlayer::save(player);
-    getHeader()->refresh();
+    saveGold(player);
 }
 
 void Stage::addGoldTo(int amount)
 {
     Kelo::PlayerStruct player = Kelo::ModelPlayer::find();
     player.gold = Kelo::ModelPlayer::goldPlus(amount, 0);
-    Kelo::ModelPlayer::save(player);
-    getHeader()->refresh();
+    saveGold(player);
+}
+
+// The header shows the gold the save holds: the new amount once it is written, what the
+// file still holds when the write failed.
+void Stage::saveGold(const Kelo::PlayerStruct& player)
+{
+    const bool saved = Kelo::ModelPlayer::save(player);
+    getHeader()->showGold(saved ? player.gold : Kelo::ModelPlayer::find().gold);
 }

@@ -1,6 +1,5 @@
 #include "stage/StageHeader.h"
 
-#include "data/ModelPlayer.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "platform/OSHandler.h"
@@ -100,10 +99,10 @@ bool StageHeader::init()
     return true;
 }
 
-void StageHeader::refresh()
+void StageHeader::showGold(int gold)
 {
-    auto* gold = static_cast<engine::Label*>(getChildByTag(tagLabel));
-    gold->setString(goldText(ModelPlayer::find().gold));
+    auto* label = static_cast<engine::Label*>(getChildByTag(tagLabel));
+    label->setString(goldText(gold));
 }
 
 engine::Menu* StageHeader::menu() const

@@ -28,7 +28,7 @@ public:
     static StageHeader* create();
     bool init() override;
 
-    void refresh();                            // the gold label from the player record
+    void showGold(int gold);                   // the gold label shows `gold`
     void setMenuEnabled(bool enabled);         // all four buttons
     void setHintEnabled(bool enabled);         // shows and enables, or hides and disables, the hint button
     float getContentHeight() const;            // the background's height

@@ -4,9 +4,31 @@
 #include "engine/LayerColor.h"
 #include "stage/SpriteCacheCenter.h"
 
-#include <cstdio>
+#include <initializer_list>
+#include <string>
 
 namespace Kelo {
+
+namespace {
+
+// Each "%d" of the pattern takes the next number. A floor names every tile, object and
+// picture it shows this way, and printf's machinery costs more than the names' parts.
+std::string fill(const char* pattern, std::initializer_list<int> numbers)
+{
+    std::string text;
+    const int* next = numbers.begin();
+    for (const char* c = pattern; *c; ++c) {
+        if (c[0] == '%' && c[1] == 'd' && next != numbers.end()) {
+            text += std::to_string(*next++);
+            ++c;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 engine::Sprite* StagePicture::placeholder(engine::Size size)
 {
@@ -58,23 +80,17 @@ std::string StagePicture::personFrame(int objectId, int facing, int step)
 
 std::string StagePicture::format(const char* pattern, int a)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, a);
-    return text;
+    return fill(pattern, {a});
 }
 
 std::string StagePicture::format(const char* pattern, int a, int b)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
+    return fill(pattern, {a, b});
 }
 
 std::string StagePicture::format(const char* pattern, int a, int b, int c)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, a, b, c);
-    return text;
+    return fill(pattern, {a, b, c});
 }
 
 } // namespace Kelo

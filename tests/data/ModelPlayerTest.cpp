@@ -274,6 +274,44 @@ TEST_F(ModelPlayerTest, AFailedSaveIsNeverSilent)
     }
 }
 
+// While a ReadOnce lives the record comes from the first read or the last save that landed;
+// a read or save that failed is not held, and the hold ends with the outermost scope.
+TEST_F(ModelPlayerTest, ReadOnceAnswersFromTheLastReadOrSaveThatLanded)
+{
+    PlayerStruct player = ModelPlayer::find();
+    player.gold = 10;
+    ASSERT_TRUE(ModelPlayer::save(player));
+    {
+        const ModelPlayer::ReadOnce outer;
+        EXPECT_EQ(ModelPlayer::find().gold, 10);
+        tool("UPDATE players SET gold = 20;");
+        EXPECT_EQ(ModelPlayer::find().gold, 10) << "read once";
+
+        player.gold = 30;
+        ASSERT_TRUE(ModelPlayer::save(player));
+        tool("UPDATE players SET gold = 40;");
+        {
+            const ModelPlayer::ReadOnce inner;
+            EXPECT_EQ(ModelPlayer::find().gold, 30) << "the save is held";
+        }
+        EXPECT_EQ(ModelPlayer::find().gold, 30) << "an inner scope leaves the hold in place";
+
+        PlayerStruct stranger = player;
+        stranger.id = 2;
+        EXPECT_FALSE(ModelPlayer::save(stranger));
+        EXPECT_EQ(ModelPlayer::find().gold, 40) << "a failed save reads the file again";
+
+        tool("ALTER TABLE players RENAME TO kept;");
+        ModelPlayer::save(player);  // drops the hold
+        EXPECT_FALSE(ModelPlayer::wasRead(ModelPlayer::find()));
+        tool("ALTER TABLE kept RENAME TO players;");
+        EXPECT_EQ(ModelPlayer::find().gold, 40) << "a failed read is not held";
+    }
+    tool("UPDATE players SET gold = 60;");
+    EXPECT_EQ(ModelPlayer::find().gold, 60) << "the hold ends with the scope";
+    EXPECT_TRUE(ModelPlayer::save(ModelPlayer::find()));
+}
+
 TEST_F(ModelPlayerTest, EveryWriteOfTheRowIsTraced)
 {
     std::vector<engine::ValueMap> saves;

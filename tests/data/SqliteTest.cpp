@@ -223,6 +223,28 @@ TEST_F(SqliteRowsTest, TxFormsShareOneConnection)
     EXPECT_EQ(after->at("c").asInt(), 20);
 }
 
+// The store keeps its connection between calls; what closing it after each call gave must
+// still hold: a transaction a call leaves open is rolled back, and a file deleted or
+// replaced behind the store's back is not written to in its stead.
+TEST_F(SqliteRowsTest, TheKeptConnectionEndsWhatACallLeftOpenAndFollowsTheFile)
+{
+    const engine::ValueMap c{{"c", Sqlite::columnTypeInteger}};
+    const std::string cOfTwo = "SELECT c FROM things WHERE a = 2";
+    EXPECT_EQ(store.update("BEGIN; UPDATE things SET c = 99 WHERE a = 2;"), "");
+    EXPECT_EQ(runSqliteTool(store.dbPath(), cOfTwo + ";").output, "20\n");
+    EXPECT_EQ(store.update("UPDATE things SET c = 21 WHERE a = 2"), "");
+    EXPECT_EQ(runSqliteTool(store.dbPath(), cOfTwo + ";").output, "21\n") << "a later write reaches the disk";
+
+    ASSERT_EQ(store.selectFirst(cOfTwo, c)->at("c").asInt(), 21);
+    std::filesystem::remove(store.dbPath());
+    runSqliteTool(store.dbPath(), "CREATE TABLE fresh (a INTEGER);");  // another program's new file
+    EXPECT_EQ(store.update("INSERT INTO fresh VALUES (5);"), "");
+    EXPECT_EQ(runSqliteTool(store.dbPath(), "SELECT a FROM fresh;").output, "5\n");
+
+    std::filesystem::remove(store.dbPath());
+    EXPECT_FALSE(store.selectFirst("SELECT a FROM fresh", c)->count("c")) << "the deleted file's rows are gone with it";
+}
+
 TEST_F(SqliteRowsTest, ResetDeletesTheFile)
 {
     store.resetDb();
