@@ -28,7 +28,7 @@ constexpr int spriteCount = 300;
 constexpr int framesPerRound = 40;
 constexpr int rounds = 9;
 constexpr int frameWidth = 640, frameHeight = 1136;
-constexpr int cell = 64;                               // pixels of one frame of the 2 x 2 sheet
+constexpr int cell = 64; // pixels of one frame of the 2 x 2 sheet
 
 struct Placed {
     SDL_Rect source;

@@ -89,7 +89,7 @@ int main()
             parse += microseconds([&] { parseTables(floor); });
         }
         if (round == 0)
-            continue;   // the first round fills the picture caches
+            continue; // the first round fills the picture caches
         buildTimes.push_back(build);
         parseTimes.push_back(parse);
         ratios.push_back(build / parse);

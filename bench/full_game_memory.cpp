@@ -36,7 +36,7 @@ bool playRound(const std::string& script, const std::string& dataDir, long& peak
         std::string scriptArg = script, dataArg = dataDir, assetArg = VORTALIS_ASSET_DIR;
         char arg0[] = "vortalis", arg1[] = "--headless", arg2[] = "--seed", arg3[] = "1", arg4[] = "--clock",
              arg5[] = "2014-03-01T09:00:00", arg6[] = "--data-dir", arg8[] = "--script", arg10[] = "--assets";
-        char* argv[] = {arg0, arg1, arg2,           arg3, arg4,  arg5,           arg6,
+        char* argv[] = {arg0, arg1, arg2, arg3, arg4, arg5, arg6,
                         dataArg.data(), arg8, scriptArg.data(), arg10, assetArg.data(), nullptr};
         _exit(HeadlessRunner::main(12, argv));
     }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double settleSeconds = 6.0;                       // splash, fade and the title's own fade in
+constexpr double settleSeconds = 6.0; // splash, fade and the title's own fade in
 constexpr int rounds = 5;
 constexpr double roundSeconds = 2.0;
 

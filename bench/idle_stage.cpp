@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr double settleSeconds = 1.0;                       // the floor's own start after it came in
+constexpr double settleSeconds = 1.0; // the floor's own start after it came in
 constexpr int rounds = 5;
 constexpr double roundSeconds = 2.0;
 constexpr int floorAtRest = 2;

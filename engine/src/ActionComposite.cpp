@@ -74,7 +74,7 @@ void Sequence::updateToTime(double time)
     const int count = static_cast<int>(actions_.size());
     while (target_ && current_ < count) {
         if (current_ < 0 || (current_ < count && !actions_[current_]->getTarget())) {
-            ++current_;                                     // the previous one finished: start the next
+            ++current_; // the previous one finished: start the next
             if (current_ >= count)
                 return;
             actions_[current_]->startWithTarget(target_);
@@ -86,7 +86,7 @@ void Sequence::updateToTime(double time)
             action->update(static_cast<float>(std::max(0.0, local / length)));
             return;
         }
-        action->update(1.0f);                               // may run callbacks that stop us
+        action->update(1.0f); // may run callbacks that stop us
         if (!target_)
             return;
         action->stop();
@@ -255,7 +255,7 @@ void RepeatForever::step(float dt)
             return;
         inner_->startWithTarget(target_);
         if (inner_->getDuration() <= TIME_TOLERANCE)
-            return;                                         // an instant round runs once per step
+            return; // an instant round runs once per step
         inner_->step(static_cast<float>(unused));
     }
 }

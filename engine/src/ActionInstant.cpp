@@ -14,7 +14,7 @@ void ActionInstant::step(float)
 {
     if (done_)
         return;
-    done_ = true;                                           // before update: the callback may stop us
+    done_ = true; // before update: the callback may stop us
     update(1.0f);
 }
 
@@ -64,7 +64,7 @@ CallFunc* CallFunc::create(const std::function<void()>& function)
 void CallFunc::update(float)
 {
     if (function_) {
-        RefPtr<CallFunc> keep(this);                        // the callback may drop the last other reference
+        RefPtr<CallFunc> keep(this); // the callback may drop the last other reference
         auto function = function_;
         function();
     }

@@ -9,7 +9,7 @@
 namespace engine {
 
 struct ActionManager::Entry {
-    RefPtr<Node> target;                                    // kept alive while it has actions
+    RefPtr<Node> target; // kept alive while it has actions
     std::vector<RefPtr<Action>> actions;
     bool paused = false;
 };
@@ -40,7 +40,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     }
     RefPtr<Action> keep(action);
     if (std::find(entry->actions.begin(), entry->actions.end(), keep) != entry->actions.end())
-        return;                                             // already running here
+        return; // already running here
     for (const auto& other : entries_)
         if (other.get() != entry && std::find(other->actions.begin(), other->actions.end(), keep) != other->actions.end()) {
             Misuse::check(false, "runAction of an action that runs on another node",
@@ -196,7 +196,7 @@ void ActionManager::update(float dt)
 {
     const bool outer = !updating_;
     updating_ = true;
-    const std::size_t targetCount = entries_.size();        // targets added during the step wait for the next
+    const std::size_t targetCount = entries_.size(); // targets added during the step wait for the next
     for (std::size_t t = 0; t < targetCount && t < entries_.size(); ++t) {
         Entry* entry = entries_[t].get();
         if (entry->paused)
@@ -208,7 +208,7 @@ void ActionManager::update(float dt)
                 break;
             auto& list = entry->actions;
             if (std::find(list.begin(), list.end(), action) == list.end())
-                continue;                                   // stopped by an earlier callback
+                continue; // stopped by an earlier callback
             action->step(dt);
             auto it = std::find(list.begin(), list.end(), action);
             if (it != list.end() && action->isDone()) {

@@ -50,7 +50,7 @@ void Animate::update(float progress)
     const double time = static_cast<double>(progress) * duration_;
 
     unsigned loop = loops - 1;
-    double local = loopLength;                              // the end: every frame of the last loop is due
+    double local = loopLength; // the end: every frame of the last loop is due
     if (loopLength > TIME_TOLERANCE && progress < 1.0f) {
         loop = std::min(loops - 1, static_cast<unsigned>(std::floor((time + TIME_TOLERANCE) / loopLength)));
         local = time - loop * loopLength;

@@ -64,7 +64,7 @@ float Animation::getDuration() const { return getTotalDelayUnits() * delayPerUni
 Animation* Animation::clone() const
 {
     auto* copy = create();
-    copy->frames_ = frames_;                                // frames are shared; they do not change
+    copy->frames_ = frames_; // frames are shared; they do not change
     copy->delayPerUnit_ = delayPerUnit_;
     copy->loops_ = loops_;
     copy->restoreOriginalFrame_ = restoreOriginalFrame_;

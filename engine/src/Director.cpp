@@ -20,7 +20,9 @@
 namespace engine {
 
 struct Director::QueuedInput {
-    enum class Kind { TOUCHES, KEY_PRESSED, KEY_RELEASED };
+    enum class Kind { TOUCHES,
+                      KEY_PRESSED,
+                      KEY_RELEASED };
     Kind kind = Kind::TOUCHES;
     TouchPhase phase = TouchPhase::BEGAN;
     std::vector<TouchPoint> points;
@@ -29,7 +31,7 @@ struct Director::QueuedInput {
 
 Director* Director::getInstance()
 {
-    static Director* instance = new Director();             // never destroyed: nodes may outlive static teardown
+    static Director* instance = new Director(); // never destroyed: nodes may outlive static teardown
     return instance;
 }
 
@@ -207,7 +209,7 @@ void Director::queueKey(bool pressed, KeyCode key)
 void Director::dispatchInput()
 {
     std::vector<QueuedInput> queued;
-    queued.swap(input_);                                    // handlers may queue more for the next step
+    queued.swap(input_); // handlers may queue more for the next step
     for (const QueuedInput& input : queued) {
         if (input.kind == QueuedInput::Kind::TOUCHES) {
             if (input.phase == TouchPhase::BEGAN && !eventDispatcher_->isEnabled())
@@ -228,8 +230,7 @@ void Director::traceDroppedTouch(const TouchPoint& point) const
         return;
     const Vec2 at = convertToGL(Vec2(point.x, point.y));
     const bool inTransition = dynamic_cast<TransitionScene*>(runningScene_.get()) != nullptr;
-    Trace::emit("dropped", {{"why", inTransition ? "transition" : "input off"}, {"x", static_cast<int>(std::lround(at.x))},
-                             {"y", static_cast<int>(std::lround(at.y))}});
+    Trace::emit("dropped", {{"why", inTransition ? "transition" : "input off"}, {"x", static_cast<int>(std::lround(at.x))}, {"y", static_cast<int>(std::lround(at.y))}});
 }
 
 Touch* Director::findTouch(int id) const
@@ -273,7 +274,6 @@ void Director::dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& 
         for (auto& touch : touches)
             touches_.erase(std::remove(touches_.begin(), touches_.end(), touch), touches_.end());
 }
-
 
 // --- ending
 

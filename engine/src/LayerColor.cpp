@@ -34,7 +34,6 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height)
     return true;
 }
 
-
 Color4B LayerColor::getFillColor() const { return Color4B(getDisplayedColor(), getDisplayedOpacity()); }
 
 } // namespace engine

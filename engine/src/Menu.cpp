@@ -111,7 +111,7 @@ void Menu::touchEnded(Touch*)
 {
     if (state_ != State::TRACKING)
         return;
-    RefPtr<Menu> keep(this);                                // the callback may remove this menu
+    RefPtr<Menu> keep(this); // the callback may remove this menu
     state_ = State::WAITING;
     MenuItem* item = selectedItem_;
     selectedItem_ = nullptr;

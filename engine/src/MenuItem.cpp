@@ -43,7 +43,7 @@ void MenuItem::activate()
 {
     if (!enabled_ || !callback_)
         return;
-    RefPtr<MenuItem> keep(this);                            // the callback may remove the menu
+    RefPtr<MenuItem> keep(this); // the callback may remove the menu
     Callback callback = callback_;
     callback(this);
 }

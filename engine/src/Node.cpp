@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-unsigned nextArrival = 0;                                   // global insertion stamp for stable z order
+unsigned nextArrival = 0; // global insertion stamp for stable z order
 
 std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& nodes)
 {
@@ -146,7 +146,7 @@ void Node::removeChild(Node* child, bool cleanup)
 
 void Node::detachChild(Node* child, bool cleanup)
 {
-    RefPtr<Node> keep(child);                               // the hooks below may drop other references
+    RefPtr<Node> keep(child); // the hooks below may drop other references
     if (running_ && child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -155,7 +155,7 @@ void Node::detachChild(Node* child, bool cleanup)
         child->cleanup();
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end())
-        return;                                             // a hook already removed it
+        return; // a hook already removed it
     children_.erase(it);
     child->parent_ = nullptr;
     child->updateDisplayedOpacity(255);
@@ -411,7 +411,7 @@ void Node::resume()
 {
     paused_ = false;
     if (!running_)
-        return;                                             // onEnter resumes it
+        return; // onEnter resumes it
     getScheduler()->resumeTarget(this);
     getActionManager()->resumeTarget(this);
     getEventDispatcher()->resumeEventListenersForTarget(this);

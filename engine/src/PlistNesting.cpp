@@ -151,8 +151,9 @@ bool PlistNesting::binaryWithin(const unsigned char* data, std::size_t size, int
     if (top >= objectCount)
         return true;
 
-    enum : int { kUnseen = -1, kOpen = -2 };
-    std::vector<int> height(static_cast<std::size_t>(objectCount), kUnseen);  // levels below each object
+    enum : int { kUnseen = -1,
+                 kOpen = -2 };
+    std::vector<int> height(static_cast<std::size_t>(objectCount), kUnseen); // levels below each object
     struct Frame {
         uint64_t object;
         std::vector<uint64_t> children;

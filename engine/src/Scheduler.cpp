@@ -15,8 +15,8 @@ struct Scheduler::Timer {
     unsigned repeat = REPEAT_FOREVER;
     float delay = 0.0f;
     bool waitingForDelay = false;
-    double elapsed = 0.0;                                   // towards the next run
-    double sinceLastRun = 0.0;                              // passed to the callback
+    double elapsed = 0.0;      // towards the next run
+    double sinceLastRun = 0.0; // passed to the callback
     unsigned runs = 0;
     bool cancelled = false;
 };
@@ -51,7 +51,7 @@ void Scheduler::schedule(const Callback& callback, void* target, float interval,
 {
     if (!Misuse::check(static_cast<bool>(callback), "schedule with no callback", "schedule a function to call"))
         return;
-    pausedTargets_.emplace(target, paused);                 // a known target keeps its state
+    pausedTargets_.emplace(target, paused); // a known target keeps its state
     if (Timer* existing = findTimer(key, target)) {
         existing->interval = interval;
         return;
@@ -177,7 +177,7 @@ std::size_t Scheduler::update(float rawDt)
         timer->sinceLastRun = 0.0;
         ++timer->runs;
         const bool last = timer->repeat != REPEAT_FOREVER && timer->runs > timer->repeat;
-        Callback callback = timer->callback;                // the callback may re-schedule its own key
+        Callback callback = timer->callback; // the callback may re-schedule its own key
         if (last)
             unschedule(timer->key, timer->target);
         callback(passed);

@@ -69,8 +69,7 @@ Rect rectFromString(const std::string& text)
 {
     Reader reader{text.c_str()};
     float x = 0, y = 0, w = 0, h = 0;
-    if (!reader.expect('{') || !reader.pair(x, y) || !reader.expect(',') || !reader.pair(w, h) || !reader.expect('}')
-        || !reader.atEnd())
+    if (!reader.expect('{') || !reader.pair(x, y) || !reader.expect(',') || !reader.pair(w, h) || !reader.expect('}') || !reader.atEnd())
         return Rect();
     return Rect(x, y, w, h);
 }

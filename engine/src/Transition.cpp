@@ -28,7 +28,7 @@ bool TransitionScene::initWithDuration(float duration, Scene* scene)
     inScene_ = scene;
     outScene_ = Director::getInstance()->getRunningScene();
     if (outScene_.get() == scene)
-        outScene_.reset();                                  // replacing a scene by itself: nothing goes out
+        outScene_.reset(); // replacing a scene by itself: nothing goes out
     return true;
 }
 
@@ -58,7 +58,7 @@ void TransitionScene::finish()
 void TransitionScene::onEnter()
 {
     Scene::onEnter();
-    getEventDispatcher()->setEnabled(false);                // no input until the new scene is in place
+    getEventDispatcher()->setEnabled(false); // no input until the new scene is in place
     if (outScene_)
         outScene_->onExitTransitionDidStart();
     inScene_->onEnter();

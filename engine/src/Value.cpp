@@ -351,7 +351,7 @@ ValueMap::size_type ValueMap::erase(std::string_view key)
     if (found == index_.end())
         return 0;
     auto it = found->second;
-    index_.erase(found);          // before the node (and the key the index points into) goes
+    index_.erase(found); // before the node (and the key the index points into) goes
     entries_.erase(it);
     return 1;
 }

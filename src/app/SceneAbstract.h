@@ -14,15 +14,15 @@ class Scene;
 
 class SceneAbstract : public engine::Layer, public Kelo::OSHandlerDelegate {
 public:
-    bool init() override;                                  // the layer's init; on success becomes OSHandler's delegate
-    void onKeyReleased(engine::KeyCode key, engine::Event* event) override;  // back key: OSHandler::onBackButtonPressed()
-    void onEnter() override;                               // also announces the scene in the "scene" trace
+    bool init() override;                                                   // the layer's init; on success becomes OSHandler's delegate
+    void onKeyReleased(engine::KeyCode key, engine::Event* event) override; // back key: OSHandler::onBackButtonPressed()
+    void onEnter() override;                                                // also announces the scene in the "scene" trace
 
     // Names the scene in the "scene" trace: the class name unless overridden; the floor is 0 off the stage.
     virtual std::string traceName() const;
     virtual int traceFloor() const { return 0; }
 
-    void onRemoteAdExists(const char* first, const char* second, const char* third) override;  // three interstitial requests
+    void onRemoteAdExists(const char* first, const char* second, const char* third) override; // three interstitial requests
     void onReviewOpened() override {}
     void onPostedTwitter() override {}
     void onPostedFacebook() override {}

@@ -9,8 +9,8 @@ namespace Kelo {
 
 class SceneFlow {
 public:
-    static engine::Scene* createTitleScene();              // a new title scene
-    static void showTitle(float fadeSeconds);              // replaces the running scene with the title under a fade
+    static engine::Scene* createTitleScene(); // a new title scene
+    static void showTitle(float fadeSeconds); // replaces the running scene with the title under a fade
 };
 
 } // namespace Kelo

@@ -6,7 +6,7 @@
 namespace Kelo {
 
 struct ConfirmStruct {
-    int confirmId = -1;         // -1 nothing to show
+    int confirmId = -1; // -1 nothing to show
     ConfirmOptionStruct affirmative;
     ConfirmOptionStruct negative;
 };

@@ -20,9 +20,14 @@ namespace {
 constexpr int noFloor = 0;
 
 const char* const floorTables[] = {
-    ModelGameObject::table,       ModelAccessibleImage::table,       ModelConfirm::table,
-    ModelShop::table,             ModelGimicButtonOrder::table,      ModelGimicCodeBreak::table,
-    ModelGimicInteractiveButtons::table, ModelGimicPazzleTile::table,
+    ModelGameObject::table,
+    ModelAccessibleImage::table,
+    ModelConfirm::table,
+    ModelShop::table,
+    ModelGimicButtonOrder::table,
+    ModelGimicCodeBreak::table,
+    ModelGimicInteractiveButtons::table,
+    ModelGimicPazzleTile::table,
 };
 
 struct Kept {

@@ -7,9 +7,9 @@ namespace Kelo {
 
 // Objects.
 constexpr int objectIdHero = 0;
-constexpr int objectIdBox = 1;      // the chest: frame 1 closed, 2 open
-constexpr int objectIdStairs = 2;   // every floor's up-stairs
-constexpr int objectIdPod = 3;      // a pot: frame 1 whole, 2 broken
+constexpr int objectIdBox = 1;    // the chest: frame 1 closed, 2 open
+constexpr int objectIdStairs = 2; // every floor's up-stairs
+constexpr int objectIdPod = 3;    // a pot: frame 1 whole, 2 broken
 constexpr int objectIdCupboard = 17;
 
 // The frame a box, a pot or a door shows once opened or broken.
@@ -48,7 +48,7 @@ constexpr int itemPlate = 19;
 constexpr int itemKeyBit = 20;
 constexpr int itemKeyShaft = 21;
 constexpr int itemKeyBow = 22;
-constexpr int itemKeyHalf = 23;         // bow and shaft fitted together
+constexpr int itemKeyHalf = 23; // bow and shaft fitted together
 constexpr int itemCaseKey = 24;
 constexpr int itemLetterLeftHalf = 25;
 constexpr int itemLetterRightHalf = 26;
@@ -56,7 +56,7 @@ constexpr int itemLetter = 27;
 constexpr int itemGoldMedal = 28;
 constexpr int itemSilverMedal = 29;
 constexpr int itemSmallSilverKey = 30;
-constexpr int itemHandle = 31;          // the lever's handle
+constexpr int itemHandle = 31; // the lever's handle
 constexpr int itemSmallKey = 32;
 constexpr int itemPuzzleBox = 33;
 constexpr int itemEmptyBottle = 34;
@@ -90,11 +90,11 @@ constexpr int itemMoonShard = 61;
 constexpr int itemStarShard = 62;
 constexpr int itemSunMoon = 63;
 constexpr int itemMoonStar = 64;
-constexpr int itemSeal = 65;            // sun, moon and star in one
+constexpr int itemSeal = 65; // sun, moon and star in one
 constexpr int itemScroll = 66;
 constexpr int itemCandle = 67;
-constexpr int itemBoots = 68;           // the hero's, carried on every floor
-constexpr int itemShardKe = 69;         // the five word-board pieces, 69 to 73
+constexpr int itemBoots = 68;   // the hero's, carried on every floor
+constexpr int itemShardKe = 69; // the five word-board pieces, 69 to 73
 constexpr int itemShardMa = 70;
 constexpr int itemShardHi = 71;
 constexpr int itemShardRa = 72;

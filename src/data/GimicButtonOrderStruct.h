@@ -10,9 +10,9 @@
 namespace Kelo {
 
 struct GimicButtonOrderStruct {
-    int gimicId = -1;                            // -1 nothing to show
-    bool oneWay = false;                         // a pressed button stays lit and cannot be pressed again
-    std::string SE;                              // press sound, empty for none
+    int gimicId = -1;    // -1 nothing to show
+    bool oneWay = false; // a pressed button stays lit and cannot be pressed again
+    std::string SE;      // press sound, empty for none
     std::vector<ButtonOrderStruct> buttonIdOrders;
     std::vector<ReactButtonStruct> reactButtons;
 };

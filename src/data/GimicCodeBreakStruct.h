@@ -10,8 +10,8 @@
 namespace Kelo {
 
 struct GimicCodeBreakStruct {
-    int gimicId = -1;                       // -1 nothing to show
-    std::string SE;                         // press sound, empty for none
+    int gimicId = -1; // -1 nothing to show
+    std::string SE;   // press sound, empty for none
     std::vector<CodeStruct> codes;
     std::vector<ReactCodeStruct> reactCodes;
 };

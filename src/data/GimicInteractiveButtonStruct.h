@@ -11,8 +11,8 @@
 namespace Kelo {
 
 struct GimicInteractiveButtonStruct {
-    int gimicId = -1;                             // -1 nothing to show
-    std::string SE;                               // press sound, empty for none
+    int gimicId = -1; // -1 nothing to show
+    std::string SE;   // press sound, empty for none
     std::vector<PatternStruct> patterns;
     std::vector<InteractiveButtonStruct> buttons;
     std::vector<InteractivePanelStruct> panels;

@@ -11,10 +11,10 @@
 namespace Kelo {
 
 struct GimicPazzleTileStruct {
-    int gimicId = -1;                         // -1 nothing to show
-    std::string SE;                           // press sound, empty for none
+    int gimicId = -1; // -1 nothing to show
+    std::string SE;   // press sound, empty for none
     std::vector<PiecePatternStruct> patterns;
-    std::vector<engine::Rect> areas;          // picture pixels from the top-left, y downwards; a piece's centre rests on the origin
+    std::vector<engine::Rect> areas; // picture pixels from the top-left, y downwards; a piece's centre rests on the origin
     std::vector<PieceStruct> pieces;
 };
 

@@ -9,7 +9,7 @@ namespace Kelo {
 struct InteractiveButtonStruct {
     std::string point;                    // "{x, y}": top-left corner in picture pixels, y downwards
     int buttonId = 0;                     // names its frames
-    std::vector<int> panelChangeDistance;  // steps each panel (in panel order) advances on a press
+    std::vector<int> panelChangeDistance; // steps each panel (in panel order) advances on a press
 };
 
 } // namespace Kelo

@@ -6,10 +6,10 @@
 namespace Kelo {
 
 struct InteractivePanelStruct {
-    std::string point;          // "{x, y}": top-left corner in picture pixels, y downwards
-    int panelId = 0;            // names its frames
-    int patterns = 0;           // number of states
-    int defaultPattern = 0;     // the state when the gimmick opens
+    std::string point;      // "{x, y}": top-left corner in picture pixels, y downwards
+    int panelId = 0;        // names its frames
+    int patterns = 0;       // number of states
+    int defaultPattern = 0; // the state when the gimmick opens
 };
 
 } // namespace Kelo

@@ -19,7 +19,7 @@ public:
     static constexpr const char* columnReactRectsDismiss = "dismiss";
 
     static engine::ValueVector getPlistContentArray(int stage);           // the floor's "accessible_image_<stage>.plist"
-    static AccessibleImageStruct modelize(const engine::ValueMap& entry);  // one entry as a record
+    static AccessibleImageStruct modelize(const engine::ValueMap& entry); // one entry as a record
     static AccessibleImageStruct find(int stage, int imageId);            // first entry with that id; imageId -1 when none
     static std::vector<AccessibleImageStruct> findByStage(int stage);     // every entry, in file order
 };

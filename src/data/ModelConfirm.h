@@ -19,10 +19,10 @@ public:
     static constexpr const char* columnOptionDismiss = "dismiss";
     static constexpr const char* columnOptionSize = "size";
 
-    static engine::ValueVector getPlistContentArray(int stage);    // the floor's "confirm_<stage>.plist"
-    static ConfirmStruct modelize(const engine::ValueMap& entry);  // one entry as a record
-    static ConfirmStruct find(int stage, int confirmId);           // first entry with that id; confirmId -1 when none
-    static std::vector<ConfirmStruct> findByStage(int stage);      // every entry, in file order
+    static engine::ValueVector getPlistContentArray(int stage);   // the floor's "confirm_<stage>.plist"
+    static ConfirmStruct modelize(const engine::ValueMap& entry); // one entry as a record
+    static ConfirmStruct find(int stage, int confirmId);          // first entry with that id; confirmId -1 when none
+    static std::vector<ConfirmStruct> findByStage(int stage);     // every entry, in file order
 };
 
 } // namespace Kelo

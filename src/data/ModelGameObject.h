@@ -17,15 +17,15 @@ public:
     static constexpr const char* columnEventId = "eventId";
     static constexpr const char* columnObjectType = "type";
     static constexpr const char* columnDefaultFrame = "defaultFrame";
-    static constexpr const char* columnCurrentFrame = "currentFrame";  // never read: a record starts on its default frame
+    static constexpr const char* columnCurrentFrame = "currentFrame"; // never read: a record starts on its default frame
     static constexpr const char* columnPassibility = "passibility";
     static constexpr const char* columnAddressX = "addressX";
     static constexpr const char* columnAddressY = "addressY";
 
-    static engine::ValueVector getPlistContentArray(int stage);          // the floor's "object_<stage>.plist"
-    static GameObjectStruct modelize(const engine::ValueMap& entry);     // one entry as a record
-    static GameObjectStruct find(int stage, int objectId);               // first entry with that id; objectId -1 when none
-    static std::vector<GameObjectStruct> initialObjectByStage(int stage);  // entries placed at load, in file order
+    static engine::ValueVector getPlistContentArray(int stage);           // the floor's "object_<stage>.plist"
+    static GameObjectStruct modelize(const engine::ValueMap& entry);      // one entry as a record
+    static GameObjectStruct find(int stage, int objectId);                // first entry with that id; objectId -1 when none
+    static std::vector<GameObjectStruct> initialObjectByStage(int stage); // entries placed at load, in file order
 };
 
 } // namespace Kelo

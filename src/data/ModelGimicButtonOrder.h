@@ -21,10 +21,10 @@ public:
     static constexpr const char* columnReactButtonsPoint = "point";
     static constexpr const char* columnReactButtonsButtonId = "buttonId";
 
-    static engine::ValueVector getPlistContentArray(int stage);             // the floor's "gimic_button_order_<stage>.plist"
-    static GimicButtonOrderStruct modelize(const engine::ValueMap& entry);  // one entry as a record
-    static GimicButtonOrderStruct find(int stage, int gimicId);             // first entry with that id; gimicId -1 when none
-    static std::vector<GimicButtonOrderStruct> findByStage(int stage);      // every entry, in file order
+    static engine::ValueVector getPlistContentArray(int stage);            // the floor's "gimic_button_order_<stage>.plist"
+    static GimicButtonOrderStruct modelize(const engine::ValueMap& entry); // one entry as a record
+    static GimicButtonOrderStruct find(int stage, int gimicId);            // first entry with that id; gimicId -1 when none
+    static std::vector<GimicButtonOrderStruct> findByStage(int stage);     // every entry, in file order
 };
 
 } // namespace Kelo

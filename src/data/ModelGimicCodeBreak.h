@@ -22,10 +22,10 @@ public:
     static constexpr const char* columnReactCodesPatterns = "patterns";
     static constexpr const char* columnReactCodesDefaultPattern = "defaultPattern";
 
-    static engine::ValueVector getPlistContentArray(int stage);           // the floor's "gimic_code_break_<stage>.plist"
-    static GimicCodeBreakStruct modelize(const engine::ValueMap& entry);  // one entry as a record
-    static GimicCodeBreakStruct find(int stage, int gimicId);             // first entry with that id; gimicId -1 when none
-    static std::vector<GimicCodeBreakStruct> findByStage(int stage);      // every entry, in file order
+    static engine::ValueVector getPlistContentArray(int stage);          // the floor's "gimic_code_break_<stage>.plist"
+    static GimicCodeBreakStruct modelize(const engine::ValueMap& entry); // one entry as a record
+    static GimicCodeBreakStruct find(int stage, int gimicId);            // first entry with that id; gimicId -1 when none
+    static std::vector<GimicCodeBreakStruct> findByStage(int stage);     // every entry, in file order
 };
 
 } // namespace Kelo

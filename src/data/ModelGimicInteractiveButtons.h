@@ -27,7 +27,7 @@ public:
     static constexpr const char* columnPanelsDefaultPattern = "defaultPattern";
 
     static engine::ValueVector getPlistContentArray(int stage);                  // the floor's "gimic_interactive_buttons_<stage>.plist"
-    static GimicInteractiveButtonStruct modelize(const engine::ValueMap& entry);  // one entry as a record
+    static GimicInteractiveButtonStruct modelize(const engine::ValueMap& entry); // one entry as a record
     static GimicInteractiveButtonStruct find(int stage, int gimicId);            // first entry with that id; gimicId -1 when none
     static std::vector<GimicInteractiveButtonStruct> findByStage(int stage);     // every entry, in file order
 };

@@ -21,10 +21,10 @@ public:
     static constexpr const char* columnPiecesPieceId = "pieceId";
     static constexpr const char* columnPiecesDefaultAreaId = "defaultAreaId";
 
-    static engine::ValueVector getPlistContentArray(int stage);            // the floor's "gimic_pazzle_tile_<stage>.plist"
-    static GimicPazzleTileStruct modelize(const engine::ValueMap& entry);  // one entry as a record, areas parsed
-    static GimicPazzleTileStruct find(int stage, int gimicId);             // first entry with that id; gimicId -1 when none
-    static std::vector<GimicPazzleTileStruct> findByStage(int stage);      // every entry, in file order
+    static engine::ValueVector getPlistContentArray(int stage);           // the floor's "gimic_pazzle_tile_<stage>.plist"
+    static GimicPazzleTileStruct modelize(const engine::ValueMap& entry); // one entry as a record, areas parsed
+    static GimicPazzleTileStruct find(int stage, int gimicId);            // first entry with that id; gimicId -1 when none
+    static std::vector<GimicPazzleTileStruct> findByStage(int stage);     // every entry, in file order
 };
 
 } // namespace Kelo

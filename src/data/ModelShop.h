@@ -20,12 +20,12 @@ public:
     static constexpr const char* columnOptionsEventId = "eventId";
     static constexpr const char* columnOptionsDismiss = "dismiss";
     static constexpr const char* columnOptionsSize = "size";
-    static constexpr const char* columnOptionsPicture = "picture";   // optional
+    static constexpr const char* columnOptionsPicture = "picture"; // optional
 
-    static engine::ValueVector getPlistContentArray(int stage);  // the floor's "shop_<stage>.plist"
-    static ShopStruct modelize(const engine::ValueMap& entry);   // one entry as a record
-    static ShopStruct find(int stage, int shopId);               // first entry with that id; shopId -1 when none
-    static std::vector<ShopStruct> findByStage(int stage);       // every entry, in file order
+    static engine::ValueVector getPlistContentArray(int stage); // the floor's "shop_<stage>.plist"
+    static ShopStruct modelize(const engine::ValueMap& entry);  // one entry as a record
+    static ShopStruct find(int stage, int shopId);              // first entry with that id; shopId -1 when none
+    static std::vector<ShopStruct> findByStage(int stage);      // every entry, in file order
 };
 
 } // namespace Kelo

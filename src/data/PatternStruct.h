@@ -6,8 +6,8 @@
 namespace Kelo {
 
 struct PatternStruct {
-    int eventId = 0;            // reported when the panels show this pattern
-    std::vector<int> pattern;   // the state required of each panel, in panel order
+    int eventId = 0;          // reported when the panels show this pattern
+    std::vector<int> pattern; // the state required of each panel, in panel order
 };
 
 } // namespace Kelo

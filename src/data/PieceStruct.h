@@ -4,8 +4,8 @@
 namespace Kelo {
 
 struct PieceStruct {
-    int pieceId = 0;            // names its frame
-    int defaultAreaId = 0;      // the area it starts on, counted from 1
+    int pieceId = 0;       // names its frame
+    int defaultAreaId = 0; // the area it starts on, counted from 1
 };
 
 } // namespace Kelo

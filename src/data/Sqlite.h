@@ -24,15 +24,15 @@ namespace Kelo {
 
 class Sqlite {
 public:
-    static constexpr int columnTypeInteger = 0;  // column-type code: read the column as a 32-bit integer
-    static constexpr int columnTypeText = 1;     // column-type code: read the column as text
+    static constexpr int columnTypeInteger = 0; // column-type code: read the column as a 32-bit integer
+    static constexpr int columnTypeText = 1;    // column-type code: read the column as text
 
-    static Sqlite* getInstance();                 // the process-wide store, created on first use
+    static Sqlite* getInstance(); // the process-wide store, created on first use
 
-    std::string dbName() const;                   // the database file name, "vortalis.db"
-    std::string dbPath() const;                   // the writable folder followed by dbName()
-    sqlite3* db();                                // opens (creating) a connection of its own to dbPath(); the caller closes it; nullptr when its path is too long
-    std::string openProblem() const;              // why the last db() gave no connection; "" when it gave one
+    std::string dbName() const;      // the database file name, "vortalis.db"
+    std::string dbPath() const;      // the writable folder followed by dbName()
+    sqlite3* db();                   // opens (creating) a connection of its own to dbPath(); the caller closes it; nullptr when its path is too long
+    std::string openProblem() const; // why the last db() gave no connection; "" when it gave one
     // True when another connection holds a lock that would make a read wait: asked without
     // waiting, so a screen can show that it waits instead of freezing. False without a file.
     bool isBusy();
@@ -47,7 +47,7 @@ public:
     // changedRows, when given, receives the number of rows it inserted, changed or deleted.
     std::string updateTx(sqlite3* connection, const std::string& statement, const engine::ValueVector& bindings,
                          int* changedRows = nullptr);
-    std::string update(const std::string& statement);  // updateTx() on the kept connection
+    std::string update(const std::string& statement); // updateTx() on the kept connection
     std::string update(const std::string& statement, const engine::ValueVector& bindings, int* changedRows = nullptr);
 
     // Every result row in order; empty when nothing matches or the query cannot be prepared.
@@ -60,8 +60,8 @@ public:
                                                   const engine::ValueMap& columnTypes);
     std::optional<engine::ValueMap> selectFirst(const std::string& query, const engine::ValueMap& columnTypes);
 
-    void resetDb();                               // closes the kept connection and deletes the database file if it exists
-    int getTimestamp() const;                     // seconds since the epoch, now
+    void resetDb();           // closes the kept connection and deletes the database file if it exists
+    int getTimestamp() const; // seconds since the epoch, now
 
 private:
     Sqlite() = default;
@@ -72,9 +72,9 @@ private:
         bool kept = false;
     };
 
-    sqlite3* open(bool& settled);                 // a new connection; settled when its settings took
-    sqlite3* connection();                        // the kept connection, opened first when needed; nullptr with openProblem_ set
-    void done(sqlite3* connection);               // after a call: closes a connection that is not kept, ends a transaction left open
+    sqlite3* open(bool& settled);   // a new connection; settled when its settings took
+    sqlite3* connection();          // the kept connection, opened first when needed; nullptr with openProblem_ set
+    void done(sqlite3* connection); // after a call: closes a connection that is not kept, ends a transaction left open
     void closeKept();
     bool keptIsCurrent() const;
     Statement prepare(sqlite3* connection, const std::string& sql);
@@ -83,13 +83,13 @@ private:
     bool hasEveryTable(const engine::ValueVector& tables);
     static std::string creationScript(const engine::ValueVector& tables);
 
-    sqlite3* db_ = nullptr;                       // the connection open() made last
+    sqlite3* db_ = nullptr; // the connection open() made last
     std::string openProblem_;
-    sqlite3* kept_ = nullptr;                     // the connection of the calls without "Tx"
-    std::string keptPath_;                        // the path it opened
-    dev_t keptDevice_ = 0;                        // the file it opened, told apart from a new file at the same path
+    sqlite3* kept_ = nullptr; // the connection of the calls without "Tx"
+    std::string keptPath_;    // the path it opened
+    dev_t keptDevice_ = 0;    // the file it opened, told apart from a new file at the same path
     ino_t keptInode_ = 0;
-    pid_t keptProcess_ = 0;                       // the process that opened it
+    pid_t keptProcess_ = 0; // the process that opened it
     std::unordered_map<std::string, sqlite3_stmt*> keptStatements_;
 
     static Sqlite* staticKeloSqliteInstance;

@@ -19,26 +19,26 @@ namespace Kelo {
 
 class TableFile {
 public:
-    static std::string fileName(const std::string& table, int stage);            // "object_7.plist" for ("object", 7)
-    static engine::ValueVector contentArray(const std::string& table, int stage);  // the file's root array; empty when missing
-    static engine::ValueVector readArray(const std::string& table, int stage);     // the same, read from the file now
+    static std::string fileName(const std::string& table, int stage);             // "object_7.plist" for ("object", 7)
+    static engine::ValueVector contentArray(const std::string& table, int stage); // the file's root array; empty when missing
+    static engine::ValueVector readArray(const std::string& table, int stage);    // the same, read from the file now
 
     // The entries of `table` for `stage`: the parsed ones when that floor is loaded, else
     // the file read now into `read`.
     static const engine::ValueVector& entries(const std::string& table, int stage, engine::ValueVector& read);
-    static engine::ValueMap contentMap(const std::string& file);                   // a table file's root dictionary; empty when missing
+    static engine::ValueMap contentMap(const std::string& file); // a table file's root dictionary; empty when missing
 
-    static int integer(const engine::ValueMap& entry, const char* key);           // value as integer; 0 when absent
-    static float real(const engine::ValueMap& entry, const char* key);            // value as a fraction; 0 when absent
-    static bool flag(const engine::ValueMap& entry, const char* key);             // true when the integer is not 0
-    static std::string text(const engine::ValueMap& entry, const char* key);      // value as text; a number as its decimal text
-    static std::vector<int> numbers(const engine::ValueMap& entry, const char* key);  // an array of integers, order kept
-    static const engine::ValueVector& list(const engine::ValueMap& entry, const char* key);  // an array; empty when absent
-    static const engine::ValueMap& map(const engine::ValueMap& entry, const char* key);      // a dictionary; empty when absent
+    static int integer(const engine::ValueMap& entry, const char* key);                     // value as integer; 0 when absent
+    static float real(const engine::ValueMap& entry, const char* key);                      // value as a fraction; 0 when absent
+    static bool flag(const engine::ValueMap& entry, const char* key);                       // true when the integer is not 0
+    static std::string text(const engine::ValueMap& entry, const char* key);                // value as text; a number as its decimal text
+    static std::vector<int> numbers(const engine::ValueMap& entry, const char* key);        // an array of integers, order kept
+    static const engine::ValueVector& list(const engine::ValueMap& entry, const char* key); // an array; empty when absent
+    static const engine::ValueMap& map(const engine::ValueMap& entry, const char* key);     // a dictionary; empty when absent
 
-    static void setReportsMissingKeys(bool reports);   // whether a missing key is reported (debug builds: yes)
+    static void setReportsMissingKeys(bool reports); // whether a missing key is reported (debug builds: yes)
     static bool reportsMissingKeys();
-    static void forgetReportedKeys();                  // reports each file's missing keys again (tests)
+    static void forgetReportedKeys(); // reports each file's missing keys again (tests)
 
     // Modelizes the first entry whose idKey equals id; notFound when none does. Entries
     // before it are only asked for their id.

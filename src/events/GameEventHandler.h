@@ -13,11 +13,11 @@ public:
     // The current script; creates the one of `floor` when there is none. A current
     // script is returned whatever its floor. Null for a floor that has no script.
     static GameEventStageAbstract* getEventInstance(int floor);
-    static void releaseEventInstance();            // gives up the hold on the current script
-    static void clearEventSequence();              // empties both command sequences and their indexes
+    static void releaseEventInstance(); // gives up the hold on the current script
+    static void clearEventSequence();   // empties both command sequences and their indexes
 
 private:
-    static GameEventStageAbstract* instance;       // retained while current
+    static GameEventStageAbstract* instance; // retained while current
 };
 
 } // namespace Kelo

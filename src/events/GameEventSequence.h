@@ -65,14 +65,14 @@ struct GameEventSequence {
         kindHideBBA = 50,
     };
 
-    int type = 0;                 // command kind, 1 to 50
-    int id = 0;                   // table id, object id, item id or floor number
-    int intValue = 0;             // frame, z order, repeat count, direction, effect target, gold, flag
-    std::vector<int> intValues;   // animation frames, or the pieces of a sliding-piece board
-    bool boolValue = false;       // hint button on/off, object passable or not
-    float floatValue = 0.0f;      // seconds, jump height, seconds per animation frame
-    const char* text = nullptr;   // URL or sound file; not owned, so callers pass text that lives for the run
-    engine::Vec2 point;           // grid address (column, row) or grid offset
+    int type = 0;               // command kind, 1 to 50
+    int id = 0;                 // table id, object id, item id or floor number
+    int intValue = 0;           // frame, z order, repeat count, direction, effect target, gold, flag
+    std::vector<int> intValues; // animation frames, or the pieces of a sliding-piece board
+    bool boolValue = false;     // hint button on/off, object passable or not
+    float floatValue = 0.0f;    // seconds, jump height, seconds per animation frame
+    const char* text = nullptr; // URL or sound file; not owned, so callers pass text that lives for the run
+    engine::Vec2 point;         // grid address (column, row) or grid offset
 };
 
 } // namespace Kelo

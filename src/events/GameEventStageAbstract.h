@@ -21,34 +21,34 @@ class GameEventDelegate;
 class GameEventStageAbstract : public engine::Ref, public GameEventModuleDelegate {
 public:
     // The queue, shared by whichever floor script is current.
-    static std::vector<GameEventSequence> eventSequence;         // the main sequence
-    static std::vector<GameEventSequence> branchEventSequence;   // the branch sequence, non-empty while a branch runs
-    static uint32_t currentSequence;                             // index of the running main command, 0 when idle
-    static uint32_t currentBranchSequence;                       // index of the running branch command, 0 when idle
-    static bool isIdle();                                        // true when neither sequence holds a command
+    static std::vector<GameEventSequence> eventSequence;       // the main sequence
+    static std::vector<GameEventSequence> branchEventSequence; // the branch sequence, non-empty while a branch runs
+    static uint32_t currentSequence;                           // index of the running main command, 0 when idle
+    static uint32_t currentBranchSequence;                     // index of the running branch command, 0 when idle
+    static bool isIdle();                                      // true when neither sequence holds a command
 
-    int floorNumber = 0;                       // the floor this script belongs to
-    GameEventDelegate* delegate = nullptr;     // the current stage; not owned
+    int floorNumber = 0;                   // the floor this script belongs to
+    GameEventDelegate* delegate = nullptr; // the current stage; not owned
 
-    void launch(int eventId) override = 0;                 // the hero has reached a tapped object
-    void launchBranchEvent(int branchId) override = 0;     // an overlay reports a choice
-    virtual void launchOpeningEvent();                     // the floor's enter transition has finished; waits for a load still running
-    virtual void launchItemDetail(int itemId) = 0;         // an item of the item strip was tapped
-    virtual void launchHint() = 0;                         // the hint button
-    virtual void load() = 0;                               // rebuild the floor from the progress flags
-    virtual void launchSave();                             // the home button: save message, then the save question
-    void launchTitleTransition() override;                 // queue the move to the title and run it
-    virtual void executeSequence();                        // run the current command
-    void launchNextEventOrFinish() override;               // advance to the next command or end the event
-    int getSelectedItemId() override;                      // the stage's selected item
-    std::vector<int> getItemIds() override;                // the stage's items
-    int getNextEventType() override;                       // kind of the next command, 0 at the end of a sequence
-    virtual bool init() = 0;                               // sets floorNumber; true on success
+    void launch(int eventId) override = 0;             // the hero has reached a tapped object
+    void launchBranchEvent(int branchId) override = 0; // an overlay reports a choice
+    virtual void launchOpeningEvent();                 // the floor's enter transition has finished; waits for a load still running
+    virtual void launchItemDetail(int itemId) = 0;     // an item of the item strip was tapped
+    virtual void launchHint() = 0;                     // the hint button
+    virtual void load() = 0;                           // rebuild the floor from the progress flags
+    virtual void launchSave();                         // the home button: save message, then the save question
+    void launchTitleTransition() override;             // queue the move to the title and run it
+    virtual void executeSequence();                    // run the current command
+    void launchNextEventOrFinish() override;           // advance to the next command or end the event
+    int getSelectedItemId() override;                  // the stage's selected item
+    std::vector<int> getItemIds() override;            // the stage's items
+    int getNextEventType() override;                   // kind of the next command, 0 at the end of a sequence
+    virtual bool init() = 0;                           // sets floorNumber; true on success
 
     // Push operations: each appends one command to the branch sequence when `branch`
     // is true, else to the main sequence. Nothing runs until executeSequence().
-    static constexpr bool mainSequence = false;            // the `branch` argument that means the main sequence
-    static constexpr bool branchSequence = true;           // ...and the one that means the branch sequence
+    static constexpr bool mainSequence = false;  // the `branch` argument that means the main sequence
+    static constexpr bool branchSequence = true; // ...and the one that means the branch sequence
     static void pushUrl(const char* url, bool branch);
     static void pushAdFullScreen(bool branch);
     static void pushAdIntersticial(bool branch);
@@ -112,7 +112,7 @@ protected:
 
 private:
     static void append(GameEventSequence command, bool branch);
-    void finishEvent();                    // empties the main sequence and gives control back to the player
+    void finishEvent(); // empties the main sequence and gives control back to the player
 };
 
 } // namespace Kelo

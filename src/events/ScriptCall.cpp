@@ -14,7 +14,7 @@ bool tracing = false;
 bool tracing = true;
 #endif
 
-const ScriptCall* answering = nullptr;   // the innermost call being answered
+const ScriptCall* answering = nullptr; // the innermost call being answered
 
 } // namespace
 
@@ -51,8 +51,8 @@ void ScriptCall::traceNothingAppended(int floor)
     if (!tracing || !answering)
         return;
     engine::Trace::emit("script-unknown-id", engine::ValueMap{{"floor", engine::Value(floor)},
-                                                             {"call", engine::Value(answering->call_)},
-                                                             {"id", engine::Value(answering->id_)}});
+                                                              {"call", engine::Value(answering->call_)},
+                                                              {"id", engine::Value(answering->id_)}});
 }
 
 void ScriptCall::setTraces(bool traces)

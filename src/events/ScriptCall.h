@@ -12,14 +12,14 @@ class GameEventStageAbstract;
 
 class ScriptCall {
 public:
-    static void event(GameEventStageAbstract* script, int eventId);      // launch: the hero has reached a tapped object
-    static void item(GameEventStageAbstract* script, int itemId);        // launchItemDetail: an item of the strip was tapped
-    static void branch(GameEventModuleDelegate* script, int branchId);   // launchBranchEvent: an overlay reports a choice
+    static void event(GameEventStageAbstract* script, int eventId);    // launch: the hero has reached a tapped object
+    static void item(GameEventStageAbstract* script, int itemId);      // launchItemDetail: an item of the strip was tapped
+    static void branch(GameEventModuleDelegate* script, int branchId); // launchBranchEvent: an overlay reports a choice
 
     // Called by the script when it appended nothing for the call being answered.
     static void traceNothingAppended(int floor);
 
-    static void setTraces(bool traces);   // whether such ids are traced (debug builds: yes)
+    static void setTraces(bool traces); // whether such ids are traced (debug builds: yes)
     static bool traces();
 
 private:
@@ -30,7 +30,7 @@ private:
 
     const char* call_;
     int id_;
-    const ScriptCall* outer_;   // the call this one runs inside, if any
+    const ScriptCall* outer_; // the call this one runs inside, if any
 };
 
 } // namespace Kelo

@@ -13,18 +13,18 @@ namespace Kelo {
 
 class GameEventModuleAbstract : public engine::Layer {
 public:
-    bool isOpen = false;                   // on screen and meant to take input
+    bool isOpen = false; // on screen and meant to take input
 
-    virtual void suspend();                // close: hidden, no touches
+    virtual void suspend(); // close: hidden, no touches
     // Open: shown, taking touches. The node's life cycle also calls resume() when the
     // module joins the scene; then it only resumes the node and the module stays closed,
     // so an override calls this first and switches its own parts on only when isOpen.
     void resume() override;
-    virtual void presentBranch();          // an open module stops taking touches while a branch runs
-    virtual void resignBranch();           // an open module takes touches again when the branch ends
+    virtual void presentBranch(); // an open module stops taking touches while a branch runs
+    virtual void resignBranch();  // an open module takes touches again when the branch ends
 
-    bool init() override;                  // true; touches arrive all at once and start switched off
-    void onEnter() override;               // joining the scene resumes the node but opens nothing
+    bool init() override;    // true; touches arrive all at once and start switched off
+    void onEnter() override; // joining the scene resumes the node but opens nothing
 
     // The four multi-touch handlers; a module that ignores touches keeps these empty bodies.
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
@@ -38,7 +38,7 @@ protected:
     static void announceOpened(const char* moduleName, int id);
 
 private:
-    bool entering_ = false;                // inside onEnter, where resume() only resumes the node
+    bool entering_ = false; // inside onEnter, where resume() only resumes the node
 };
 
 } // namespace Kelo

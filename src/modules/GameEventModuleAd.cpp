@@ -20,7 +20,7 @@ struct SpotIcon {
     float x;
     float y;
     int tag;
-    bool load;                                 // only the last asks the OS side to load the icons
+    bool load; // only the last asks the OS side to load the icons
 };
 const SpotIcon spotIcons[] = {{80, 140, 1, false}, {180, 140, 2, false}, {80, 220, 3, false}, {180, 220, 4, true}};
 

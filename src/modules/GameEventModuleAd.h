@@ -16,12 +16,12 @@ public:
 
     static GameEventModuleAd* create();
 
-    GameEventModuleDelegate* delegate = nullptr;   // the current floor script; not owned
+    GameEventModuleDelegate* delegate = nullptr; // the current floor script; not owned
 
     bool init() override;
-    void show();                                   // the panel with the OS side's ad icons over it
-    void dismiss(engine::Ref* sender);             // hides the icons, closes and moves the queue on
-    void shown(float dt);                          // the open delay has passed: the close button works
+    void show();                       // the panel with the OS side's ad icons over it
+    void dismiss(engine::Ref* sender); // hides the icons, closes and moves the queue on
+    void shown(float dt);              // the open delay has passed: the close button works
 };
 
 } // namespace Kelo

@@ -20,24 +20,24 @@ public:
     static constexpr int tagMenu = 2;
     static constexpr int tagAffirmative = 10;
     static constexpr int tagNegative = 11;
-    static constexpr int tagAsking = 3;            // the asking message's window and lines
-    static engine::Vec2 bgPosition;                // where the box hangs from its top-right corner; set by the stage
+    static constexpr int tagAsking = 3; // the asking message's window and lines
+    static engine::Vec2 bgPosition;     // where the box hangs from its top-right corner; set by the stage
 
     static GameEventModuleConfirm* create();
 
-    GameEventModuleDelegate* delegate = nullptr;   // the current floor script; not owned
-    int confirmId = 0;                             // as asked
-    ConfirmStruct confirm;                         // the open question: id -1 for the save question, 0 once closed
-    ConfirmStruct saveConfirm;                     // "は　い" leads to the title, "いいえ" back to the floor
-    std::vector<std::string> askingLines;          // set by the stage before it opens the question; shown only
+    GameEventModuleDelegate* delegate = nullptr; // the current floor script; not owned
+    int confirmId = 0;                           // as asked
+    ConfirmStruct confirm;                       // the open question: id -1 for the save question, 0 once closed
+    ConfirmStruct saveConfirm;                   // "は　い" leads to the title, "いいえ" back to the floor
+    std::vector<std::string> askingLines;        // set by the stage before it opens the question; shown only
 
     bool init() override;
-    void show(int floor, int confirmId);           // the floor's question; a missing one lets the queue go on
-    void showSave();                               // the fixed save question
-    void affirmative(engine::Ref* sender);         // the first choice
-    void negative(engine::Ref* sender);            // the second choice
-    void dismiss();                                // closes the question and moves the queue on
-    void shown(float dt);                          // the open delay has passed: the choices take taps
+    void show(int floor, int confirmId);   // the floor's question; a missing one lets the queue go on
+    void showSave();                       // the fixed save question
+    void affirmative(engine::Ref* sender); // the first choice
+    void negative(engine::Ref* sender);    // the second choice
+    void dismiss();                        // closes the question and moves the queue on
+    void shown(float dt);                  // the open delay has passed: the choices take taps
 
 private:
     void open();

@@ -26,17 +26,17 @@ public:
     static constexpr int tagButtonsLayer = 2;
     static constexpr int tagMenu = 3;
     static constexpr int tagClose = 10;
-    static constexpr float collectDelay = 0.5f;    // from the solving touch to the branch
-    static engine::Vec2 imagePosition;             // where the picture hangs from its top centre; set by the stage
-    static int succeededEventId;                   // the matched solution's event, 0 when none
+    static constexpr float collectDelay = 0.5f; // from the solving touch to the branch
+    static engine::Vec2 imagePosition;          // where the picture hangs from its top centre; set by the stage
+    static int succeededEventId;                // the matched solution's event, 0 when none
 
-    GameEventModuleDelegate* delegate = nullptr;   // the current floor script; not owned
-    int gimicId = 0;                               // as asked
+    GameEventModuleDelegate* delegate = nullptr; // the current floor script; not owned
+    int gimicId = 0;                             // as asked
 
     bool init() override;
-    void shown(float dt);                          // the open delay has passed: the board takes touches
-    void dismiss(engine::Ref* sender);             // gives up: the queue moves on
-    void onCollect(float dt);                      // solved: closes, then starts the branch
+    void shown(float dt);              // the open delay has passed: the board takes touches
+    void dismiss(engine::Ref* sender); // gives up: the queue moves on
+    void onCollect(float dt);          // solved: closes, then starts the branch
 
 protected:
     // Records the id and, for a gimmick the floor's table lacks (recordId < 0), closes at
@@ -51,7 +51,7 @@ protected:
     // of the picture ("{x, y}", y down).
     engine::Sprite* addSprite(const std::string& frameName, const std::string& point, int tag);
     engine::Sprite* addSprite(const std::string& frameName, engine::Vec2 point, int tag);
-    void solved(int eventId);                      // no more touches; the branch follows in 0.5 s
+    void solved(int eventId); // no more touches; the branch follows in 0.5 s
     static void playPress(const std::string& sound);
     // Shows a button's pressed frame for 0.1 s, then its unpressed frame again.
     void flash(engine::Sprite* button, const std::string& offFrame, const std::string& onFrame);
@@ -59,8 +59,8 @@ protected:
     engine::Node* buttonsLayer() const { return getChildByTag(tagButtonsLayer); }
     engine::Sprite* buttonSprite(int tag) const;
     engine::Node* picture() const { return getChildByTag(tagImage); }
-    engine::Vec2 pictureTopLeft() const;           // the picture's top-left corner on screen
-    std::string frameName(const char* pattern, int a) const;        // pattern with the gimmick id and a
+    engine::Vec2 pictureTopLeft() const;                     // the picture's top-left corner on screen
+    std::string frameName(const char* pattern, int a) const; // pattern with the gimmick id and a
     std::string frameName(const char* pattern, int a, int b) const;
 
     // Whether the gimmick shows a solution: every element of `required` equals the element
@@ -70,9 +70,9 @@ protected:
     static constexpr int datedFloor = 6;
     static constexpr int datedGimicId = 2;
     static bool usesTodaysDate(int floor, int gimicId);
-    static void setToTodaysDate(std::vector<int>& code);  // month and day as four digits, when it has room
+    static void setToTodaysDate(std::vector<int>& code); // month and day as four digits, when it has room
 
-    virtual void setRecordId(int id) = 0;          // -1 closed, 0 solved
+    virtual void setRecordId(int id) = 0; // -1 closed, 0 solved
 
 private:
     void clear();

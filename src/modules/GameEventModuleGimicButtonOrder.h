@@ -25,10 +25,10 @@ public:
 
     static GameEventModuleGimicButtonOrder* create();
 
-    GimicButtonOrderStruct gimic;                     // the open gimmick; -1 closed, 0 solved
-    std::vector<int> enteredButtonIds;                // presses since the gimmick opened, oldest first
+    GimicButtonOrderStruct gimic;      // the open gimmick; -1 closed, 0 solved
+    std::vector<int> enteredButtonIds; // presses since the gimmick opened, oldest first
 
-    void show(int floor, int gimicId);             // the floor's gimmick gimicId; a missing one lets the queue go on
+    void show(int floor, int gimicId); // the floor's gimmick gimicId; a missing one lets the queue go on
     engine::Sprite* getSpriteByPoint(engine::Vec2 point) const;
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
@@ -38,9 +38,9 @@ protected:
 
 private:
     void press(engine::Sprite* button, int buttonId, bool together);
-    const ButtonOrderStruct* enteredOrder() const;    // the first accepted order the latest presses form
-    void addLamps();                                  // the dark lamp row, centred under the buttons
-    void showEntry(bool solved);                      // the latest presses, or every lamp lit
+    const ButtonOrderStruct* enteredOrder() const; // the first accepted order the latest presses form
+    void addLamps();                               // the dark lamp row, centred under the buttons
+    void showEntry(bool solved);                   // the latest presses, or every lamp lit
 };
 
 } // namespace Kelo

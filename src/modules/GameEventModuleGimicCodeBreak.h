@@ -10,16 +10,16 @@ namespace Kelo {
 
 class GameEventModuleGimicCodeBreak : public GameEventModuleGimic {
 public:
-    static constexpr int tagButtonStartFrom = 100;    // + the dial's buttonId
+    static constexpr int tagButtonStartFrom = 100; // + the dial's buttonId
 
     static GameEventModuleGimicCodeBreak* create();
 
-    GimicCodeBreakStruct gimic;                       // the open gimmick; -1 closed, 0 solved
-    std::vector<int> dialFaces;                       // the face each dial shows, in dial order
+    GimicCodeBreakStruct gimic; // the open gimmick; -1 closed, 0 solved
+    std::vector<int> dialFaces; // the face each dial shows, in dial order
 
-    void show(int floor, int gimicId);             // the floor's gimmick gimicId; a missing one lets the queue go on
-    void setDynamicCodeIfNeeded(int floor, int gimicId);   // a date lock's answer becomes today's date
-    bool checkCode();                                 // sets succeededEventId on a match
+    void show(int floor, int gimicId);                   // the floor's gimmick gimicId; a missing one lets the queue go on
+    void setDynamicCodeIfNeeded(int floor, int gimicId); // a date lock's answer becomes today's date
+    bool checkCode();                                    // sets succeededEventId on a match
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
 

@@ -9,17 +9,17 @@ namespace Kelo {
 
 class GameEventModuleGimicInteractiveButtons : public GameEventModuleGimic {
 public:
-    static constexpr int tagButtonsStartFrom = 500;   // + buttonId
-    static constexpr int tagPanelsStartFrom = 100;    // + panelId
+    static constexpr int tagButtonsStartFrom = 500; // + buttonId
+    static constexpr int tagPanelsStartFrom = 100;  // + panelId
 
     static GameEventModuleGimicInteractiveButtons* create();
 
-    GimicInteractiveButtonStruct gimic;               // the open gimmick; -1 closed, 0 solved
-    std::vector<int> panelStates;                     // the state each panel shows, in panel order
+    GimicInteractiveButtonStruct gimic; // the open gimmick; -1 closed, 0 solved
+    std::vector<int> panelStates;       // the state each panel shows, in panel order
 
-    void show(int floor, int gimicId);             // the floor's gimmick gimicId; a missing one lets the queue go on
-    void setDynamicCodeIfNeeded(int floor, int gimicId);   // a date lock's answer becomes today's date
-    bool checkPattern();                              // sets succeededEventId on a match
+    void show(int floor, int gimicId);                   // the floor's gimmick gimicId; a missing one lets the queue go on
+    void setDynamicCodeIfNeeded(int floor, int gimicId); // a date lock's answer becomes today's date
+    bool checkPattern();                                 // sets succeededEventId on a match
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
 

@@ -12,21 +12,21 @@ namespace Kelo {
 class GameEventModuleGimicPazzleTile : public GameEventModuleGimic {
 public:
     static constexpr int tagPiecesLayer = tagButtonsLayer;
-    static constexpr int tagPieceStartFrom = 100;     // + pieceId
-    static constexpr int dragRaise = 10;              // z added to the piece being dragged
+    static constexpr int tagPieceStartFrom = 100; // + pieceId
+    static constexpr int dragRaise = 10;          // z added to the piece being dragged
 
     static GameEventModuleGimicPazzleTile* create();
 
-    GimicPazzleTileStruct gimic;                      // the open gimmick; -1 closed, 0 solved
-    std::vector<int> areaContents;                    // the piece on each area, 0 for none, in area order
-    int draggedPieceId = 0;                           // 0 when no piece is dragged
+    GimicPazzleTileStruct gimic;   // the open gimmick; -1 closed, 0 solved
+    std::vector<int> areaContents; // the piece on each area, 0 for none, in area order
+    int draggedPieceId = 0;        // 0 when no piece is dragged
 
     void show(int floor, int gimicId, std::vector<int> pieceIds);
-    int getPatternIndexOfPieceId(unsigned int pieceId) const;            // its area's index, -1 when it lies nowhere
+    int getPatternIndexOfPieceId(unsigned int pieceId) const;              // its area's index, -1 when it lies nowhere
     engine::Vec2 getRelativePositionByPieceId(unsigned int pieceId) const; // its area's origin, (-1, -1) for none
-    engine::Vec2 getAbsolutePosition(engine::Vec2 point) const;          // a picture point (y down) on screen
-    void setToCurrentPiecePositionByPieceId(unsigned int pieceId);       // the sprite back on its area
-    bool checkPattern();                                                 // sets succeededEventId on a match
+    engine::Vec2 getAbsolutePosition(engine::Vec2 point) const;            // a picture point (y down) on screen
+    void setToCurrentPiecePositionByPieceId(unsigned int pieceId);         // the sprite back on its area
+    bool checkPattern();                                                   // sets succeededEventId on a match
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
@@ -38,12 +38,12 @@ protected:
 
 private:
     engine::Sprite* pieceSprite(int pieceId) const;
-    engine::Vec2 areaPosition(std::size_t area) const;   // where a piece's centre rests on that area
+    engine::Vec2 areaPosition(std::size_t area) const; // where a piece's centre rests on that area
     const engine::Touch* draggingTouch(const std::vector<engine::Touch*>& touches) const;
     void drop(engine::Sprite* piece);
     void endDrag();
 
-    int draggingTouchId_ = 0;                         // the finger that drags the piece
+    int draggingTouchId_ = 0; // the finger that drags the piece
 };
 
 } // namespace Kelo

@@ -17,7 +17,7 @@ engine::Menu* GameEventModuleMenuAbstract::addMenu(int z, int tag)
 }
 
 engine::Menu* GameEventModuleMenuAbstract::addCloseMenu(int z, int tag, int closeTag, engine::Vec2 anchor, float y,
-                                                       const engine::MenuItem::Callback& onClose)
+                                                        const engine::MenuItem::Callback& onClose)
 {
     engine::Menu* closeMenu = addMenu(z, tag);
     closeMenu->addChild(OverlayParts::closeButton(onClose, anchor, y), 0, closeTag);

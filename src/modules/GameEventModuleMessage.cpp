@@ -24,7 +24,7 @@ constexpr float fontSize = 18;
 const engine::Size windowPlaceholder(300.0f, 80.0f);
 const engine::Size promptPlaceholder(8.0f, 8.0f);
 constexpr float characterInterval = 0.05f;
-constexpr float characterPitch = 20;        // points between characters and between lines
+constexpr float characterPitch = 20; // points between characters and between lines
 constexpr float windowInset = 10;
 constexpr int labelZ = 500;
 constexpr float openCloseStep = 0.01f;
@@ -135,7 +135,7 @@ void GameEventModuleMessage::open(int floor, int id, const std::vector<std::stri
         engine::ValueVector traced(lines.begin(), lines.end());
         engine::ValueMap fields{{"floor", floor}, {"id", id}, {"lines", std::move(traced)}};
         if (!missing.empty())
-            fields.emplace("missing", missing);       // the message has no text: its table or entry is not there
+            fields.emplace("missing", missing); // the message has no text: its table or entry is not there
         engine::Trace::emit("message", std::move(fields));
     }
     announceOpened("Message", id);

@@ -31,15 +31,15 @@ public:
     static engine::Sprite* windowPicture();
     static engine::Label* characterLabel(const engine::Node* window, const std::string& character, int line, int column);
 
-    GameEventModuleDelegate* delegate = nullptr;   // the current floor script; not owned
-    int messageId = 0;                             // the message on screen
-    std::vector<std::string> lastLines;            // the lines of the message shown last, kept after it closes
-    std::vector<engine::Label*> labels;            // one per character, owned by the node tree
-    bool isTyping = false;                         // until the last character is shown
+    GameEventModuleDelegate* delegate = nullptr; // the current floor script; not owned
+    int messageId = 0;                           // the message on screen
+    std::vector<std::string> lastLines;          // the lines of the message shown last, kept after it closes
+    std::vector<engine::Label*> labels;          // one per character, owned by the node tree
+    bool isTyping = false;                       // until the last character is shown
 
     bool init() override;
-    void show(int floor, int messageId);           // message messageId of "message_<floor>.plist"
-    void showSave();                               // the fixed two-line save message
+    void show(int floor, int messageId); // message messageId of "message_<floor>.plist"
+    void showSave();                     // the fixed two-line save message
     // Lays out one line's characters, each appearing after the ones before it.
     void showLine(const std::string& line, int* characterCounter, int* lineIndex, int lineCount);
     void onMessageCompleted(engine::Node* sender); // the last character is up; the prompt shows when a message follows

@@ -17,7 +17,7 @@ namespace {
 
 const char* const shownKey = "shown";
 constexpr float inset = 8;
-constexpr float lineSpacing = 1.5f;            // lines are this many font sizes apart
+constexpr float lineSpacing = 1.5f; // lines are this many font sizes apart
 constexpr int cancelSizeWithoutOptions = 22;
 const char* const cursorMark = "▶";
 
@@ -100,7 +100,7 @@ void GameEventModuleShop::show(int floor, int id, const Placement& place)
             picture->setPosition(goodsLeft - static_cast<float>(pictureRoom) * 0.5f, y);
             pictures->addChild(picture);
         }
-        engine::MenuItem* price = caption(option.price, StageLayout::clearFontFile, size);   // the game's numerals
+        engine::MenuItem* price = caption(option.price, StageLayout::clearFontFile, size); // the game's numerals
         price->setAnchorPoint(engine::Vec2(1, 0.5f));
         price->setPosition(right - inset, y);
         menu()->addChild(goods, 0, tagOptionStartFrom + option.optionId);

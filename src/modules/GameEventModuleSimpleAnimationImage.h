@@ -14,7 +14,7 @@ public:
     static constexpr int tagImage = 1;
     static constexpr int tagMenu = 2;
     static constexpr int tagClose = 10;
-    static engine::Vec2 imagePosition;             // where the picture hangs from its top centre; set by the stage
+    static engine::Vec2 imagePosition; // where the picture hangs from its top centre; set by the stage
 
     // Keys of an entry of "animation_image_<floor>.plist".
     static constexpr const char* columnAnimationId = "animationId";
@@ -26,13 +26,13 @@ public:
 
     static GameEventModuleSimpleAnimationImage* create();
 
-    GameEventModuleDelegate* delegate = nullptr;   // the current floor script; not owned
-    int animationId = 0;                           // the animation on screen
+    GameEventModuleDelegate* delegate = nullptr; // the current floor script; not owned
+    int animationId = 0;                         // the animation on screen
 
     bool init() override;
-    void show(int floor, int animationId);         // entry animationId of "animation_image_<floor>.plist"
-    void shown(float dt);                          // the open delay has passed: the close button works
-    void dismiss(engine::Ref* sender);             // stops the animation, closes and moves the queue on
+    void show(int floor, int animationId); // entry animationId of "animation_image_<floor>.plist"
+    void shown(float dt);                  // the open delay has passed: the close button works
+    void dismiss(engine::Ref* sender);     // stops the animation, closes and moves the queue on
 };
 
 } // namespace Kelo

@@ -13,11 +13,11 @@ class GameEventModuleWait : public GameEventModuleAbstract {
 public:
     static GameEventModuleWait* create();
 
-    GameEventModuleDelegate* delegate = nullptr;   // the current floor script; not owned
+    GameEventModuleDelegate* delegate = nullptr; // the current floor script; not owned
 
     bool init() override;
-    void wait(float seconds);                      // moves the queue on after seconds (0: the next tick)
-    void waited(float dt);                         // the time is up: the queue moves on
+    void wait(float seconds); // moves the queue on after seconds (0: the next tick)
+    void waited(float dt);    // the time is up: the queue moves on
 
     // Never shown and never touched: opening and closing change nothing.
     void suspend() override {}

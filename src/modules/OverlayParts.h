@@ -17,7 +17,7 @@ namespace Kelo {
 
 class OverlayParts {
 public:
-    static constexpr float openDelay = 0.01f;          // from show to taking touches
+    static constexpr float openDelay = 0.01f; // from show to taking touches
 
     // Translucent black over the visible size, dimming the stage under the overlay.
     static engine::LayerColor* backdrop();
@@ -27,7 +27,7 @@ public:
     static engine::MenuItem* closeButton(const engine::MenuItem::Callback& callback, engine::Vec2 anchor, float y);
     // A text button in the overlays' font.
     static engine::MenuItem* textButton(const std::string& text, float size, const engine::MenuItem::Callback& callback);
-    static engine::Sprite* picture(const std::string& file);     // a placeholder, reported, when missing
+    static engine::Sprite* picture(const std::string& file); // a placeholder, reported, when missing
     static engine::Sprite* frameSprite(const std::string& frameName);
     static void showFrame(engine::Sprite* sprite, const std::string& frameName); // leaves a missing frame unshown, reported
     // Hangs a picture from its top centre at the given point.

@@ -12,7 +12,7 @@ class ShopLineItem : public engine::MenuItemLabel {
 public:
     using Pressed = std::function<void(ShopLineItem* item, bool onIt)>;
 
-    using engine::MenuItemLabel::init;   // the plain one stays visible beside this one
+    using engine::MenuItemLabel::init; // the plain one stays visible beside this one
     bool init(engine::Node* label, const Callback& callback, const Pressed& pressed);
     void selected() override;
     void unselected() override;

@@ -48,8 +48,7 @@ std::string ActivityCallbacks::registerNatives(JNIEnv* env, const char* activity
         if (env->RegisterNatives(activity, &callback, 1) == JNI_OK)
             continue;
         Jni::clearedException(env);
-        missing = std::string("the activity class ") + activityClassPath + " declares no native method "
-                + callback.name + callback.signature;
+        missing = std::string("the activity class ") + activityClassPath + " declares no native method " + callback.name + callback.signature;
         break;
     }
     env->DeleteLocalRef(activity);

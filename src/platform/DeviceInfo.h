@@ -8,8 +8,8 @@ namespace Kelo {
 
 class DeviceInfo {
 public:
-    static std::string uuid();                             // "" when the platform cannot tell
-    static float osVersion();                              // 0.0 when the platform cannot tell
+    static std::string uuid(); // "" when the platform cannot tell
+    static float osVersion();  // 0.0 when the platform cannot tell
 
     // The answers used when no Java VM is attached (desktop player, tests).
     static void setDesktopFacts(std::string uuid, float osVersion);

@@ -34,8 +34,8 @@ void EngineFolders::registerNatives(JNIEnv* env, const char* classPath)
         env->DeleteLocalRef(type);
     if (!registered)
         HostLog::info(std::string("no class ") + classPath + " declaring static native setFolders(String, String); "
-                      "the engine keeps its default folders (writable: "
-                      + engine::FileUtils::getInstance().getWritablePath() + ")");
+                                                             "the engine keeps its default folders (writable: " +
+                      engine::FileUtils::getInstance().getWritablePath() + ")");
 }
 
 } // namespace Kelo

@@ -10,10 +10,10 @@ class Jni {
 public:
     // Keeps the VM and the class loader of the activity class; env is the loading thread's.
     static void attach(JavaVM* vm, JNIEnv* env, const char* activityClassPath);
-    static bool isAttached();                              // true once attach has run
+    static bool isAttached(); // true once attach has run
 
-    static JNIEnv* currentEnv();                           // this thread's environment (a native thread is attached once); null without a VM
-    static bool clearedException(JNIEnv* env);             // true when an exception was pending; it is cleared
+    static JNIEnv* currentEnv();                                 // this thread's environment (a native thread is attached once); null without a VM
+    static bool clearedException(JNIEnv* env);                   // true when an exception was pending; it is cleared
     static jclass findClass(JNIEnv* env, const char* classPath); // a local reference through the app's loader; null when missing
     // A native method's entry for RegisterNatives (whose fields are plain char* in older headers).
     static JNINativeMethod nativeMethod(const char* name, const char* signature, void* function);

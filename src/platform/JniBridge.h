@@ -10,7 +10,7 @@ namespace Kelo {
 
 class JniBridge {
 public:
-    static bool isAttached();                              // true once a Java VM has loaded the library
+    static bool isAttached(); // true once a Java VM has loaded the library
 
     // Calls the static method `name` with signature "()Ljava/lang/String;"; nothing when it cannot be called.
     static std::optional<std::string> callStaticStringMethod(const char* classPath, const char* name);

@@ -9,7 +9,7 @@
 
 namespace Kelo {
 
-std::string utf8FromJava(JNIEnv* env, jstring text);            // "" for null; a lone surrogate becomes U+FFFD
-jstring javaFromUtf8(JNIEnv* env, const std::string& text);     // a new local reference; bad bytes become U+FFFD
+std::string utf8FromJava(JNIEnv* env, jstring text);        // "" for null; a lone surrogate becomes U+FFFD
+jstring javaFromUtf8(JNIEnv* env, const std::string& text); // a new local reference; bad bytes become U+FFFD
 
 } // namespace Kelo

@@ -13,16 +13,16 @@ class OSHandlerDelegate;
 
 class OSHandler {
 public:
-    static OSHandler* getInstance();                       // created on first use, never destroyed
+    static OSHandler* getInstance(); // created on first use, never destroyed
 
-    void setDelegate(OSHandlerDelegate* delegate);         // not owned; the scene initialised last
+    void setDelegate(OSHandlerDelegate* delegate); // not owned; the scene initialised last
     OSHandlerDelegate* getDelegate() const { return delegate_.load(); }
 
     // Device facts for the install and access logs.
-    static const char* getUUID();                          // device id as UTF-8; "" when unavailable
-    static float getOSVersion();                           // 0.0 when unavailable
-    static float getAppVersion();                          // always 1.0
-    static std::string getCountryCodeString();             // the share plug-in's SDK-version answer
+    static const char* getUUID();              // device id as UTF-8; "" when unavailable
+    static float getOSVersion();               // 0.0 when unavailable
+    static float getAppVersion();              // always 1.0
+    static std::string getCountryCodeString(); // the share plug-in's SDK-version answer
 
     // Ads. The unsigned arguments are accepted and ignored.
     static void showIntersticial();
@@ -34,12 +34,12 @@ public:
     static void showIconsOnTop();
     static void showSpotIcon(float x, float y, int tag, bool load);
     static void hideSpotIcon(int tag);
-    static void onBackButtonPressed();                     // asks the interstitial plug-in for its exit ad
+    static void onBackButtonPressed(); // asks the interstitial plug-in for its exit ad
 
     // Application life cycle, called by the application object.
-    static void applicationDidFinishLaunching();           // after the first scene has started
-    static void applicationDidEnterBackground();           // after animation and sounds are paused
-    static void applicationWillEnterForeground();          // after animation resumes, before sounds
+    static void applicationDidFinishLaunching();  // after the first scene has started
+    static void applicationDidEnterBackground();  // after animation and sounds are paused
+    static void applicationWillEnterForeground(); // after animation resumes, before sounds
 
     // Sharing and links.
     static void openUrl(const char* url);

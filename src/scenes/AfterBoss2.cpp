@@ -57,10 +57,19 @@ void AfterBoss2::runEventSequence(int beat)
     case 0: arrive(); break;
     case 1: playMessage(30); break;
     case 2: playMessage(31); break;
-    case 3: animateWalk(objectIdHero, facingUp); playMessage(32); break;
+    case 3:
+        animateWalk(objectIdHero, facingUp);
+        playMessage(32);
+        break;
     case 4: kodoraLooksAround(); break;
-    case 5: animateWalk(objectIdKodora, facingDown); playMessage(33); break;
-    case 6: animateWalk(objectIdHero, facingDown); playMessage(34); break;
+    case 5:
+        animateWalk(objectIdKodora, facingDown);
+        playMessage(33);
+        break;
+    case 6:
+        animateWalk(objectIdHero, facingDown);
+        playMessage(34);
+        break;
     case 7: partWays(); break;
     case 8:
         for (int companion : {objectIdChoro, objectIdMaccho1, objectIdMaccho2})

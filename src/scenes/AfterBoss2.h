@@ -15,7 +15,7 @@ public:
     static AfterBoss2* create();
 
     void runEventSequence(int sequence) override;
-    void skip(engine::Ref* sender) override;                // the music fades while the credits fade in
+    void skip(engine::Ref* sender) override; // the music fades while the credits fade in
     void fadeVolume(float dt);
 
 protected:

@@ -99,7 +99,8 @@ void AfterCredit::initDisplay()
     addChild(small, actorZ, tagDragonSmall);
     small->runAction(StoryAnimation::forever(StoryAnimation::pictures(
         {"after_credit_small_dragon_1.png", "after_credit_small_dragon_2.png", "after_credit_small_dragon_1.png",
-         "after_credit_small_dragon_3.png"}, 0.2f)));
+         "after_credit_small_dragon_3.png"},
+        0.2f)));
 
     // The hero leads; the monster follows one width behind him.
     engine::Sprite* hero = addActor(objectIdHero, "object_0_4_1.png", Vec2(visible.width, walkwayY), actorZ);
@@ -117,7 +118,10 @@ void AfterCredit::runEventSequence(int beat)
 {
     switch (beat) {
     case 0: arrive(); break;
-    case 1: animateWalk(objectIdHero, facingRight); playMessage(40); break;
+    case 1:
+        animateWalk(objectIdHero, facingRight);
+        playMessage(40);
+        break;
     case 2: playMessage(41); break;
     case 3: playMessage(42); break;
     case 4: groundShakes(); break;
@@ -126,11 +130,23 @@ void AfterCredit::runEventSequence(int beat)
         animateWalk(objectIdKodora, facingUp);
         playMessage(43);
         break;
-    case 6: playMessage(44); engine::AudioEngine::getInstance().playBackgroundMusic("bgm_epilogue_2.mp3", true); break;
-    case 7: animateWalk(objectIdHero, facingRight); playMessage(45); break;
+    case 6:
+        playMessage(44);
+        engine::AudioEngine::getInstance().playBackgroundMusic("bgm_epilogue_2.mp3", true);
+        break;
+    case 7:
+        animateWalk(objectIdHero, facingRight);
+        playMessage(45);
+        break;
     case 8: playMessage(46); break;
-    case 9: actor(objectIdHero)->runAction(JumpBy::create(0.3f, Vec2::ZERO, hopHeight, 1)); playMessage(47); break;
-    case 10: animateWalk(objectIdKodora, facingLeft); playMessage(48); break;
+    case 9:
+        actor(objectIdHero)->runAction(JumpBy::create(0.3f, Vec2::ZERO, hopHeight, 1));
+        playMessage(47);
+        break;
+    case 10:
+        animateWalk(objectIdKodora, facingLeft);
+        playMessage(48);
+        break;
     case 11: bootsLost(); break;
     case 12: playMessage(49); break;
     case 13: playMessage(50); break;
@@ -269,9 +285,17 @@ void AfterCredit::bootsLost()
 
     getChildByTag(tagWhite)->runAction(Sequence::create({
         DelayTime::create(0.8f),
-        engine::FadeTo::create(0.0f, 255), DelayTime::create(0.2f), engine::FadeTo::create(0.0f, 0), DelayTime::create(0.2f),
-        engine::FadeTo::create(0.0f, 255), DelayTime::create(0.2f), engine::FadeTo::create(0.0f, 0), DelayTime::create(0.2f),
-        engine::FadeIn::create(1.0f), DelayTime::create(0.5f), engine::FadeOut::create(1.0f),
+        engine::FadeTo::create(0.0f, 255),
+        DelayTime::create(0.2f),
+        engine::FadeTo::create(0.0f, 0),
+        DelayTime::create(0.2f),
+        engine::FadeTo::create(0.0f, 255),
+        DelayTime::create(0.2f),
+        engine::FadeTo::create(0.0f, 0),
+        DelayTime::create(0.2f),
+        engine::FadeIn::create(1.0f),
+        DelayTime::create(0.5f),
+        engine::FadeOut::create(1.0f),
     }));
 
     engine::Node* dragon = getChildByTag(tagDragon);
@@ -343,8 +367,8 @@ void AfterCredit::closingWords()
     };
     auto trembleAndFade = [](engine::Node* label, float from) {
         label->runAction(Sequence::create({DelayTime::create(from), engine::RepeatForever::create(Sequence::create(
-            {MoveBy::create(0.0f, Vec2(0.0f, 6.0f)), DelayTime::create(0.04f), MoveBy::create(0.0f, Vec2(0.0f, -6.0f)),
-             DelayTime::create(0.04f)}))}));
+                                                                        {MoveBy::create(0.0f, Vec2(0.0f, 6.0f)), DelayTime::create(0.04f), MoveBy::create(0.0f, Vec2(0.0f, -6.0f)),
+                                                                         DelayTime::create(0.04f)}))}));
         label->runAction(Sequence::create({DelayTime::create(from + 0.04f), engine::FadeOut::create(4.0f)}));
     };
 

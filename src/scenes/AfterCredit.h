@@ -22,9 +22,9 @@ public:
     static constexpr int tagBg2_3 = 14;
     static constexpr int tagActionShake = 2;
 
-    static constexpr int objectIdKodora = 191;              // the monster wearing the boots
+    static constexpr int objectIdKodora = 191; // the monster wearing the boots
     static constexpr int objectIdKodoraNoBoot = 134;
-    static constexpr int stayingMessageSequence = 17;       // its message stays under the white
+    static constexpr int stayingMessageSequence = 17; // its message stays under the white
     static constexpr int lastSequence = 19;
     static constexpr float reviewTransition = 4.0f;
 
@@ -32,15 +32,15 @@ public:
     static AfterCredit* create();
 
     void runEventSequence(int sequence) override;
-    void onMessageEnded(engine::Ref* sender) override;      // closes the message and goes on
-    void skip(engine::Ref* sender) override;                // to the review scene
+    void onMessageEnded(engine::Ref* sender) override; // closes the message and goes on
+    void skip(engine::Ref* sender) override;           // to the review scene
     void fadeVolume(float dt);
 
 protected:
     void initSound() override;
     void initDisplay() override;
     void initListener() override {}
-    int fieldImageTag() const override { return -1; }      // a side view without a field
+    int fieldImageTag() const override { return -1; } // a side view without a field
     int messageLayerTag() const override { return tagMessageLayer; }
     Kelo::StoryMessage::Pace messagePace() const override;
 

@@ -98,17 +98,29 @@ void BossIntro::runEventSequence(int beat)
 {
     switch (beat) {
     case 0: enterHero(); break;
-    case 1: playMessage(1); kodoraHops(16.0f, 2, 0.4f); break;
+    case 1:
+        playMessage(1);
+        kodoraHops(16.0f, 2, 0.4f);
+        break;
     case 2: companionsJump(); break;
     case 3: playMessage(2); break;
-    case 4: playMessage(3); kodoraHops(16.0f, 2, 0.4f); break;
-    case 5: playMessage(4); companionsFlee(); break;
+    case 4:
+        playMessage(3);
+        kodoraHops(16.0f, 2, 0.4f);
+        break;
+    case 5:
+        playMessage(4);
+        companionsFlee();
+        break;
     case 6: heroSteps(); break;
     case 7: playMessage(5); break;
     case 8: playMessage(6); break;
     case 9: playMessage(7); break;
     case 10: playMessage(8); break;
-    case 11: playMessage(9); firstBlows(); break;
+    case 11:
+        playMessage(9);
+        firstBlows();
+        break;
     case 12: costumeSplits(); break;
     case 13: playMessage(10); break;
     case 14: {

@@ -21,7 +21,7 @@ public:
     static BossIntro* create();
 
     void runEventSequence(int sequence) override;
-    void skip(engine::Ref* sender) override;                // thunder, then the battle
+    void skip(engine::Ref* sender) override; // thunder, then the battle
 
 protected:
     void initSound() override;

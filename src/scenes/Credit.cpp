@@ -57,10 +57,28 @@ constexpr float fadeStep = 0.001f;
 
 // The role titles of the roll in order; the engine's row takes its wording from the table.
 const char* const roleTitles[] = {
-    "Producer", "Director", "Concept", "Art Director", "Main Character Design", "Screenshot Planner",
-    "Keywords Artist", "Menu Director", "Lead Programmer", "Database Architecture", "UX Designer",
-    "Event Motion Director", nullptr, "Back Ground Graphic Director", "Image Illustrator",
-    "Splash Screen Design", "SE", "BGM & SE Provided by", "Tester ", "Special Thanks", "and You !!", "Publishing",
+    "Producer",
+    "Director",
+    "Concept",
+    "Art Director",
+    "Main Character Design",
+    "Screenshot Planner",
+    "Keywords Artist",
+    "Menu Director",
+    "Lead Programmer",
+    "Database Architecture",
+    "UX Designer",
+    "Event Motion Director",
+    nullptr,
+    "Back Ground Graphic Director",
+    "Image Illustrator",
+    "Splash Screen Design",
+    "SE",
+    "BGM & SE Provided by",
+    "Tester ",
+    "Special Thanks",
+    "and You !!",
+    "Publishing",
 };
 constexpr std::size_t youRow = 20;
 constexpr std::size_t publishingRow = 21;
@@ -78,11 +96,13 @@ std::vector<Credit::Row> Credit::rows(const engine::ValueMap& table, float visib
     std::vector<Row> roll;
     for (std::size_t i = 0; i < std::size(roleTitles); ++i) {
         Row row;
-        row.title = roleTitles[i] ? roleTitles[i] : engineTitle != table.end() ? engineTitle->second.asString() : "";
+        row.title = roleTitles[i] ? roleTitles[i] : engineTitle != table.end() ? engineTitle->second.asString()
+                                                                               : "";
         if (i < nameRows.size() && nameRows[i].getType() == engine::Value::Type::VECTOR)
             for (const engine::Value& name : nameRows[i].asValueVector())
                 row.names.push_back(name.asString());
-        row.gapBefore = i == youRow ? 32.0f : i == publishingRow ? visibleHeight / 2 : 0.0f;
+        row.gapBefore = i == youRow ? 32.0f : i == publishingRow ? visibleHeight / 2
+                                                                 : 0.0f;
         roll.push_back(row);
     }
     return roll;
@@ -140,8 +160,9 @@ void Credit::initDisplay()
     engine::LayerColor* fade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
     addChild(fade, 1000, tagFadeLayer);
 
-    engine::MenuItem* skipButton = StagePicture::button("prologue_button_skip_off.png", "prologue_button_skip_on.png",
-                                                        [this](engine::Ref* sender) { skip(sender); }, engine::Size(64.0f, 32.0f));
+    engine::MenuItem* skipButton = StagePicture::button(
+        "prologue_button_skip_off.png", "prologue_button_skip_on.png",
+        [this](engine::Ref* sender) { skip(sender); }, engine::Size(64.0f, 32.0f));
     skipButton->setAnchorPoint(Vec2(0.0f, 0.0f));
     skipButton->setPosition(Kelo::SceneMenu::edgeMargin, 50.0f);
     engine::Menu* menu = engine::Menu::create(skipButton, nullptr);
@@ -298,7 +319,7 @@ void Credit::runKodoraAction2(engine::Node*)
 {
     const float w = StageLayout::visibleSize().width;
     engine::Node* kodora = getChildByTag(tagKodora);
-    kodora->stopActionByTag(tagActionWalk);             // the run that called this goes on to its end
+    kodora->stopActionByTag(tagActionWalk); // the run that called this goes on to its end
     kodora->runAction(walking(191, 4));
     kodora->runAction(Sequence::create({
         JumpBy::create(6.0f, Vec2(-w * 3 / 4, 0.0f), 20.0f, 12),

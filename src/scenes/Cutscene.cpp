@@ -117,7 +117,8 @@ void Cutscene::playMessage(const std::vector<std::string>& lines)
     labels.clear();
     StoryMessage::Pace pace = messagePace();
     pace.blip = [this] { playMessageSound(this); };
-    StoryMessage::open(this, messageLayerTag(), messageWindowY, lines, pace, [this] { onMessageEnded(this); }, &labels);
+    StoryMessage::open(
+        this, messageLayerTag(), messageWindowY, lines, pace, [this] { onMessageEnded(this); }, &labels);
 }
 
 void Cutscene::onMessageEnded(engine::Ref*)
@@ -179,8 +180,9 @@ bool Cutscene::onTouchBegan(engine::Touch*, engine::Event*)
 void Cutscene::addStripsAndSkip(int menuTag, int buttonTag)
 {
     Kelo::SceneStrips::addBoth(this);
-    engine::MenuItem* skipButton = StagePicture::button("prologue_button_skip_off.png", "prologue_button_skip_on.png",
-                                                        [this](engine::Ref* sender) { skip(sender); }, skipPlaceholder);
+    engine::MenuItem* skipButton = StagePicture::button(
+        "prologue_button_skip_off.png", "prologue_button_skip_on.png",
+        [this](engine::Ref* sender) { skip(sender); }, skipPlaceholder);
     skipButton->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     skipButton->setPosition(Kelo::SceneMenu::edgeMargin, skipY);
     skipButton->setTag(buttonTag);

@@ -25,8 +25,8 @@ class Touch;
 
 class Cutscene : public SceneAbstract {
 public:
-    static constexpr int tagObjectStartFrom = 100;          // an actor's tag is this plus its object id
-    static constexpr int tagActionWalk = 1;                 // the walk animation, so a new walk replaces it
+    static constexpr int tagObjectStartFrom = 100; // an actor's tag is this plus its object id
+    static constexpr int tagActionWalk = 1;        // the walk animation, so a new walk replaces it
     static constexpr int tagSkipMenu = 999;
 
     static constexpr int objectIdHero = Kelo::objectIdHero;
@@ -48,8 +48,8 @@ public:
     static constexpr float turnSeconds = 0.01f;
     static constexpr float tile = Kelo::Atlas::cellPoints;
 
-    bool init() override;                                   // base, back key, state 0, counter 0, then the scene's parts
-    void onEnterTransitionDidFinish() override;             // plays the opening beat
+    bool init() override;                       // base, back key, state 0, counter 0, then the scene's parts
+    void onEnterTransitionDidFinish() override; // plays the opening beat
 
     int getMessageState() const { return messageState; }
     int getSequence() const { return sequence; }
@@ -57,35 +57,35 @@ public:
 
     // The point of a field address: 32-point tiles from the field picture's top-left, rows downwards.
     engine::Vec2 getPositionByAddress(float column, float row) const;
-    engine::Sprite* actor(int objectId) const;              // the actor's sprite, nullptr once removed
+    engine::Sprite* actor(int objectId) const; // the actor's sprite, nullptr once removed
 
-    engine::Action* createWalkAnimate(int objectId, int facing, int loops);  // frames 1, 2, 1, 3; loops -1 for ever
-    engine::FiniteTimeAction* createTurnAnimate(int objectId, int facing);    // frame 1 of the facing, briefly
-    engine::FiniteTimeAction* face(int objectId, int facing);                 // stops walking, then turns
-    void animateWalk(int objectId, int facing);             // replaces the actor's walk with an endless one
+    engine::Action* createWalkAnimate(int objectId, int facing, int loops); // frames 1, 2, 1, 3; loops -1 for ever
+    engine::FiniteTimeAction* createTurnAnimate(int objectId, int facing);  // frame 1 of the facing, briefly
+    engine::FiniteTimeAction* face(int objectId, int facing);               // stops walking, then turns
+    void animateWalk(int objectId, int facing);                             // replaces the actor's walk with an endless one
     void stopWalkCallback(engine::Node* node);
 
-    void playMessage(int key);                              // entry `key` of the story table
+    void playMessage(int key); // entry `key` of the story table
     void playMessage(const std::vector<std::string>& lines);
-    virtual void onMessageEnded(engine::Ref* sender);       // the tap-driven scenes wait for the closing tap
+    virtual void onMessageEnded(engine::Ref* sender); // the tap-driven scenes wait for the closing tap
     void playMessageSound(engine::Node* sender);
-    void closeMessage();                                    // removes the window, if any
+    void closeMessage(); // removes the window, if any
 
-    void runNextSequence(engine::Ref* sender);              // runs beat counter + 1
-    virtual void runEventSequence(int sequence) = 0;        // beat 0 is the opening, played on entry
+    void runNextSequence(engine::Ref* sender);       // runs beat counter + 1
+    virtual void runEventSequence(int sequence) = 0; // beat 0 is the opening, played on entry
     virtual void skip(engine::Ref* sender) = 0;
 
 protected:
     virtual void initSound() {}
     virtual void initDisplay() = 0;
-    virtual void initListener();                            // the tap handling of the tap-driven scenes
+    virtual void initListener(); // the tap handling of the tap-driven scenes
     virtual int fieldImageTag() const = 0;
     virtual int messageLayerTag() const = 0;
     virtual Kelo::StoryMessage::Pace messagePace() const;
 
     // Display parts common to the cutscenes.
     void addStripsAndSkip(int menuTag = tagSkipMenu, int buttonTag = -1);
-    void addField(const std::string& picture);              // "stage_bg.png" and the field picture
+    void addField(const std::string& picture); // "stage_bg.png" and the field picture
     engine::Sprite* addPicture(const std::string& file, float column, float row, int z, int tag = -1);
     // An actor showing `frame`, anchored at its bottom-left corner, tagged by `tagObjectId`.
     engine::Sprite* addActor(int tagObjectId, const std::string& frame, engine::Vec2 position, int z);
@@ -97,6 +97,6 @@ protected:
 
     int messageState = messageNone;
     int sequence = 0;
-    std::vector<engine::RefPtr<engine::Label>> labels;      // of the message on screen
+    std::vector<engine::RefPtr<engine::Label>> labels; // of the message on screen
     bool leaving = false;
 };

@@ -72,8 +72,9 @@ void FloorSelect::initDisplay()
     const float H = visible.height;
     Kelo::SceneStrips::addBoth(this);
 
-    engine::MenuItem* backButton = StagePicture::button("floor_select_back_off.png", "floor_select_back_on.png",
-                                                        [this](engine::Ref* sender) { back(sender); }, engine::Size(64.0f, 32.0f));
+    engine::MenuItem* backButton = StagePicture::button(
+        "floor_select_back_off.png", "floor_select_back_on.png",
+        [this](engine::Ref* sender) { back(sender); }, engine::Size(64.0f, 32.0f));
     const float barTop = H - Kelo::StageLayout::extraBand();
     engine::Sprite* bar = StagePicture::fromFile("floor_select_bar.png", engine::Size(W, topBar));
     bar->setAnchorPoint(engine::Vec2(0.5f, 1.0f));

@@ -19,10 +19,10 @@ class FloorSelect : public SceneAbstract {
 public:
     static constexpr int tagScroll = 100;
     static constexpr int bossFloor = 31;
-    static constexpr float scrollBase = 50.0f;       // floor 1's base stands this far above the bottom
-    static constexpr float tapDistance = 20.0f;      // a touch that moved further vertically is a drag
-    static constexpr float topBar = 40.0f;           // the bar of the back button, over the tower's top
-    static constexpr int tagHere = 1;                // the hero beside the current floor, a child of its plate
+    static constexpr float scrollBase = 50.0f;  // floor 1's base stands this far above the bottom
+    static constexpr float tapDistance = 20.0f; // a touch that moved further vertically is a drag
+    static constexpr float topBar = 40.0f;      // the bar of the back button, over the tower's top
+    static constexpr int tagHere = 1;           // the hero beside the current floor, a child of its plate
 
     // Where the current touch began and was last seen, screen points; (-1, -1) between touches.
     static engine::Vec2 pointTouchBegan;
@@ -45,7 +45,7 @@ public:
 
 private:
     void addFloor(engine::Node* scroll, int floor, float y, bool current);
-    float lowestScroll() const;                      // the scroll's lowest position
+    float lowestScroll() const; // the scroll's lowest position
     void chooseFloor(engine::Node* floorSprite);
     static void forgetTouch();
 };

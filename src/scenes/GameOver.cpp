@@ -44,8 +44,9 @@ void GameOver::initDisplay()
     background->setPosition(0.0f, 0.0f);
     addChild(background, 200);
 
-    engine::MenuItem* button = StagePicture::button("gameover_button_title_off.png", "gameover_button_title_on.png",
-                                                    [this](engine::Ref* sender) { title(sender); }, engine::Size(128.0f, 40.0f));
+    engine::MenuItem* button = StagePicture::button(
+        "gameover_button_title_off.png", "gameover_button_title_on.png",
+        [this](engine::Ref* sender) { title(sender); }, engine::Size(128.0f, 40.0f));
     Kelo::SceneMenu::place(button, engine::Vec2(1.0f, 0.0f), visible.width - Kelo::SceneMenu::edgeMargin, 50.0f);
     addChild(Kelo::SceneMenu::fullScreen({button}), 500);
 }

@@ -22,23 +22,23 @@ public:
     static constexpr int tagTwitter = 10;
     static constexpr int tagLine = 11;
     static constexpr int tagFacebook = 12;
-    static constexpr int tagClimb = 13;              // the tower of the floors climbed
+    static constexpr int tagClimb = 13; // the tower of the floors climbed
 
     static constexpr const char* messageFile = "interval_message.plist";
-    static constexpr float characterDelay = 0.1f;    // between two characters
-    static constexpr float lineDelay = 0.2f;         // extra pause at each new line
-    static constexpr float buttonsDelay = 0.4f;      // from the last character to the buttons
+    static constexpr float characterDelay = 0.1f; // between two characters
+    static constexpr float lineDelay = 0.2f;      // extra pause at each new line
+    static constexpr float buttonsDelay = 0.4f;   // from the last character to the buttons
 
     // One three-byte piece of the message with where and when it appears.
     struct Piece {
         std::string text;
-        engine::Vec2 position;                       // top-left corner
-        float delay = 0.0f;                          // seconds after the entry transition
+        engine::Vec2 position; // top-left corner
+        float delay = 0.0f;    // seconds after the entry transition
     };
     // Cuts the lines into three-byte pieces, 20 points apart, lines 20 points apart from `top`.
     static std::vector<Piece> layoutMessage(const engine::ValueVector& lines, float top);
 
-    unsigned int floor = 0;                          // the floor just cleared
+    unsigned int floor = 0; // the floor just cleared
 
     static engine::Scene* createScene(unsigned int floor);
     static Interval* create();
@@ -46,16 +46,16 @@ public:
     bool init() override;
     void initSound();
     void initDisplay();
-    void onEnterTransitionDidFinish() override;      // types the message
+    void onEnterTransitionDidFinish() override; // types the message
 
     void playMessageSound(engine::Ref* sender);
-    void onMessageEnded(engine::Ref* sender);        // shows and enables the buttons
+    void onMessageEnded(engine::Ref* sender); // shows and enables the buttons
     void social(engine::Ref* sender);
-    void goNext(engine::Ref* sender);                // saves floor + 1 as current and opens it
+    void goNext(engine::Ref* sender); // saves floor + 1 as current and opens it
 
     engine::Menu* getMenu() const;
 
 private:
     void showMessage();
-    void showClimb();                                // the tower with the floors cleared lit
+    void showClimb(); // the tower with the floors cleared lit
 };

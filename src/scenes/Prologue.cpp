@@ -66,8 +66,9 @@ void Prologue::initDisplay()
     background->setPosition(visible.width / 2, 0.0f);
     addChild(background, 200, tagBg);
 
-    engine::MenuItem* skipButton = StagePicture::button("prologue_button_skip_off.png", "prologue_button_skip_on.png",
-                                                        [this](engine::Ref* sender) { skip(sender); }, engine::Size(80.0f, 32.0f));
+    engine::MenuItem* skipButton = StagePicture::button(
+        "prologue_button_skip_off.png", "prologue_button_skip_on.png",
+        [this](engine::Ref* sender) { skip(sender); }, engine::Size(80.0f, 32.0f));
     Kelo::SceneMenu::place(skipButton, engine::Vec2(1.0f, 0.0f), visible.width - Kelo::SceneMenu::edgeMargin, 50.0f);
     addChild(Kelo::SceneMenu::fullScreen({skipButton}), 800);
 }

@@ -25,13 +25,13 @@ public:
     bool init() override;
     void initSound();
     void initDisplay();
-    void onEnterTransitionDidFinish() override;   // builds the pages and starts their timing
+    void onEnterTransitionDidFinish() override; // builds the pages and starts their timing
 
     void skip(engine::Ref* sender);
     void onPrologueFinished(engine::Ref* sender); // stops the music and fades into floor 1
 
 private:
-    static float pageStart(int page);             // seconds from the entry until page (from 1) fades in
+    static float pageStart(int page); // seconds from the entry until page (from 1) fades in
     void addImagePage(int page, float backgroundY, float hangHeight);
     void addTextPage(int page);
 

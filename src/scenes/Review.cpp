@@ -61,11 +61,13 @@ void Review::initDisplay()
     picture->setPosition(W / 2, visible.height - Kelo::StageLayout::extraBand() - picture->getContentSize().height - 16.0f);
     addChild(picture, 200);
 
-    engine::MenuItem* title = StagePicture::button("after_credit_title_button_off.png", "after_credit_title_button_on.png",
-                                                   [this](engine::Ref* sender) { onTitle(sender); }, wideButton);
+    engine::MenuItem* title = StagePicture::button(
+        "after_credit_title_button_off.png", "after_credit_title_button_on.png",
+        [this](engine::Ref* sender) { onTitle(sender); }, wideButton);
     Kelo::SceneMenu::place(title, engine::Vec2(0.5f, 0.0f), W / 2, picture->getPositionY() + 64.0f);
-    engine::MenuItem* review = StagePicture::button("after_credit_review_button_off.png", "after_credit_review_button_on.png",
-                                                    [this](engine::Ref* sender) { onReview(sender); }, wideButton);
+    engine::MenuItem* review = StagePicture::button(
+        "after_credit_review_button_off.png", "after_credit_review_button_on.png",
+        [this](engine::Ref* sender) { onReview(sender); }, wideButton);
     Kelo::SceneMenu::place(review, engine::Vec2(0.5f, 0.0f), W / 2, title->getPositionY() + title->getContentSize().height + 8.0f);
     addChild(Kelo::SceneMenu::fullScreen({title, review}), 500);
 }

@@ -19,8 +19,8 @@ public:
     bool init() override;
     void initSound();
     void initDisplay();
-    void onEnterTransitionDidFinish() override;   // starts the music
+    void onEnterTransitionDidFinish() override; // starts the music
 
-    void onReview(engine::Ref* sender);           // opens the store page; the scene stays
+    void onReview(engine::Ref* sender); // opens the store page; the scene stays
     void onTitle(engine::Ref* sender);
 };

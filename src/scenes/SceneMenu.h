@@ -14,12 +14,12 @@ namespace Kelo {
 
 class SceneMenu {
 public:
-    static constexpr float edgeMargin = 8.0f;   // no button touches the screen's edge, where fingers miss it
+    static constexpr float edgeMargin = 8.0f; // no button touches the screen's edge, where fingers miss it
 
     // Gives the button its anchor, position and (unless INVALID_TAG) tag; returns it.
     static engine::MenuItem* place(engine::MenuItem* item, engine::Vec2 anchor, float x, float y,
                                    int tag = engine::Node::INVALID_TAG);
-    static engine::Menu* fullScreen(std::initializer_list<engine::MenuItem*> items);   // at (0,0), the visible size
+    static engine::Menu* fullScreen(std::initializer_list<engine::MenuItem*> items); // at (0,0), the visible size
 };
 
 } // namespace Kelo

@@ -11,7 +11,7 @@ namespace Kelo {
 class SceneStrips {
 public:
     static constexpr int z = 1000;
-    static void addIconStrip(engine::Node* layer);     // only when the layout has the extra band
+    static void addIconStrip(engine::Node* layer); // only when the layout has the extra band
     static void addBannerStrip(engine::Node* layer);
     static void addBoth(engine::Node* layer);
 };

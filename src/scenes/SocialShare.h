@@ -9,11 +9,13 @@ namespace Kelo {
 
 class SocialShare {
 public:
-    enum class Network { Twitter, Line, Facebook };
+    enum class Network { Twitter,
+                         Line,
+                         Facebook };
 
     static constexpr int textCount = 4;
-    static const char* text(int index);                              // index 0-3
-    static std::string lineText(const std::string& text, const std::string& link);  // "text link"
+    static const char* text(int index);                                            // index 0-3
+    static std::string lineText(const std::string& text, const std::string& link); // "text link"
 
     // Sends the analytics event "<scene>/twitter" (line, facebook), then opens the network.
     static void share(Network network, const std::string& scene);

@@ -6,9 +6,9 @@ namespace Kelo {
 
 class StoreLinks {
 public:
-    static const char* game();                 // this game's store page
-    static const char* firstPromotedApp();     // the title's left promotion button
-    static const char* secondPromotedApp();    // the title's right promotion button
+    static const char* game();              // this game's store page
+    static const char* firstPromotedApp();  // the title's left promotion button
+    static const char* secondPromotedApp(); // the title's right promotion button
 };
 
 } // namespace Kelo

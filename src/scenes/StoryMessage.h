@@ -16,14 +16,14 @@ class StoryMessage {
 public:
     static constexpr const char* storyTable = "message_31.plist";
     static constexpr float fontSize = 18.0f;
-    static constexpr float pitch = 20.0f;                  // points between characters and between lines
+    static constexpr float pitch = 20.0f; // points between characters and between lines
     static constexpr int layerZ = 800;
 
     struct Pace {
-        float perCharacter = 0.05f;                        // delay added by each earlier character
-        float perLine = 0.1f;                              // delay added by each earlier line
-        float afterLast = 0.1f;                            // from the last character to the end
-        std::function<void()> blip;                        // called as each character appears (the message sound)
+        float perCharacter = 0.05f; // delay added by each earlier character
+        float perLine = 0.1f;       // delay added by each earlier line
+        float afterLast = 0.1f;     // from the last character to the end
+        std::function<void()> blip; // called as each character appears (the message sound)
     };
 
     // The lines of entry `key` of a message table; a missing table or entry is reported once

@@ -9,7 +9,7 @@ class StoryMusic {
 public:
     static constexpr float usualVolume = 0.5f;
 
-    static bool fadeStep(float by);                        // true when the music has stopped
+    static bool fadeStep(float by); // true when the music has stopped
 };
 
 } // namespace Kelo

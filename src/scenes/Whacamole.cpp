@@ -54,10 +54,10 @@ const engine::Size holePlaceholder(64.0f, 64.0f);
 const engine::Size monsterPlaceholder = Kelo::Atlas::cellSize();
 constexpr float cell = Kelo::Atlas::cellPoints;
 constexpr float heroX = 144.0f;
-constexpr float heroRestDepth = 272.0f;                    // below the top
+constexpr float heroRestDepth = 272.0f; // below the top
 constexpr float heroLeapDepth = 240.0f;
 constexpr float messageWindowY = 50.0f;
-constexpr float messageSeconds = 3.0f;                     // a message closes itself this long after its last character
+constexpr float messageSeconds = 3.0f; // a message closes itself this long after its last character
 constexpr float longestJump = 0.5f;
 constexpr int effectZ = 600;
 
@@ -347,8 +347,7 @@ void Whacamole::killKodora(float)
 void Whacamole::killKodora2()
 {
     phase = 2;
-    getChildByTag(tagBlueKodora)->runAction(StoryAnimation::forever(StoryAnimation::frames(
-        {"object_134_2_1.png", "object_134_2_2.png", "object_134_2_1.png", "object_134_2_3.png"}, 0.2f)));
+    getChildByTag(tagBlueKodora)->runAction(StoryAnimation::forever(StoryAnimation::frames({"object_134_2_1.png", "object_134_2_2.png", "object_134_2_1.png", "object_134_2_3.png"}, 0.2f)));
     playMessage({"コドラ：えーん　えーん！", "とうちゃーん　とうちゃーん！"});
 }
 
@@ -391,8 +390,10 @@ void Whacamole::killKodora6()
         return item;
     };
     engine::Menu* menu = engine::Menu::create(
-        choice("トドメ", [this](engine::Ref*) { killKodora8(); }, Vec2(box.getMidX(), box.getMaxY() - box.size.height / 3)),
-        choice("みのがす", [this](engine::Ref*) { killKodora7(); }, Vec2(box.getMidX(), box.getMaxY() - box.size.height * 2 / 3)),
+        choice(
+            "トドメ", [this](engine::Ref*) { killKodora8(); }, Vec2(box.getMidX(), box.getMaxY() - box.size.height / 3)),
+        choice(
+            "みのがす", [this](engine::Ref*) { killKodora7(); }, Vec2(box.getMidX(), box.getMaxY() - box.size.height * 2 / 3)),
         nullptr);
     menu->setPosition(0.0f, 0.0f);
     layer->addChild(menu);

@@ -36,8 +36,13 @@ public:
 
     // (column, row) of each hole, in index order.
     static constexpr std::array<engine::Vec2, 7> holeAddresses = {
-        engine::Vec2(2, 5), engine::Vec2(4, 5), engine::Vec2(6, 5),
-        engine::Vec2(1, 7), engine::Vec2(3, 7), engine::Vec2(5, 7), engine::Vec2(7, 7),
+        engine::Vec2(2, 5),
+        engine::Vec2(4, 5),
+        engine::Vec2(6, 5),
+        engine::Vec2(1, 7),
+        engine::Vec2(3, 7),
+        engine::Vec2(5, 7),
+        engine::Vec2(7, 7),
     };
 
     static engine::Scene* createScene();
@@ -46,15 +51,15 @@ public:
     bool init() override;
     void initSound();
     void initDisplay();
-    void onEnterTransitionDidFinish() override;             // the rules, then the eyes start moving
+    void onEnterTransitionDidFinish() override; // the rules, then the eyes start moving
 
-    float top() const;                                      // the visible height less the ad band
-    engine::Vec2 holeCentre(int hole) const;                // where eyes, monster and effects go
-    float eyeMoveInterval() const;                          // faster with each hit
+    float top() const;                       // the visible height less the ad band
+    engine::Vec2 holeCentre(int hole) const; // where eyes, monster and effects go
+    float eyeMoveInterval() const;           // faster with each hit
 
     void moveEyes(float dt);
     void popKodora();
-    void hideKodora(engine::Ref* sender);                   // the monster got away
+    void hideKodora(engine::Ref* sender); // the monster got away
     void attack(engine::Node* hole);
     void hit();
     void hitEffectFinished(float dt);
@@ -69,10 +74,10 @@ public:
     void killKodora3();
     void killKodora4();
     void killKodora5();
-    void killKodora6();                                     // the choice: finish it or spare it
-    void killKodora7();                                     // spare
+    void killKodora6(); // the choice: finish it or spare it
+    void killKodora7(); // spare
     void killKodora7_1();
-    void killKodora8();                                     // finish
+    void killKodora8(); // finish
     void killKodora8_1();
     void killKodora8_2(float dt);
     void killKodora8_3();
@@ -81,14 +86,14 @@ public:
     void playOpenSound();
     void removeFromParentCallback(engine::Node* node);
 
-    int phase = 0;                                          // 0 fighting; then the step of the ending
+    int phase = 0; // 0 fighting; then the step of the ending
     int hitPoints = startHitPoints;
     int currentHole = 0;
-    int escapeCount = 0;                                    // pops since the last hit that got away
-    unsigned eyeMoveCount = 0;                              // eye moves since the last pop
+    int escapeCount = 0;       // pops since the last hit that got away
+    unsigned eyeMoveCount = 0; // eye moves since the last pop
 
 private:
-    void playEffect(const std::string& frame, engine::Vec2 at);   // four frames, then gone
+    void playEffect(const std::string& frame, engine::Vec2 at); // four frames, then gone
     void closeMessage();
     void leave(engine::Scene* transition);
     bool leaving = false;

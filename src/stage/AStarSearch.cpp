@@ -10,8 +10,7 @@ void AStarSearch::PoolDeleter::operator()(Node* block) const
 }
 
 AStarSearch::AStarSearch()
-    : pool_(static_cast<Node*>(::operator new(sizeof(Node) * poolSize)))
-    , open_(poolSize)
+    : pool_(static_cast<Node*>(::operator new(sizeof(Node) * poolSize))), open_(poolSize)
 {
 }
 

@@ -13,14 +13,14 @@ class Atlas : public engine::Ref {
 public:
     static constexpr int columns = 10;
     static constexpr int rows = 11;
-    static constexpr float cellPoints = 32.0f;                  // the side of a cell in design points
+    static constexpr float cellPoints = 32.0f; // the side of a cell in design points
     static engine::Size cellSize() { return engine::Size(cellPoints, cellPoints); }
 
     static engine::Vec2 indexToAddress(int index);
-    static int addressToIndex(engine::Vec2 address);            // coordinates truncated toward zero
+    static int addressToIndex(engine::Vec2 address); // coordinates truncated toward zero
     static bool isSameAddress(engine::Vec2 a, engine::Vec2 b);
-    static bool isNeighbourAddress(engine::Vec2 a, engine::Vec2 b);   // one step apart, no diagonals
-    static bool isInside(engine::Vec2 address);                 // within the 10 x 11 grid
+    static bool isNeighbourAddress(engine::Vec2 a, engine::Vec2 b); // one step apart, no diagonals
+    static bool isInside(engine::Vec2 address);                     // within the 10 x 11 grid
 
     // The walkable cell from which the hero reaches an object at address: below, above,
     // left, right in that order; (-1, -1) when none is walkable.

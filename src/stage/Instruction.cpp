@@ -59,15 +59,17 @@ bool Instruction::init()
         engine::MoveBy::create(0.0f, engine::Vec2(0.0f, 4.0f)), engine::DelayTime::create(0.4f))));
     addChild(arrow, 500);
 
-    engine::MenuItem* close = StagePicture::button("instruction_close_off.png", "instruction_close_on.png",
-                                                   [this](engine::Ref* sender) { dismiss(sender); },
-                                                   engine::Size(32.0f, 32.0f));
+    engine::MenuItem* close = StagePicture::button(
+        "instruction_close_off.png", "instruction_close_on.png",
+        [this](engine::Ref* sender) { dismiss(sender); },
+        engine::Size(32.0f, 32.0f));
     close->setAnchorPoint(engine::Vec2(1.0f, 1.0f));
     close->setPosition(middle + card.width * 0.5f - 18.0f, bottom + card.height - 18.0f);
 
     auto page = [&](const char* file, int tag) {
-        engine::MenuItem* item = StagePicture::button(file, file, [this](engine::Ref* sender) { next(sender); },
-                                                      engine::Size(card.width - 40.0f, card.height - 100.0f));
+        engine::MenuItem* item = StagePicture::button(
+            file, file, [this](engine::Ref* sender) { next(sender); },
+            engine::Size(card.width - 40.0f, card.height - 100.0f));
         item->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
         item->setPosition(middle, bottom + 48.0f);
         item->setTag(tag);

@@ -16,13 +16,13 @@ public:
     static constexpr int tagPage1 = 10;
     static constexpr int tagPage2 = 12;
 
-    InstructionDelegate* delegate = nullptr;   // not owned; may stay empty
+    InstructionDelegate* delegate = nullptr; // not owned; may stay empty
 
     static Instruction* create();
     bool init() override;
 
-    void next(engine::Ref* sender);            // both page buttons
-    void dismiss(engine::Ref* sender);         // the close button; also page 2
+    void next(engine::Ref* sender);    // both page buttons
+    void dismiss(engine::Ref* sender); // the close button; also page 2
     int getPage() const { return page_; }
 
 private:

@@ -23,8 +23,7 @@ public:
     // Signed on purpose: (x - goal.x) + (y - goal.y) steers ties between equally short routes.
     float GoalDistanceEstimate(const MapSearchNode& goal) const
     {
-        return (static_cast<float>(x) - static_cast<float>(goal.x))
-             + (static_cast<float>(y) - static_cast<float>(goal.y));
+        return (static_cast<float>(x) - static_cast<float>(goal.x)) + (static_cast<float>(y) - static_cast<float>(goal.y));
     }
     // 1 for leaving a walkable cell, 9 for leaving a blocked one (the walker's own cell).
     float GetCost(const MapSearchNode&) const { return SearchMap::at(x, y) != 0 ? 1.0f : 9.0f; }
@@ -34,7 +33,10 @@ public:
     void GetSuccessors(Search& search, const MapSearchNode* parent) const
     {
         const MapSearchNode neighbours[] = {
-            {x - 1, y}, {x, y - 1}, {x + 1, y}, {x, y + 1},
+            {x - 1, y},
+            {x, y - 1},
+            {x + 1, y},
+            {x, y + 1},
         };
         for (const MapSearchNode& neighbour : neighbours) {
             if (SearchMap::at(neighbour.x, neighbour.y) != 1)

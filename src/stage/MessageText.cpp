@@ -30,7 +30,7 @@ std::vector<std::string> MessageText::charactersOf(const std::string& line)
         for (std::size_t i = 1; whole && i < length; ++i)
             whole = (static_cast<unsigned char>(line[at + i]) & 0xC0) == 0x80;
         if (!whole) {
-            ++at;                                          // a stray byte starts no character
+            ++at; // a stray byte starts no character
             continue;
         }
         characters.push_back(line.substr(at, length));
@@ -45,7 +45,7 @@ bool MessageText::isWellFormed(const std::string& line)
     for (const std::string& character : characters)
         if (character.size() != 3)
             return false;
-    return characters.size() * 3 == line.size();       // nothing was dropped
+    return characters.size() * 3 == line.size(); // nothing was dropped
 }
 
 std::string MessageText::fullWidthNumber(long long value)

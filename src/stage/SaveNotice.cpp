@@ -17,7 +17,7 @@ namespace {
 
 struct Shown {
     engine::RefPtr<engine::Node> box;
-    float left = 0.0f;                                    // seconds still to show
+    float left = 0.0f; // seconds still to show
 };
 
 Shown& shown()

@@ -9,12 +9,12 @@ namespace Kelo {
 
 class SaveNotice {
 public:
-    static constexpr int tag = 9100;                      // the box, a child of the running scene
-    static constexpr float seconds = 4.0f;                // how long it stays
+    static constexpr int tag = 9100;       // the box, a child of the running scene
+    static constexpr float seconds = 4.0f; // how long it stays
 
-    static void install();                                // makes it the player record's failure notice
-    static void show(const std::string& reason);          // shows the box (replacing one that is up)
-    static bool isShowing();                              // true while the box is up
+    static void install();                       // makes it the player record's failure notice
+    static void show(const std::string& reason); // shows the box (replacing one that is up)
+    static bool isShowing();                     // true while the box is up
 };
 
 } // namespace Kelo

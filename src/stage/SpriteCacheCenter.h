@@ -19,17 +19,17 @@ namespace Kelo {
 
 class SpriteCacheCenter {
 public:
-    static SpriteCacheCenter* getInstance();               // created on first use, never destroyed
+    static SpriteCacheCenter* getInstance(); // created on first use, never destroyed
 
-    void registerPlist(const char* name);                  // adds the frames of sheet `name` to the frame cache
+    void registerPlist(const char* name); // adds the frames of sheet `name` to the frame cache
     void registerPlist(const std::string& name);
     void registerPlist(const engine::String* name);
 
-    engine::SpriteFrame* getSpriteFrameWithName(const char* name);        // nullptr when no sheet defines it
+    engine::SpriteFrame* getSpriteFrameWithName(const char* name); // nullptr when no sheet defines it
     engine::SpriteFrame* getSpriteFrameWithName(const std::string& name);
     engine::SpriteFrame* getSpriteFrameWithName(const engine::String* name);
 
-    engine::SpriteBatchNode* getSpriteBatchNodeWithName(const char* name);   // first node registered for the picture
+    engine::SpriteBatchNode* getSpriteBatchNodeWithName(const char* name); // first node registered for the picture
     engine::SpriteBatchNode* getSpriteBatchNodeWithName(const std::string& name);
     engine::SpriteBatchNode* getSpriteBatchNodeWithName(const engine::String* name);
 
@@ -38,7 +38,7 @@ public:
     engine::SpriteBatchNode* createSpriteBatchNodeWithName(const std::string& name);
     engine::SpriteBatchNode* createSpriteBatchNodeWithName(const engine::String* name);
 
-    engine::SpriteBatchNode* getOrCreateSpriteBatchNodeWithName(const char* name);       // the registered node, else a new one
+    engine::SpriteBatchNode* getOrCreateSpriteBatchNodeWithName(const char* name); // the registered node, else a new one
     engine::SpriteBatchNode* getOrCreateSpriteBatchNodeWithName(const std::string& name);
 
     static constexpr int batchCapacity = 29;

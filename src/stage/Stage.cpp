@@ -45,7 +45,6 @@ int Stage::heroId = 0;
 
 namespace {
 
-
 // A floor without a usable map has no walkable cell and could never be left by its stairs,
 // and one without its objects has no hero; saying so, with the file at fault, beats an
 // empty field. The header's home button still leads back to the title.
@@ -188,7 +187,8 @@ void Stage::initDisplay(int gold)
     addChild(background, 100);
     addChild(field, 200, tagFieldLayer);
     addModules({tagSimpleImage, tagSimpleAnimationImage, tagAccessibleImage, tagGimicButtonOrder,
-                tagGimicCodeBreak, tagGimicPazzleTile, tagGimicInteractiveButtons}, 400);
+                tagGimicCodeBreak, tagGimicPazzleTile, tagGimicInteractiveButtons},
+               400);
     addChild(itemList, 500, tagItemList);
     // The message window draws over a question or a shop.
     addModules({tagConfirm, tagShop, tagMessage}, 600);

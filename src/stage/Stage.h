@@ -43,7 +43,7 @@ public:
     static constexpr int tagItemList = 2;
     static constexpr int tagFieldLayer = 3;
     static constexpr int tagBBA = 4;
-    static constexpr int tagNoMap = 5;      // the notice shown instead of a floor whose map or tables cannot be read
+    static constexpr int tagNoMap = 5; // the notice shown instead of a floor whose map or tables cannot be read
     static constexpr int tagMessage = 10;
     static constexpr int tagSimpleImage = 11;
     static constexpr int tagSimpleAnimationImage = 12;
@@ -62,19 +62,19 @@ public:
     static constexpr int tagObjectStartFrom = 1000;
 
     // Class-wide state of the floor being played; the next loadStage replaces it.
-    static unsigned int stage;                                // the number of the floor being played (1 to 30)
-    static std::vector<int> terrain;                          // 1 walkable, 0 blocked, index = column + row * 10
-    static std::vector<Kelo::GameObjectStruct> objects;       // the objects on the floor, in placement order
-    static engine::Vec2 floorLayerBasePosition;               // (0, height of the band above the field)
+    static unsigned int stage;                          // the number of the floor being played (1 to 30)
+    static std::vector<int> terrain;                    // 1 walkable, 0 blocked, index = column + row * 10
+    static std::vector<Kelo::GameObjectStruct> objects; // the objects on the floor, in placement order
+    static engine::Vec2 floorLayerBasePosition;         // (0, height of the band above the field)
     static int heroId;
 
     // --- construction and loading (Stage.cpp)
     static engine::Scene* createScene(unsigned int floor);
     static Stage* create();
     bool init() override;
-    void initSound();                                         // the floor's music, chosen by its band of ten floors
-    void initDisplay(int gold);                               // the ad bands, the header showing `gold`, the item strip, the field and the modules
-    void loadStage();                                         // empties the queue, lays the tiles and objects, then lets the script restore progress
+    void initSound();           // the floor's music, chosen by its band of ten floors
+    void initDisplay(int gold); // the ad bands, the header showing `gold`, the item strip, the field and the modules
+    void loadStage();           // empties the queue, lays the tiles and objects, then lets the script restore progress
     void onEnterTransitionDidFinish() override;
     int traceFloor() const override { return static_cast<int>(stage); }
     ~Stage() override;
@@ -85,16 +85,16 @@ public:
     Kelo::StageHeader* getHeader() const;
     Kelo::StageItemList* getItemList() const;
     engine::Node* getFieldLayer() const;
-    engine::Sprite* getObjectSprite(int objectId) const;      // nullptr when the object has no sprite
-    static engine::Vec2 cellPosition(engine::Vec2 address);   // bottom-left corner of a cell on screen
+    engine::Sprite* getObjectSprite(int objectId) const;    // nullptr when the object has no sprite
+    static engine::Vec2 cellPosition(engine::Vec2 address); // bottom-left corner of a cell on screen
     // Where the overlays put their pictures (and the shop its background), and the
     // question its background: just below the band above the field.
     static engine::Vec2 overlayPicturePosition();
     static engine::Vec2 overlayConfirmPosition();
 
     // --- objects (StageObjects.cpp)
-    void putObjectWithStruct(const Kelo::GameObjectStruct& record, engine::Node* parent);   // a thing on its cell
-    void putPersonWithStruct(const Kelo::GameObjectStruct& record, engine::Node* parent);   // a person, walking on the spot
+    void putObjectWithStruct(const Kelo::GameObjectStruct& record, engine::Node* parent); // a thing on its cell
+    void putPersonWithStruct(const Kelo::GameObjectStruct& record, engine::Node* parent); // a person, walking on the spot
     void putObjectWithObjectId(int objectId) override;
     void removeObjectWithObjectId(int objectId) override;
     void animateObjectWithObjectId(int objectId, std::vector<int> frames, float delay, int loops) override;
@@ -114,7 +114,7 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
-    static int directionBetween(engine::Vec2 from, engine::Vec2 to);   // the facing of a step: 1/2 by row, 3/4 by column, 0 none
+    static int directionBetween(engine::Vec2 from, engine::Vec2 to); // the facing of a step: 1/2 by row, 3/4 by column, 0 none
     // One step action per cell of the route, keeping the walker's depth; a person also
     // shows the walking pose of the way it goes.
     std::vector<engine::FiniteTimeAction*> createMoveSequence(const std::vector<int>& route,
@@ -122,25 +122,25 @@ public:
     // The way the walker faces at the end of the route: towards the target when it stops short of it.
     static int getMoveSequenceLastDirection(const std::vector<int>& route, engine::Vec2 target,
                                             const Kelo::GameObjectStruct& walker);
-    void moveSequenceEachStepCallback(engine::Node* node);    // redraws a walker at the depth of its row
-    void onHeroMoved(engine::Node* node);                     // the hero's walk ended: launch the event it walked to
+    void moveSequenceEachStepCallback(engine::Node* node); // redraws a walker at the depth of its row
+    void onHeroMoved(engine::Node* node);                  // the hero's walk ended: launch the event it walked to
     void moveTo(int objectId, engine::Vec2 address) override;
     void moveBy(int objectId, engine::Vec2 delta) override;
     void walk(int objectId) override;
     void turn(int objectId, int direction) override;
-    void moved(engine::Node* sender = nullptr);               // lets the queue go on through a 0.001 s wait
+    void moved(engine::Node* sender = nullptr); // lets the queue go on through a 0.001 s wait
 
     // --- effects and gold (StageEffects.cpp)
     void runSpecificEffect(int kind, int objectId) override;
     // The special effects, by kind 1 to 8 of runSpecificEffect.
-    void runClearEffect(int objectId);                        // hops, a spin and a high hop, then walks on
-    void runHintBBAEffect(int objectId);                      // a copy drops in while the person flies off the top
-    void runLoveEffect1(int number);                          // a figure comes down from above the field
-    void runLoveEffect2(int number);                          // that figure goes back up and away
-    void runFountain1(int objectId);                          // the fountain's first spurt, then idling
-    void runFountain2(int objectId);                          // the fountain's second spurt, then idling
-    void runShowBugBBA();                                     // the hint character appears glitching, with its music
-    void runHideBugBBA();                                     // the glitching hint character fades out in flickering colours
+    void runClearEffect(int objectId);   // hops, a spin and a high hop, then walks on
+    void runHintBBAEffect(int objectId); // a copy drops in while the person flies off the top
+    void runLoveEffect1(int number);     // a figure comes down from above the field
+    void runLoveEffect2(int number);     // that figure goes back up and away
+    void runFountain1(int objectId);     // the fountain's first spurt, then idling
+    void runFountain2(int objectId);     // the fountain's second spurt, then idling
+    void runShowBugBBA();                // the hint character appears glitching, with its music
+    void runHideBugBBA();                // the glitching hint character fades out in flickering colours
     void shake(int objectId, int times) override;
     void showBBA() override;
     void hideBBA() override;
@@ -195,21 +195,21 @@ public:
 
 private:
     Kelo::GameEventModuleAbstract* module(int tag) const;
-    std::vector<std::string> askingMessageLines() const;  // the lines a question shows while it is asked
-    engine::Vec2 shopPosition(float height);               // the top centre of a shop box of that height
-    void holdScript();                                         // takes this floor's script and retains it
-    std::map<int, Kelo::GameEventModuleAbstract*> createModules();   // one per tag, reporting to the script; not yet added
+    std::vector<std::string> askingMessageLines() const;           // the lines a question shows while it is asked
+    engine::Vec2 shopPosition(float height);                       // the top centre of a shop box of that height
+    void holdScript();                                             // takes this floor's script and retains it
+    std::map<int, Kelo::GameEventModuleAbstract*> createModules(); // one per tag, reporting to the script; not yet added
     void setTerrainAt(engine::Vec2 address, int value);
     void runFrames(engine::Node* node, const std::vector<std::string>& frameNames, float delay, int loops, int tag = -1);
     void runFountain(int objectId, const std::vector<int>& frames);
     engine::Sprite* createBBA();
-    void leaveForFloor(unsigned int floor);                    // builds that floor once the queue has finished
-    void saveGold(const Kelo::PlayerStruct& player);           // saves the record and shows the gold it holds
+    void leaveForFloor(unsigned int floor);          // builds that floor once the queue has finished
+    void saveGold(const Kelo::PlayerStruct& player); // saves the record and shows the gold it holds
 
-    Kelo::GameEventStageAbstract* script_ = nullptr;          // this floor's script, retained for the stage's life
-    int tablesTicket_ = 0;                                     // this floor's parsed tables (`FloorTables`), forgotten with the stage
+    Kelo::GameEventStageAbstract* script_ = nullptr; // this floor's script, retained for the stage's life
+    int tablesTicket_ = 0;                           // this floor's parsed tables (`FloorTables`), forgotten with the stage
     int pendingEventId_ = 0;
     bool active_ = false;
-    bool leaving_ = false;                                     // another floor is on its way in: stay inactive
+    bool leaving_ = false; // another floor is on its way in: stay inactive
     bool touchInItemList_ = false;
 };

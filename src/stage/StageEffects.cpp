@@ -22,7 +22,6 @@ using Kelo::StageLayout;
 
 namespace {
 
-
 // A one-off animation of picture files (not sheet frames); missing files are reported.
 engine::Animate* animationOfFiles(const std::vector<std::string>& files, float delay, unsigned loops = 1)
 {
@@ -76,10 +75,16 @@ void Stage::runClearEffect(int objectId)
             spin.push_back(frame);
     sprite->stopAllActions();
     sprite->runAction(engine::Sequence::create({
-        engine::DelayTime::create(1.0f), hop(60.0f), engine::DelayTime::create(0.5f), hop(60.0f),
-        engine::DelayTime::create(0.5f), hop(60.0f), engine::DelayTime::create(0.7f),
+        engine::DelayTime::create(1.0f),
+        hop(60.0f),
+        engine::DelayTime::create(0.5f),
+        hop(60.0f),
+        engine::DelayTime::create(0.5f),
+        hop(60.0f),
+        engine::DelayTime::create(0.7f),
         spin.empty() ? nullptr : engine::Animate::create(engine::Animation::createWithSpriteFrames(spin, 0.05f)),
-        hop(80.0f), engine::DelayTime::create(1.0f),
+        hop(80.0f),
+        engine::DelayTime::create(1.0f),
         engine::CallFunc::create([this, objectId] { walk(objectId); }),
     }));
 }

@@ -13,7 +13,7 @@ namespace Kelo {
 class StageExits {
 public:
     static engine::Scene* title();
-    static engine::Scene* interval(unsigned int clearedFloor);   // leads on to the next floor
+    static engine::Scene* interval(unsigned int clearedFloor); // leads on to the next floor
     static engine::Scene* bossIntro();
 
     // Gives up the floor script still held from the last floor played (none: nothing).

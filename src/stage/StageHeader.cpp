@@ -62,8 +62,9 @@ bool StageHeader::init()
     };
     engine::MenuItem* hint = StagePicture::button("stageheader_menu_hint_off.png", "stageheader_menu_hint_on.png",
                                                   tell(&StageHeaderDelegate::showHint), buttonPlaceholder);
-    engine::MenuItem* wall = StagePicture::button("stageheader_menu_wall_off.png", "stageheader_menu_wall_on.png",
-                                                  [](engine::Ref*) { OSHandler::showWall(2); }, buttonPlaceholder);
+    engine::MenuItem* wall = StagePicture::button(
+        "stageheader_menu_wall_off.png", "stageheader_menu_wall_on.png",
+        [](engine::Ref*) { OSHandler::showWall(2); }, buttonPlaceholder);
     engine::MenuItem* instruction = StagePicture::button(
         "stageheader_menu_instruction_off.png", "stageheader_menu_instruction_on.png",
         tell(&StageHeaderDelegate::showInstruction), buttonPlaceholder);

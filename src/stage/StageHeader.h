@@ -23,15 +23,15 @@ public:
     static constexpr int tagInstruction = 12;
     static constexpr int tagHome = 13;
 
-    StageHeaderDelegate* delegate = nullptr;   // not owned; set by the stage
+    StageHeaderDelegate* delegate = nullptr; // not owned; set by the stage
 
     static StageHeader* create();
     bool init() override;
 
-    void showGold(int gold);                   // the gold label shows `gold`
-    void setMenuEnabled(bool enabled);         // all four buttons
-    void setHintEnabled(bool enabled);         // shows and enables, or hides and disables, the hint button
-    float getContentHeight() const;            // the background's height
+    void showGold(int gold);           // the gold label shows `gold`
+    void setMenuEnabled(bool enabled); // all four buttons
+    void setHintEnabled(bool enabled); // shows and enables, or hides and disables, the hint button
+    float getContentHeight() const;    // the background's height
 
 private:
     engine::Menu* menu() const;

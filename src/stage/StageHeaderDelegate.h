@@ -5,9 +5,9 @@ namespace Kelo {
 
 class StageHeaderDelegate {
 public:
-    virtual void requestTxToTitle() = 0;      // home button
-    virtual void showHint() = 0;              // hint button
-    virtual void showInstruction() = 0;       // how-to-play button
+    virtual void requestTxToTitle() = 0; // home button
+    virtual void showHint() = 0;         // hint button
+    virtual void showInstruction() = 0;  // how-to-play button
 
 protected:
     ~StageHeaderDelegate() = default;

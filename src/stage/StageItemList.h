@@ -19,24 +19,24 @@ public:
     static constexpr int tagCliper = 2;
     static constexpr int tagScroll = 10;
     static constexpr int tagItemSpriteStartFrom = 1000;
-    static constexpr int tagSelectionFrame = 1;    // a child of the selected item's sprite
+    static constexpr int tagSelectionFrame = 1; // a child of the selected item's sprite
     static constexpr float itemWidth = 32.0f;
     static constexpr float selectedOpacity = 255.0f;
     static constexpr float deselectOpacity = 128.0f;
 
-    StageItemListDelegate* delegate = nullptr;     // not owned; set by the stage
+    StageItemListDelegate* delegate = nullptr; // not owned; set by the stage
 
     static StageItemList* create();
     bool init() override;
 
     void addItem(int itemId);
-    void removeItem(int itemId);                   // the first one held; refreshes even when none is
-    void refresh();                                // rebuilds the sprites, scrolls back, clears the selection
-    void toggle(int itemId);                       // selects, or asks for the detail of the selected item
+    void removeItem(int itemId); // the first one held; refreshes even when none is
+    void refresh();              // rebuilds the sprites, scrolls back, clears the selection
+    void toggle(int itemId);     // selects, or asks for the detail of the selected item
     void deselectAll();
-    int getSelectedItemId() const;                 // -1 when none
-    std::vector<int> getItemIds() const;           // in strip order
-    engine::Rect getContentBoundingBox() const;    // the strip's area on screen
+    int getSelectedItemId() const;              // -1 when none
+    std::vector<int> getItemIds() const;        // in strip order
+    engine::Rect getContentBoundingBox() const; // the strip's area on screen
     float getContentHeight() const;
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
@@ -46,7 +46,7 @@ public:
 
 private:
     engine::Node* scrollLayer() const;
-    engine::Node* itemSpriteAt(engine::Vec2 scenePoint) const;   // first sprite under the point
+    engine::Node* itemSpriteAt(engine::Vec2 scenePoint) const; // first sprite under the point
     engine::Node* itemSprite(int itemId) const;
 
     std::vector<int> items_;

@@ -7,7 +7,7 @@ namespace Kelo {
 
 class StageLayout {
 public:
-    static constexpr const char* fontFile = "fonts/MisakiGothic.ttf";   // every caption and message
+    static constexpr const char* fontFile = "fonts/MisakiGothic.ttf"; // every caption and message
     // The clear font, the pictures' own: the credits' Latin names (Misaki's four-dot-wide capitals
     // cannot tell M, N, W and K apart) and the numbers of gold and prices (Misaki slashes its
     // zero), so that every number in the game has one style and a zero that reads as zero.

@@ -61,7 +61,8 @@ void Stage::leaveForFloor(unsigned int floor)
         unschedule(leaveForFloorKey);
         clearFlags();
         fadeTo(Stage::createScene(floor), 1.0f);
-    }, leaveForFloorKey);
+    },
+             leaveForFloorKey);
 }
 
 void Stage::enterNextStage()

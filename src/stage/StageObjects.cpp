@@ -18,7 +18,6 @@ using Kelo::StagePicture;
 
 namespace {
 
-
 GameObjectStruct noObject;
 
 std::vector<GameObjectStruct>::iterator findRecord(int objectId)
@@ -121,7 +120,8 @@ void Stage::changeObjectPassibilityWithObjectId(int objectId, bool passable)
     // The object's passability overrides whatever the map said for its cell.
     setTerrainAt(record->address, passable ? 1 : 0);
     if (engine::Sprite* sprite = getObjectSprite(objectId))
-        sprite->setLocalZOrder(sprite->getLocalZOrder() + (was == passable ? 0 : passable ? -1 : 1));
+        sprite->setLocalZOrder(sprite->getLocalZOrder() + (was == passable ? 0 : passable ? -1
+                                                                                          : 1));
 }
 
 void Stage::changeObjectAddressWithObjectId(int objectId, engine::Vec2 address)

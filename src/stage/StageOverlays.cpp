@@ -33,9 +33,18 @@ namespace {
 
 // The modules' tags in the order in which the stage builds them.
 const int moduleCreationOrder[] = {
-    Stage::tagMessage, Stage::tagSimpleImage, Stage::tagSimpleAnimationImage, Stage::tagAccessibleImage,
-    Stage::tagConfirm, Stage::tagWait, Stage::tagGimicButtonOrder, Stage::tagGimicCodeBreak,
-    Stage::tagGimicInteractiveButtons, Stage::tagGimicPazzleTile, Stage::tagShop, Stage::tagAd,
+    Stage::tagMessage,
+    Stage::tagSimpleImage,
+    Stage::tagSimpleAnimationImage,
+    Stage::tagAccessibleImage,
+    Stage::tagConfirm,
+    Stage::tagWait,
+    Stage::tagGimicButtonOrder,
+    Stage::tagGimicCodeBreak,
+    Stage::tagGimicInteractiveButtons,
+    Stage::tagGimicPazzleTile,
+    Stage::tagShop,
+    Stage::tagAd,
 };
 
 // Opened modules stop taking touches after each command in this order, and take them again
@@ -43,15 +52,31 @@ const int moduleCreationOrder[] = {
 // panel-switch and sliding-piece gimmicks come; only one gimmick is open at a time, so the swap
 // changes nothing a player sees, and both keep the order the floors were made with.
 const int presentOrder[] = {
-    Stage::tagMessage, Stage::tagSimpleImage, Stage::tagSimpleAnimationImage, Stage::tagAccessibleImage,
-    Stage::tagConfirm, Stage::tagAd, Stage::tagGimicButtonOrder, Stage::tagGimicCodeBreak,
-    Stage::tagGimicPazzleTile, Stage::tagGimicInteractiveButtons, Stage::tagShop,
+    Stage::tagMessage,
+    Stage::tagSimpleImage,
+    Stage::tagSimpleAnimationImage,
+    Stage::tagAccessibleImage,
+    Stage::tagConfirm,
+    Stage::tagAd,
+    Stage::tagGimicButtonOrder,
+    Stage::tagGimicCodeBreak,
+    Stage::tagGimicPazzleTile,
+    Stage::tagGimicInteractiveButtons,
+    Stage::tagShop,
 };
 
 const int resignOrder[] = {
-    Stage::tagMessage, Stage::tagSimpleImage, Stage::tagSimpleAnimationImage, Stage::tagAccessibleImage,
-    Stage::tagConfirm, Stage::tagAd, Stage::tagGimicButtonOrder, Stage::tagGimicCodeBreak,
-    Stage::tagGimicInteractiveButtons, Stage::tagGimicPazzleTile, Stage::tagShop,
+    Stage::tagMessage,
+    Stage::tagSimpleImage,
+    Stage::tagSimpleAnimationImage,
+    Stage::tagAccessibleImage,
+    Stage::tagConfirm,
+    Stage::tagAd,
+    Stage::tagGimicButtonOrder,
+    Stage::tagGimicCodeBreak,
+    Stage::tagGimicInteractiveButtons,
+    Stage::tagGimicPazzleTile,
+    Stage::tagShop,
 };
 
 template <class Module>
@@ -127,31 +152,31 @@ GameEventModuleAbstract* Stage::module(int tag) const
 void Stage::showMessage(int messageId)
 {
     openOr<Kelo::GameEventModuleMessage>(module(tagMessage), this,
-        [&](auto* m) { m->show(static_cast<int>(stage), messageId); });
+                                         [&](auto* m) { m->show(static_cast<int>(stage), messageId); });
 }
 
 void Stage::showSaveMessage()
 {
     openOr<Kelo::GameEventModuleMessage>(module(tagMessage), this,
-        [](auto* m) { m->showSave(); });
+                                         [](auto* m) { m->showSave(); });
 }
 
 void Stage::showSimpleImage(int imageId)
 {
     openOr<Kelo::GameEventModuleSimpleImage>(module(tagSimpleImage), this,
-        [&](auto* m) { m->show(imageId); });
+                                             [&](auto* m) { m->show(imageId); });
 }
 
 void Stage::showSimpleAnimationImage(int animationId)
 {
     openOr<Kelo::GameEventModuleSimpleAnimationImage>(module(tagSimpleAnimationImage), this,
-        [&](auto* m) { m->show(static_cast<int>(stage), animationId); });
+                                                      [&](auto* m) { m->show(static_cast<int>(stage), animationId); });
 }
 
 void Stage::showAccessibleImage(int imageId)
 {
     openOr<Kelo::GameEventModuleAccessibleImage>(module(tagAccessibleImage), this,
-        [&](auto* m) { m->show(static_cast<int>(stage), imageId); });
+                                                 [&](auto* m) { m->show(static_cast<int>(stage), imageId); });
 }
 
 void Stage::showConfirm(int confirmId)
@@ -180,25 +205,25 @@ std::vector<std::string> Stage::askingMessageLines() const
 void Stage::showGimicButtonOrder(int gimicId)
 {
     openOr<Kelo::GameEventModuleGimicButtonOrder>(module(tagGimicButtonOrder), this,
-        [&](auto* m) { m->show(static_cast<int>(stage), gimicId); });
+                                                  [&](auto* m) { m->show(static_cast<int>(stage), gimicId); });
 }
 
 void Stage::showGimicCodeBreak(int gimicId)
 {
     openOr<Kelo::GameEventModuleGimicCodeBreak>(module(tagGimicCodeBreak), this,
-        [&](auto* m) { m->show(static_cast<int>(stage), gimicId); });
+                                                [&](auto* m) { m->show(static_cast<int>(stage), gimicId); });
 }
 
 void Stage::showGimicInteractiveButton(int gimicId)
 {
     openOr<Kelo::GameEventModuleGimicInteractiveButtons>(module(tagGimicInteractiveButtons), this,
-        [&](auto* m) { m->show(static_cast<int>(stage), gimicId); });
+                                                         [&](auto* m) { m->show(static_cast<int>(stage), gimicId); });
 }
 
 void Stage::showGimicPazzleTile(int gimicId, std::vector<int> pieceIds)
 {
     openOr<Kelo::GameEventModuleGimicPazzleTile>(module(tagGimicPazzleTile), this,
-        [&](auto* m) { m->show(static_cast<int>(stage), gimicId, pieceIds); });
+                                                 [&](auto* m) { m->show(static_cast<int>(stage), gimicId, pieceIds); });
 }
 
 void Stage::showShop(int shopId)
@@ -223,7 +248,7 @@ engine::Vec2 Stage::shopPosition(float height)
 void Stage::showAdFullScreen()
 {
     openOr<Kelo::GameEventModuleAd>(module(tagAd), this,
-        [](auto* m) { m->show(); });
+                                    [](auto* m) { m->show(); });
 }
 
 void Stage::wait(float seconds)

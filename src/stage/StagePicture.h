@@ -14,7 +14,7 @@ class StagePicture {
 public:
     static engine::Sprite* fromFile(const std::string& file, engine::Size placeholderSize);
     static engine::Sprite* fromFrame(const std::string& frameName, engine::Size placeholderSize);
-    static engine::SpriteFrame* frame(const std::string& frameName);   // nullptr (reported) when absent
+    static engine::SpriteFrame* frame(const std::string& frameName); // nullptr (reported) when absent
     // A button from an unpressed and a pressed picture.
     static engine::MenuItem* button(const std::string& offFile, const std::string& onFile,
                                     const engine::MenuItem::Callback& callback, engine::Size placeholderSize);

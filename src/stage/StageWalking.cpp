@@ -66,8 +66,7 @@ void Stage::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::E
     // while the stage waits with no event running (the how-to-play card) it is the card's.
     auto dropped = [&](const char* why) {
         if (onField && !hasActiveResponder())
-            engine::Trace::emit("dropped", {{"why", why}, {"x", static_cast<int>(std::lround(point.x))},
-                                            {"y", static_cast<int>(std::lround(point.y))}});
+            engine::Trace::emit("dropped", {{"why", why}, {"x", static_cast<int>(std::lround(point.x))}, {"y", static_cast<int>(std::lround(point.y))}});
     };
     if (!active_) {
         if (!Kelo::GameEventStageAbstract::isIdle())
@@ -157,7 +156,8 @@ std::vector<engine::FiniteTimeAction*> Stage::createMoveSequence(const std::vect
             int direction = directionBetween(previous, cell);
             if (direction == 0)
                 direction = walker.currentFrame;
-            const int pose = k % 4 == 1 ? 2 : k % 4 == 3 ? 3 : 1;
+            const int pose = k % 4 == 1 ? 2 : k % 4 == 3 ? 3
+                                                         : 1;
             engine::Animate* showPose = nullptr;
             if (engine::SpriteFrame* frame = StagePicture::frame(
                     StagePicture::personFrame(walker.objectId, direction, pose)))

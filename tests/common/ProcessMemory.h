@@ -18,8 +18,8 @@ inline long statusKb(const std::string& field)
     return -1;
 }
 
-inline long residentKb() { return statusKb("VmRSS"); }   // resident now
-inline long peakKb() { return statusKb("VmHWM"); }       // resident at most since the last resetPeak()
+inline long residentKb() { return statusKb("VmRSS"); } // resident now
+inline long peakKb() { return statusKb("VmHWM"); }     // resident at most since the last resetPeak()
 
 // Starts the peak anew; false where the kernel does not allow it.
 inline bool resetPeak()

@@ -107,7 +107,7 @@ TEST_F(BusySaveTest, ARecordThatWasNotReadIsNeverWritten)
     saved.currentStage = 12;
     ModelPlayer::save(saved);
 
-    PlayerStruct unread;  // what find() yields for a file it cannot read
+    PlayerStruct unread; // what find() yields for a file it cannot read
     unread.currentStage = 1;
     ModelPlayer::save(unread);
     ModelPlayer::flag(unread, 2);

@@ -5,8 +5,8 @@
 #include <vector>
 
 struct CommandResult {
-    int status = -1;            // exit status, -1 when it could not run or did not exit normally
-    std::string output;         // standard output
+    int status = -1;    // exit status, -1 when it could not run or did not exit normally
+    std::string output; // standard output
 };
 
 CommandResult runCommand(const std::vector<std::string>& argv);

@@ -26,7 +26,7 @@ using Kelo::PlayerStruct;
 using Kelo::Sqlite;
 
 constexpr int kills = 240;
-constexpr int freshStartEvery = 8;  // also kill first starts: creation of the file and the row
+constexpr int freshStartEvery = 8; // also kill first starts: creation of the file and the row
 constexpr int maxDelayMicroseconds = 12000;
 
 // Gold is tied to the flags so that a row mixing two writes shows.
@@ -73,7 +73,7 @@ TEST(CrashSafetyTest, KilledWriterLeavesAnIntactRowOfOneWrite)
 
     int onDisk = 0;
     int midWriteKills = 0;
-    int tornWrites = 0;  // kills that left a transaction to roll back
+    int tornWrites = 0; // kills that left a transaction to roll back
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const bool freshStart = kill % freshStartEvery == 0;

@@ -110,7 +110,7 @@ TEST_F(FailingDiskTest, FirstStartOnAFullDiskIsRepairedLater)
                   ModelPlayer::createDefaultPlayer();
                   PlayerStruct player = ModelPlayer::find();
                   ModelPlayer::flag(player, 2);
-                  return ModelPlayer::find().id == 0 ? 0 : 1;  // nothing could be stored
+                  return ModelPlayer::find().id == 0 ? 0 : 1; // nothing could be stored
               }),
               0);
 

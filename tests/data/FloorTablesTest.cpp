@@ -25,8 +25,7 @@ using namespace Kelo;
 std::string objectTable(int objectId, const std::string& leftOut = "")
 {
     const std::vector<std::pair<std::string, int>> keys = {
-        {"objectId", objectId}, {"initialize", 1}, {"eventId", 3}, {"type", 1},
-        {"defaultFrame", 1}, {"passibility", 0}, {"addressX", 4}, {"addressY", 5}};
+        {"objectId", objectId}, {"initialize", 1}, {"eventId", 3}, {"type", 1}, {"defaultFrame", 1}, {"passibility", 0}, {"addressX", 4}, {"addressY", 5}};
     std::string entry;
     for (const auto& [key, value] : keys)
         if (key != leftOut)

@@ -30,7 +30,7 @@ TEST_F(ModelGameObjectTest, EntryBecomesARecord)
 {
     const GameObjectStruct stairs = ModelGameObject::find(1, 7);
     EXPECT_EQ(stairs.objectId, 7);
-    EXPECT_FALSE(stairs.initialize);  // not placed at load, yet found by id
+    EXPECT_FALSE(stairs.initialize); // not placed at load, yet found by id
     EXPECT_EQ(stairs.eventId, 70);
     EXPECT_EQ(stairs.type, 1);
     EXPECT_EQ(stairs.defaultFrame, 2);

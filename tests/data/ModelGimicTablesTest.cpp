@@ -77,7 +77,7 @@ TEST_F(ModelGimicTablesTest, PazzleTileAreasAreParsedRectangles)
     EXPECT_EQ(gimic.patterns[0].pattern, (std::vector<int>{2, 1, 0}));
     ASSERT_EQ(gimic.pieces.size(), 2u);
     EXPECT_EQ(gimic.pieces[0].pieceId, 1);
-    EXPECT_EQ(gimic.pieces[0].defaultAreaId, 1);  // counted from 1: the first area
+    EXPECT_EQ(gimic.pieces[0].defaultAreaId, 1); // counted from 1: the first area
     EXPECT_EQ(gimic.pieces[1].defaultAreaId, 3);
 }
 

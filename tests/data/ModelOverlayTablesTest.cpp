@@ -54,7 +54,7 @@ TEST_F(ModelOverlayTablesTest, ShopPriceIsTextWhateverItsStoredForm)
     ASSERT_EQ(shop.options.size(), 2u);
     EXPECT_EQ(shop.options[0].optionId, 1);
     EXPECT_EQ(shop.options[0].label, "やくそう");
-    EXPECT_EQ(shop.options[0].price, "100");  // stored as an integer
+    EXPECT_EQ(shop.options[0].price, "100"); // stored as an integer
     EXPECT_EQ(shop.options[0].eventId, 31);
     EXPECT_TRUE(shop.options[0].dismiss);
     EXPECT_EQ(shop.options[0].size, 16);

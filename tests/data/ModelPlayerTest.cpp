@@ -44,7 +44,7 @@ protected:
     std::string tool(const std::string& sql) const { return runSqliteTool(Sqlite::getInstance()->dbPath(), sql).output; }
 
     ScratchFolder folder;
-    const std::time_t createdAt = 1393664703;  // early March 2014
+    const std::time_t createdAt = 1393664703; // early March 2014
 };
 
 TEST_F(ModelPlayerTest, SchemeListsTheColumnsInTableOrder)
@@ -53,8 +53,7 @@ TEST_F(ModelPlayerTest, SchemeListsTheColumnsInTableOrder)
     for (const auto& [name, type] : ModelPlayer::scheme())
         columns.emplace_back(name, type.asInt());
     const std::vector<std::pair<std::string, int>> expected{
-        {"id", 0}, {"name", 1}, {"currentStage", 0}, {"completedStages", 0}, {"currentFlags", 0}, {"gold", 0},
-        {"createdAt", 1}};
+        {"id", 0}, {"name", 1}, {"currentStage", 0}, {"completedStages", 0}, {"currentFlags", 0}, {"gold", 0}, {"createdAt", 1}};
     EXPECT_EQ(columns, expected);
     EXPECT_EQ(ModelPlayer::tableName(), "players");
 }
@@ -110,7 +109,7 @@ TEST_F(ModelPlayerTest, SaveWritesEveryColumnToTheRowWithItsId)
     PlayerStruct stranger = player;
     stranger.id = 2;
     stranger.gold = 999;
-    ModelPlayer::save(stranger);  // no row 2: nothing changes
+    ModelPlayer::save(stranger); // no row 2: nothing changes
     EXPECT_EQ(ModelPlayer::find().gold, -3);
 }
 
@@ -122,9 +121,7 @@ TEST_F(ModelPlayerTest, IsFlagedTestsOneBit)
         bool expected;
     };
     const Case cases[] = {
-        {1, 0, true}, {1, 1, false}, {0x6, 2, true}, {0x6, 0, false},
-        {static_cast<int>(0x80000000u), 31, true}, {0x7fffffff, 31, false},
-        {-1, 32, false}, {-1, -1, false},  // no such flag
+        {1, 0, true}, {1, 1, false}, {0x6, 2, true}, {0x6, 0, false}, {static_cast<int>(0x80000000u), 31, true}, {0x7fffffff, 31, false}, {-1, 32, false}, {-1, -1, false}, // no such flag
     };
     for (const Case& c : cases) {
         PlayerStruct player;
@@ -176,7 +173,7 @@ TEST_F(ModelPlayerTest, CreatedAtUrlEncoding)
     const Case cases[] = {
         {"2014/03/01 09:05:03", "2014%2F03%2F01+09:05:03"},
         {"1999/12/31 23:59:59", "1999%2F12%2F31+23:59:59"},
-        {"", "%2F%2F+"},  // a damaged row still yields a well-formed query value
+        {"", "%2F%2F+"}, // a damaged row still yields a well-formed query value
     };
     for (const Case& c : cases) {
         PlayerStruct player;
@@ -203,16 +200,15 @@ TEST_F(ModelPlayerTest, ValuesOutOfRangeAreReadAsPlayableOnes)
         int currentStage, completedStages, gold;
         int wantStage, wantCompleted, wantGold;
     } cases[] = {
-        {7, 12, 500, 7, 12, 500},                          // in range: kept
-        {31, 30, -40, 31, 30, -40},                        // the boss floor and negative gold are real
-        {-5, most, most, 30, 31, ModelPlayer::goldLimit},  // overflows at the next floor and the next coin
+        {7, 12, 500, 7, 12, 500},                         // in range: kept
+        {31, 30, -40, 31, 30, -40},                       // the boss floor and negative gold are real
+        {-5, most, most, 30, 31, ModelPlayer::goldLimit}, // overflows at the next floor and the next coin
         {least, least, least, 1, 0, -ModelPlayer::goldLimit},
         {999, 11, 0, 12, 11, 0},
     };
     for (const auto& c : cases) {
         const PlayerStruct player = ModelPlayer::modelize(engine::ValueMap{
-            {"id", 1}, {"name", ""}, {"currentStage", c.currentStage}, {"completedStages", c.completedStages},
-            {"currentFlags", 0}, {"gold", c.gold}, {"createdAt", ""}});
+            {"id", 1}, {"name", ""}, {"currentStage", c.currentStage}, {"completedStages", c.completedStages}, {"currentFlags", 0}, {"gold", c.gold}, {"createdAt", ""}});
         EXPECT_EQ(player.currentStage, c.wantStage) << c.currentStage;
         EXPECT_EQ(player.completedStages, c.wantCompleted) << c.completedStages;
         EXPECT_EQ(player.gold, c.wantGold) << c.gold;
@@ -228,7 +224,7 @@ TEST_F(ModelPlayerTest, AFailedSaveIsNeverSilent)
 {
     const struct {
         const char* what;
-        std::string breakIt;       // SQL that spoils the store after the record was read
+        std::string breakIt; // SQL that spoils the store after the record was read
         const char* reason;
     } cases[] = {
         {"a table without a column", "ALTER TABLE players RENAME TO kept; CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT);",
@@ -302,7 +298,7 @@ TEST_F(ModelPlayerTest, ReadOnceAnswersFromTheLastReadOrSaveThatLanded)
         EXPECT_EQ(ModelPlayer::find().gold, 40) << "a failed save reads the file again";
 
         tool("ALTER TABLE players RENAME TO kept;");
-        ModelPlayer::save(player);  // drops the hold
+        ModelPlayer::save(player); // drops the hold
         EXPECT_FALSE(ModelPlayer::wasRead(ModelPlayer::find()));
         tool("ALTER TABLE kept RENAME TO players;");
         EXPECT_EQ(ModelPlayer::find().gold, 40) << "a failed read is not held";
@@ -327,9 +323,7 @@ TEST_F(ModelPlayerTest, EveryWriteOfTheRowIsTraced)
     ModelPlayer::flag(player, 3);
 
     ASSERT_EQ(saves.size(), 3u);
-    const engine::ValueMap expected{{"id", 1},          {"name", ""}, {"currentStage", 0},
-                                    {"completedStages", 0}, {"currentFlags", 8}, {"gold", 5},
-                                    {"createdAt", expectedCreatedAt()}};
+    const engine::ValueMap expected{{"id", 1}, {"name", ""}, {"currentStage", 0}, {"completedStages", 0}, {"currentFlags", 8}, {"gold", 5}, {"createdAt", expectedCreatedAt()}};
     EXPECT_EQ(saves[2], expected);
     EXPECT_EQ(saves[0].at("gold").asInt(), 0);
     EXPECT_EQ(saves[0].size(), 7u);

@@ -11,7 +11,7 @@ public:
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    const std::string& path() const { return path_; }  // ends in '/'
+    const std::string& path() const { return path_; } // ends in '/'
 
 private:
     std::string path_;

@@ -86,7 +86,7 @@ TEST_F(SqliteTest, FileWithoutTheSchemeTablesIsCompleted)
 {
     struct Case {
         const char* name;
-        const char* setupSql;   // nullptr: a zero-byte file
+        const char* setupSql; // nullptr: a zero-byte file
     };
     const Case cases[] = {
         {"zero-byte file", nullptr},
@@ -151,8 +151,7 @@ protected:
 TEST_F(SqliteRowsTest, ColumnTypeMapOrderPicksTheColumns)
 {
     const engine::ValueVector rows =
-        store.select("SELECT * FROM things ORDER BY a", {{"a", Sqlite::columnTypeInteger}, {"b", Sqlite::columnTypeText},
-                                                         {"c", Sqlite::columnTypeInteger}});
+        store.select("SELECT * FROM things ORDER BY a", {{"a", Sqlite::columnTypeInteger}, {"b", Sqlite::columnTypeText}, {"c", Sqlite::columnTypeInteger}});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].asValueMap(), (engine::ValueMap{{"a", 1}, {"b", "one"}, {"c", 10}}));
     EXPECT_EQ(rows[1].asValueMap(), (engine::ValueMap{{"a", 2}, {"b", "two"}, {"c", 20}}));
@@ -202,8 +201,7 @@ TEST_F(SqliteRowsTest, BoundValuesAreStoredVerbatim)
     const std::string text = "it's'); DROP TABLE things; --";
     EXPECT_EQ(store.update("INSERT INTO things VALUES (?, ?, ?)", {3, text, -7}), "");
     const auto row = store.selectFirst("SELECT a, b, c FROM things WHERE a = 3",
-                                       {{"a", Sqlite::columnTypeInteger}, {"b", Sqlite::columnTypeText},
-                                        {"c", Sqlite::columnTypeInteger}});
+                                       {{"a", Sqlite::columnTypeInteger}, {"b", Sqlite::columnTypeText}, {"c", Sqlite::columnTypeInteger}});
     ASSERT_TRUE(row);
     EXPECT_EQ(*row, (engine::ValueMap{{"a", 3}, {"b", text}, {"c", -7}}));
     EXPECT_EQ(store.select("SELECT * FROM things", {}).size(), 3u);
@@ -216,7 +214,7 @@ TEST_F(SqliteRowsTest, TxFormsShareOneConnection)
     const auto inside = store.selectFirstTx(connection, "SELECT c FROM things WHERE a = 2", {{"c", 0}});
     ASSERT_TRUE(inside);
     EXPECT_EQ(inside->at("c").asInt(), 99);
-    sqlite3_close(connection);  // closing without COMMIT rolls back
+    sqlite3_close(connection); // closing without COMMIT rolls back
 
     const auto after = store.selectFirst("SELECT c FROM things WHERE a = 2", {{"c", 0}});
     ASSERT_TRUE(after);
@@ -237,7 +235,7 @@ TEST_F(SqliteRowsTest, TheKeptConnectionEndsWhatACallLeftOpenAndFollowsTheFile)
 
     ASSERT_EQ(store.selectFirst(cOfTwo, c)->at("c").asInt(), 21);
     std::filesystem::remove(store.dbPath());
-    runSqliteTool(store.dbPath(), "CREATE TABLE fresh (a INTEGER);");  // another program's new file
+    runSqliteTool(store.dbPath(), "CREATE TABLE fresh (a INTEGER);"); // another program's new file
     EXPECT_EQ(store.update("INSERT INTO fresh VALUES (5);"), "");
     EXPECT_EQ(runSqliteTool(store.dbPath(), "SELECT a FROM fresh;").output, "5\n");
 

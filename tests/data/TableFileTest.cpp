@@ -32,7 +32,7 @@ TEST_F(TableFileTest, WrongKindsAndMissingKeysReadAsEmpty)
 {
     const ShopStruct shop = ModelShop::find(4, 4);
     EXPECT_EQ(shop.shopId, 4);
-    EXPECT_EQ(shop.cancelEventId, 7);  // numeric text
+    EXPECT_EQ(shop.cancelEventId, 7); // numeric text
     EXPECT_TRUE(shop.options.empty());
 
     const ShopStruct other = ModelShop::find(4, 6);
@@ -63,11 +63,11 @@ TEST_F(TableFileTest, UnreadableTablesAreReportedOnceByName)
     });
 
     for (int pass = 0; pass < 2; ++pass) {
-        ModelGameObject::initialObjectByStage(4);      // root is a dictionary
-        ModelShop::find(9, 1);                          // no such file
-        ModelConfirm::find(7, 1);                       // cut off in the middle
-        ModelGimicCodeBreak::find(7, 1);                // empty file
-        ModelShop::find(1, 1);                          // a good table
+        ModelGameObject::initialObjectByStage(4); // root is a dictionary
+        ModelShop::find(9, 1);                    // no such file
+        ModelConfirm::find(7, 1);                 // cut off in the middle
+        ModelGimicCodeBreak::find(7, 1);          // empty file
+        ModelShop::find(1, 1);                    // a good table
     }
     engine::Trace::setSink(nullptr);
     const std::vector<std::pair<std::string, std::string>> expected{

@@ -32,12 +32,12 @@ TEST_F(DesktopControlsTest, TheWheelScrollsTheItemStripBetweenItsEnds)
     ASSERT_NE(strip, nullptr);
     engine::Node* items =
         strip->getChildByTag(Kelo::StageItemList::tagCliper)->getChildByTag(Kelo::StageItemList::tagScroll);
-    while (strip->getItemIds().size() < 4)                  // floor 1 may hand out its first item at once
+    while (strip->getItemIds().size() < 4) // floor 1 may hand out its first item at once
         strip->addItem(1);
     EXPECT_TRUE(DesktopControls::scroll(-1));
     EXPECT_EQ(items->getPositionX(), 0.0f) << "four items fit: nothing to scroll";
 
-    while (strip->getItemIds().size() < 12)                 // 384 points on a 320-point strip
+    while (strip->getItemIds().size() < 12) // 384 points on a 320-point strip
         strip->addItem(1);
     const std::pair<float, float> wheel[] = {{-1, -32}, {-5, -64}, {1, -32}, {3, 0}};
     for (const auto& [notches, x] : wheel) {
@@ -64,7 +64,7 @@ TEST_F(DesktopControlsTest, TheWheelScrollsTheTowerUpToTheRoofAndDownToFloorOne)
 
 TEST_F(DesktopControlsTest, TheFocusOffersTheThingsThatAnswerATapAndPassesOverFurnishings)
 {
-    open<Stage>(Stage::createScene(3));                     // floor 1 opens on its how-to card
+    open<Stage>(Stage::createScene(3)); // floor 1 opens on its how-to card
     step(2);
     std::vector<const void*> offered;
     for (const FocusRing::Target& t : FocusRing::targets())

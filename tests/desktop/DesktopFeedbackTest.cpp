@@ -114,7 +114,7 @@ TEST_F(DesktopFeedbackTest, AdRequestsFromButtonsShowANoticeThatFadesAway)
 TEST_F(DesktopFeedbackTest, WithoutABrowserTheLinkOrTheShareShowsInTheGame)
 {
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", "/nonexistent", 1);                   // no xdg-open to start
+    setenv("PATH", "/nonexistent", 1); // no xdg-open to start
     Kelo::OSHandler::openUrl("https://example.org/app");
     const std::string link = notice();
     Kelo::OSHandler::navigateToTwitter("たのしい", "https://example.org/app");

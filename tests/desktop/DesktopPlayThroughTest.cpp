@@ -69,17 +69,17 @@ protected:
         ASSERT_TRUE(settle());
         ASSERT_FALSE(RunnerFinder::picture("instruction_close_off.png"));
 
-        pressOn(objectKey(1), hands);                       // the chest opens
+        pressOn(objectKey(1), hands); // the chest opens
         readThrough(hands);
-        pressOn(objectKey(1), hands);                       // and shows the note
+        pressOn(objectKey(1), hands); // and shows the note
         readThrough(hands);
         Stage* stage = RunnerProbe::stage();
         ASSERT_TRUE(stage && RunnerProbe::openOverlay(*stage, "SimpleImage"));
-        hands.press();                                      // any press puts the note away
+        hands.press(); // any press puts the note away
         readThrough(hands);
         ASSERT_TRUE(RunnerProbe::object(2)) << "the stairs came out";
 
-        pressOn(itemKey(1), hands);                         // the note from the strip, then closed again
+        pressOn(itemKey(1), hands); // the note from the strip, then closed again
         hands.press();
         settle();
         ASSERT_TRUE(RunnerProbe::openOverlay(*RunnerProbe::stage(), "AccessibleImage"));
@@ -114,7 +114,7 @@ TEST_F(DesktopPlayThroughTest, FloorOneWithAGamepadAlone)
     pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
     pad.naxes = SDL_CONTROLLER_AXIS_MAX;
     pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    pad.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;  // every button and axis of a standard pad
+    pad.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1; // every button and axis of a standard pad
     pad.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
     pad.name = "vortalis test pad";
     // The hidden test window never has the focus, and SDL keeps pads from windows without it.
@@ -136,7 +136,7 @@ TEST_F(DesktopPlayThroughTest, FloorOneWithAGamepadAlone)
     pad1.towards = [this, button](const engine::Vec2& goal) {
         const engine::Vec2 from = focusCentre();
         if (from.x < 0) {
-            button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);        // the first push focuses the first button
+            button(SDL_CONTROLLER_BUTTON_DPAD_DOWN); // the first push focuses the first button
             return;
         }
         const engine::Vec2 way = goal - from;

@@ -43,8 +43,14 @@ TEST(DesktopSharePlugin, OpensOnlyWebLinks)
 TEST(DesktopSharePlugin, CountryCodeIsTheLocalesTerritory)
 {
     const std::vector<std::pair<const char*, std::string>> cases = {
-        {"ja_JP.UTF-8", "JP"}, {"en_US", "US"}, {"de_DE@euro", "DE"}, {"C", ""},
-        {"C.UTF-8", ""},       {"POSIX", ""},   {"en_us", ""},         {nullptr, ""},
+        {"ja_JP.UTF-8", "JP"},
+        {"en_US", "US"},
+        {"de_DE@euro", "DE"},
+        {"C", ""},
+        {"C.UTF-8", ""},
+        {"POSIX", ""},
+        {"en_us", ""},
+        {nullptr, ""},
     };
     for (const auto& [locale, territory] : cases)
         EXPECT_EQ(DesktopSharePlugin::territoryOfLocale(locale), territory) << (locale ? locale : "(null)");
@@ -52,7 +58,7 @@ TEST(DesktopSharePlugin, CountryCodeIsTheLocalesTerritory)
 
 TEST(DesktopSharePlugin, SharesThroughEachServicesWebPage)
 {
-    const std::string text = "脱出 #Vortalis";                 // multi-byte text, a space and a hash
+    const std::string text = "脱出 #Vortalis"; // multi-byte text, a space and a hash
     const std::string link = "https://example.org/a?b=1&c=2";
     const std::string encodedText = "%E8%84%B1%E5%87%BA%20%23Vortalis";
     const std::string encodedLink = "https%3A%2F%2Fexample.org%2Fa%3Fb%3D1%26c%3D2";

@@ -37,7 +37,7 @@
 using LeakCheckPause = __lsan::ScopedDisabler;
 #else
 struct LeakCheckPause {
-    LeakCheckPause() {}                               // user-provided, so a pause held for its scope is not an unused variable
+    LeakCheckPause() {} // user-provided, so a pause held for its scope is not an unused variable
 };
 #endif
 

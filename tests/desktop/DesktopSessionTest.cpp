@@ -173,7 +173,7 @@ TEST_F(DesktopSessionTest, AStillScreenIsNotDrawnAgainAndAChangingOneIs)
     unsigned long drawn = frames();
     run(120);
     EXPECT_EQ(frames(), drawn) << "the still title";
-    key(SDLK_m);                                            // a notice appears, then fades
+    key(SDLK_m); // a notice appears, then fades
     drawn = frames();
     run(240);
     EXPECT_GT(frames(), drawn + 10) << "the fading notice";

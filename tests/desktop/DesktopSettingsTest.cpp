@@ -41,14 +41,14 @@ TEST_F(DesktopSettingsTest, ReadsBackWhatItWrote)
     DesktopSettings settings;
     settings.volume = 0.7f;
     settings.muted = true;
-    settings.windowX = -1200;                           // a screen left of the first one
+    settings.windowX = -1200; // a screen left of the first one
     settings.windowY = 0;
     settings.windowWidth = 640;
     settings.windowHeight = 1136;
     settings.fullscreen = true;
     settings.wholePixels = true;
     settings.trimAdStrips = false;
-    ASSERT_TRUE(settings.save(file_));                  // the folder is made on the way
+    ASSERT_TRUE(settings.save(file_)); // the folder is made on the way
     DesktopSettings read;
     const DesktopSettings::Report report = DesktopSettings::load(file_, read);
     EXPECT_FALSE(report.unreadable);
@@ -64,11 +64,16 @@ TEST_F(DesktopSettingsTest, ABadValueFallsBackAloneAndItsLineIsNamed)
 {
     // Each file has one good line (volume=0.5 unless it is the bad one) that must survive.
     const std::pair<const char*, const char*> cases[] = {
-        {"volume=0.5\nvolume=2\n", "line 2"},       {"volume=0.5\nvolume=loud\n", "line 2"},
-        {"volume=0.5\nvolume=\n", "line 2"},        {"volume=0.5\nmuted=yes\n", "line 2"},
-        {"# note\nvolume=0.5\nwindow_width=-5\n", "line 3"}, {"volume=0.5\ncolour=blue\n", "line 2"},
-        {"just words\nvolume=0.5\n", "line 1"},     {"volume=0.5\nwindow_x=12x\n", "line 2"},
-        {"volume=0.5\n\x01\x02\n", "line 2"},     {"window_width=100001\nvolume=0.5\n", "line 1"},
+        {"volume=0.5\nvolume=2\n", "line 2"},
+        {"volume=0.5\nvolume=loud\n", "line 2"},
+        {"volume=0.5\nvolume=\n", "line 2"},
+        {"volume=0.5\nmuted=yes\n", "line 2"},
+        {"# note\nvolume=0.5\nwindow_width=-5\n", "line 3"},
+        {"volume=0.5\ncolour=blue\n", "line 2"},
+        {"just words\nvolume=0.5\n", "line 1"},
+        {"volume=0.5\nwindow_x=12x\n", "line 2"},
+        {"volume=0.5\n\x01\x02\n", "line 2"},
+        {"window_width=100001\nvolume=0.5\n", "line 1"},
     };
     for (const auto& [text, where] : cases) {
         write(text);
@@ -109,7 +114,7 @@ TEST_F(DesktopSettingsTest, BinaryIsNeverPrintedRaw)
 TEST_F(DesktopSettingsTest, AnUnreadableFileIsReportedAndLeftInPlace)
 {
     const std::string big(static_cast<std::size_t>(DesktopSettings::largestFile) + 1, '#');
-    const std::string largest(static_cast<std::size_t>(DesktopSettings::largestFile) - 9, '#');  // with its lines: the cap
+    const std::string largest(static_cast<std::size_t>(DesktopSettings::largestFile) - 9, '#'); // with its lines: the cap
     struct Case {
         const char* name;
         std::function<void()> make;

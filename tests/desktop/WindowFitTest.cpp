@@ -11,20 +11,20 @@
 TEST(WindowFit, TheScaleFillsTheHeightWithWholePixelsWhereTheyFillWell)
 {
     struct Case {
-        int width, height;                                  // the usable area
+        int width, height; // the usable area
         bool wholePixels;
-        float scale;                                        // window pixels per design point
+        float scale; // window pixels per design point
     };
     const Case cases[] = {
-        {1920, 1040 - WindowFit::frameRoom, false, 2.0f},   // 908 of 992 rows: whole pixels fill well
+        {1920, 1040 - WindowFit::frameRoom, false, 2.0f},             // 908 of 992 rows: whole pixels fill well
         {1920, 1080 - WindowFit::frameRoom, false, 1032.0f / 454.0f}, // 2 would fill 88 %: from 3, scaled down
         {3840, 2120 - WindowFit::frameRoom, false, 2072.0f / 454.0f}, // past the old cap of 2, from 5 scaled down
         {3840, 2120 - WindowFit::frameRoom, true, 4.0f},
         {1280, 690 - WindowFit::frameRoom, false, 642.0f / 454.0f}, // 1 would fill 71 %: scaled down smoothly from 2
-        {1280, 690 - WindowFit::frameRoom, true, 1.0f},     // unless whole pixels are asked for
-        {300, 900, false, 300.0f / 320.0f},                 // narrower than the design: the width decides
-        {640, 908, false, 2.0f},                            // exactly twice
-        {0, 0, false, 1.0f},                                // no screen known
+        {1280, 690 - WindowFit::frameRoom, true, 1.0f},             // unless whole pixels are asked for
+        {300, 900, false, 300.0f / 320.0f},                         // narrower than the design: the width decides
+        {640, 908, false, 2.0f},                                    // exactly twice
+        {0, 0, false, 1.0f},                                        // no screen known
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(WindowFit::scale(320, 454, c.width, c.height, c.wholePixels), c.scale) << c.width << "x" << c.height;
@@ -33,9 +33,9 @@ TEST(WindowFit, TheScaleFillsTheHeightWithWholePixelsWhereTheyFillWell)
 TEST(WindowFit, TheFittedWindowIsMostOfTheUsableHeight)
 {
     const std::pair<ScreenArea, int> cases[] = {
-        {{0, 0, 1920, 1040}, 908},                          // 87 % of the usable height
+        {{0, 0, 1920, 1040}, 908}, // 87 % of the usable height
         {{0, 0, 1280, 690}, 642},
-        {{0, 0, 1920, 1080}, 1032},                         // no panel: 96 %
+        {{0, 0, 1920, 1080}, 1032}, // no panel: 96 %
         {{0, 0, 3840, 2120}, 2072},
     };
     for (const auto& [screen, height] : cases) {

@@ -38,7 +38,8 @@ TEST_F(ActionTest, FinishesOnTheFrameItsDurationReaches)
         {"thirty tenths stay exact", [] { return Sequence::create(moves(30, 0.1f)); }, 180},
         {"spawn lasts as long as its longest", [] {
              return Spawn::create(MoveBy::create(0.5f, Vec2(1, 0)), FadeOut::create(1.0f), nullptr);
-         }, 60},
+         },
+         60},
         {"ease keeps the duration", [] { return EaseInOut::create(MoveBy::create(0.5f, Vec2(9, 0)), 2.0f); }, 30},
         {"animation of 3 frames × 0.1 s × 2 loops", [] {
              Texture2D* texture = Texture2D::createWithSize("anim", 48, 16);
@@ -46,7 +47,8 @@ TEST_F(ActionTest, FinishesOnTheFrameItsDurationReaches)
              for (int i = 0; i < 3; ++i)
                  frames.push_back(SpriteFrame::createWithTexture(texture, Rect(i * 16.0f, 0, 16, 16)));
              return Animate::create(Animation::createWithSpriteFrames(frames, 0.1f, 2));
-         }, 36},
+         },
+         36},
     };
     for (const TimingCase& c : cases) {
         Node* node = Sprite::create();
@@ -117,7 +119,8 @@ TEST_F(ActionTest, EasingCurvesAtHalfTime)
         {"ease in-out, rate 2", [](ActionInterval* a) { return EaseInOut::create(a, 2.0f); }, 50.0f},
         {"ease over a sequence", [](ActionInterval* a) {
              return EaseIn::create(Sequence::create(a, DelayTime::create(0.0f), nullptr), 2.0f);
-         }, 25.0f},
+         },
+         25.0f},
     };
     for (const Case& c : cases) {
         Node* node = addNode();

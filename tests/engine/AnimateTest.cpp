@@ -14,7 +14,7 @@ protected:
         Texture2D* texture = Texture2D::createWithSize("walk", 64, 16);
         for (int i = 0; i < 4; ++i)
             frames.emplace_back(SpriteFrame::createWithTexture(texture, Rect(i * 16.0f, 0, 16, 16)));
-        sprite = Sprite::createWithSpriteFrame(frames[3].get());   // the frame shown before any animation
+        sprite = Sprite::createWithSpriteFrame(frames[3].get()); // the frame shown before any animation
         scene_->addChild(sprite);
     }
 

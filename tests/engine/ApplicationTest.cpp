@@ -18,7 +18,7 @@ TEST(ApplicationTest, TheLiveObjectAndTheTargetPlatform)
         SampleApplication app;
         EXPECT_EQ(Application::getInstance(), &app);
         EXPECT_TRUE(Application::getInstance()->applicationDidFinishLaunching());
-        Application::getInstance()->applicationDidEnterBackground();   // default hooks do nothing
+        Application::getInstance()->applicationDidEnterBackground(); // default hooks do nothing
         Application::getInstance()->applicationWillEnterForeground();
     }
     EXPECT_EQ(Application::getInstance(), nullptr);

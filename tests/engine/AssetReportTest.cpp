@@ -37,7 +37,7 @@ TEST(AssetReportTest, ReportsEachNameOnce)
     AssetReport::reset();
     EXPECT_FALSE(AssetReport::wasReported("se_none.mp3"));
     testing::internal::CaptureStderr();
-    AssetReport::missing("se_none.mp3");       // after a reset it is news again
+    AssetReport::missing("se_none.mp3"); // after a reset it is news again
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "vortalis: missing asset se_none.mp3\n");
 }
 
@@ -88,7 +88,7 @@ TEST(TraceTest, WithoutASinkNothingIsEmitted)
 {
     Trace::setSink(nullptr);
     EXPECT_FALSE(Trace::enabled());
-    Trace::emit("scene", {{"name", Value("Title")}});  // no receiver: must simply do nothing
+    Trace::emit("scene", {{"name", Value("Title")}}); // no receiver: must simply do nothing
     {
         TraceCapture trace;
         EXPECT_TRUE(Trace::enabled());

@@ -43,11 +43,15 @@ TEST_F(AudioEngineTest, EverySoundCallIsTracedAndForwarded)
     struct Expected {
         const char* op;
         const char* file;
-        int loop;   // -1: no loop field
+        int loop; // -1: no loop field
     };
     const Expected expected[] = {
-        {"preload", "bgm_title.mp3", -1}, {"preload", "se_clear.mp3", -1}, {"bgm-play", "bgm_title.mp3", 1},
-        {"effect", "se_message.mp3", 0},  {"bgm-pause", nullptr, -1},      {"bgm-resume", nullptr, -1},
+        {"preload", "bgm_title.mp3", -1},
+        {"preload", "se_clear.mp3", -1},
+        {"bgm-play", "bgm_title.mp3", 1},
+        {"effect", "se_message.mp3", 0},
+        {"bgm-pause", nullptr, -1},
+        {"bgm-resume", nullptr, -1},
         {"bgm-stop", nullptr, -1},
     };
     ASSERT_EQ(trace.events.size(), std::size(expected));
@@ -67,12 +71,12 @@ TEST_F(AudioEngineTest, EverySoundCallIsTracedAndForwarded)
     }
 
     EXPECT_EQ(backend->ops(), (std::vector<std::string>{"preloadBackgroundMusic", "preloadEffect",
-                                                         "playBackgroundMusic", "playEffect", "pauseBackgroundMusic",
-                                                         "resumeBackgroundMusic", "stopBackgroundMusic"}));
+                                                        "playBackgroundMusic", "playEffect", "pauseBackgroundMusic",
+                                                        "resumeBackgroundMusic", "stopBackgroundMusic"}));
     const AudioCall& effect = backend->calls()[3];
     EXPECT_EQ(effect.id, id);
     EXPECT_FALSE(effect.loop);
-    EXPECT_FLOAT_EQ(effect.pitch, 1.0f);  // the defaults a plain "play once" uses
+    EXPECT_FLOAT_EQ(effect.pitch, 1.0f); // the defaults a plain "play once" uses
     EXPECT_FLOAT_EQ(effect.pan, 0.0f);
     EXPECT_FLOAT_EQ(effect.gain, 1.0f);
 }
@@ -90,8 +94,8 @@ TEST_F(AudioEngineTest, EffectControlsReachTheBackendUntraced)
     audio().unloadEffect("se_open.mp3");
     EXPECT_EQ(trace.events.size(), 1u);
     EXPECT_EQ(backend->ops(), (std::vector<std::string>{"playEffect", "pauseEffect", "resumeEffect", "stopEffect",
-                                                         "pauseAllEffects", "resumeAllEffects", "stopAllEffects",
-                                                         "unloadEffect"}));
+                                                        "pauseAllEffects", "resumeAllEffects", "stopAllEffects",
+                                                        "unloadEffect"}));
     EXPECT_EQ(backend->calls()[3].id, id);
     EXPECT_FLOAT_EQ(backend->calls()[0].gain, 0.25f);
 }
@@ -102,8 +106,7 @@ TEST_F(AudioEngineTest, VolumesAreKeptAndClamped)
         float set;
         float kept;
     };
-    const Case cases[] = {{0.5f, 0.5f}, {0.0f, 0.0f}, {-0.01f, 0.0f}, {1.5f, 1.0f},
-                          {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    const Case cases[] = {{0.5f, 0.5f}, {0.0f, 0.0f}, {-0.01f, 0.0f}, {1.5f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (const auto& c : cases) {
         audio().setBackgroundMusicVolume(c.set);
         audio().setEffectsVolume(c.set);
@@ -133,7 +136,7 @@ TEST_F(AudioEngineTest, MusicPlayingStateComesFromTheBackend)
     audio().resumeBackgroundMusic();
     EXPECT_TRUE(audio().isBackgroundMusicPlaying());
     audio().stopBackgroundMusic(true);
-    audio().resumeBackgroundMusic();            // nothing paused, nothing resumes
+    audio().resumeBackgroundMusic(); // nothing paused, nothing resumes
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
 }
 
@@ -144,5 +147,5 @@ TEST_F(AudioEngineTest, WithoutABackendEverythingIsSilentAndSafe)
     audio().playBackgroundMusic("bgm.mp3", true);
     EXPECT_EQ(audio().playEffect("se.mp3"), 0u);
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
-    EXPECT_EQ(trace.events.size(), 2u);         // still observable
+    EXPECT_EQ(trace.events.size(), 2u); // still observable
 }

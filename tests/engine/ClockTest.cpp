@@ -39,7 +39,7 @@ private:
     bool hadTz_ = false;
 };
 
-constexpr std::time_t kJan31_2014_0905 = 1391159100;  // 2014-01-31 09:05:00 UTC
+constexpr std::time_t kJan31_2014_0905 = 1391159100; // 2014-01-31 09:05:00 UTC
 
 } // namespace
 
@@ -51,7 +51,7 @@ TEST_F(ClockTest, RealByDefault)
     std::time_t now = clock.now();
     EXPECT_GE(now, before);
     EXPECT_LE(now, std::time(nullptr));
-    clock.advance(3600);                        // no effect on the real clock
+    clock.advance(3600); // no effect on the real clock
     EXPECT_LE(clock.now(), std::time(nullptr));
 }
 
@@ -73,20 +73,20 @@ TEST_F(ClockTest, SimulatedClockMovesOnlyWhenAdvanced)
     for (int i = 0; i < 59; ++i)
         clock.advance(1.0 / 60.0);
     EXPECT_EQ(clock.now(), kJan31_2014_0905);
-    EXPECT_NEAR(clock.nowSeconds(), kJan31_2014_0905 + 59.0 / 60.0, 1e-6);   // sub-second part kept
+    EXPECT_NEAR(clock.nowSeconds(), kJan31_2014_0905 + 59.0 / 60.0, 1e-6); // sub-second part kept
     clock.advance(1.0 / 60.0);
     EXPECT_EQ(clock.now(), kJan31_2014_0905 + 1);
 
-    clock.advance(-100);                        // never backwards
+    clock.advance(-100); // never backwards
     EXPECT_EQ(clock.now(), kJan31_2014_0905 + 1);
 
-    clock.advance(15 * 3600.0);                 // past midnight: the calendar date moves on
+    clock.advance(15 * 3600.0); // past midnight: the calendar date moves on
     std::tm next = clock.localNow();
     EXPECT_EQ(next.tm_mon + 1, 2);
     EXPECT_EQ(next.tm_mday, 1);
     EXPECT_EQ(next.tm_hour, 0);
 
-    clock.setSimulated(kJan31_2014_0905);       // restarting resets the elapsed time
+    clock.setSimulated(kJan31_2014_0905); // restarting resets the elapsed time
     EXPECT_EQ(clock.now(), kJan31_2014_0905);
 }
 

@@ -17,7 +17,11 @@ protected:
     struct Probe : Scene {
         std::vector<std::string>* log = nullptr;
         std::string name;
-        void onEnter() override { Scene::onEnter(); log->push_back(name + ".onEnter"); }
+        void onEnter() override
+        {
+            Scene::onEnter();
+            log->push_back(name + ".onEnter");
+        }
         void onEnterTransitionDidFinish() override
         {
             Scene::onEnterTransitionDidFinish();
@@ -28,7 +32,11 @@ protected:
             log->push_back(name + ".onExitTransitionDidStart");
             Scene::onExitTransitionDidStart();
         }
-        void onExit() override { log->push_back(name + ".onExit"); Scene::onExit(); }
+        void onExit() override
+        {
+            log->push_back(name + ".onExit");
+            Scene::onExit();
+        }
     };
 
     Probe* probe(const std::string& name)
@@ -59,7 +67,7 @@ TEST_F(DirectorTest, HooksRunInOrderAcrossEveryKindOfReplacement)
         director()->replaceScene(probe("old"));
         step();
         log.clear();
-        Scene* incoming = probe("new");                    // made before the old scene leaves
+        Scene* incoming = probe("new"); // made before the old scene leaves
         director()->replaceScene(c.wrap(incoming));
         step();
         EXPECT_EQ(log, (std::vector<std::string>{"old.onExitTransitionDidStart", "new.onEnter"})) << c.what;
@@ -109,7 +117,7 @@ TEST_F(DirectorTest, TransitionsShowTheOldSceneThenTheNew)
     Scene* incoming = Scene::create();
     auto* fade = TransitionFade::create(1.0f, incoming);
     director()->replaceScene(fade);
-    step();                                                 // the transition comes in; its clock starts
+    step(); // the transition comes in; its clock starts
     EXPECT_EQ(fade->getShownScene(), scene_);
     EXPECT_EQ(fade->getFadeOpacity(), 0);
     step(29);
@@ -179,7 +187,7 @@ TEST_F(DirectorTest, TellsWhetherAStepCanHaveChangedWhatIsDrawn)
     const struct {
         const char* what;
         std::function<void()> cause;
-        int changedSteps;                                   // steps that report a change, then one that does not
+        int changedSteps; // steps that report a change, then one that does not
     } cases[] = {
         {"a touch", [] { director()->queueTouches(TouchPhase::BEGAN, {{0, 1, 1}}); }, 1},
         {"a posted function", [] { MainThread::post([] {}); }, 1},
@@ -196,7 +204,6 @@ TEST_F(DirectorTest, TellsWhetherAStepCanHaveChangedWhatIsDrawn)
         }
         EXPECT_EQ(changed, c.changedSteps) << c.what;
     }
-
 }
 
 TEST(GLView, DesignResolutionPolicies)
@@ -207,19 +214,14 @@ TEST(GLView, DesignResolutionPolicies)
         ResolutionPolicy policy;
         float scaleX, scaleY;
         Size visible;
-        Vec2 framePixel, designPoint;                       // one pixel and the point it shows
+        Vec2 framePixel, designPoint; // one pixel and the point it shows
     };
     const Case cases[] = {
-        {"exact fit at twice the size", {640, 960}, {320, 480}, ResolutionPolicy::EXACT_FIT, 2, 2, {320, 480},
-         {0, 960}, {0, 0}},
-        {"exact fit stretches", {600, 1136}, {320, 480}, ResolutionPolicy::EXACT_FIT, 1.875f, 1136.0f / 480, {320, 480},
-         {600, 0}, {320, 480}},
-        {"show all centres with borders", {640, 1136}, {320, 480}, ResolutionPolicy::SHOW_ALL, 2, 2, {320, 480},
-         {320, 88}, {160, 480}},
-        {"show all on a tall frame", {640, 1136}, {320, 568}, ResolutionPolicy::SHOW_ALL, 2, 2, {320, 568},
-         {0, 1136}, {0, 0}},
-        {"no border cuts the sides", {640, 480}, {320, 480}, ResolutionPolicy::NO_BORDER, 2, 2, {320, 240},
-         {320, 240}, {160, 240}},
+        {"exact fit at twice the size", {640, 960}, {320, 480}, ResolutionPolicy::EXACT_FIT, 2, 2, {320, 480}, {0, 960}, {0, 0}},
+        {"exact fit stretches", {600, 1136}, {320, 480}, ResolutionPolicy::EXACT_FIT, 1.875f, 1136.0f / 480, {320, 480}, {600, 0}, {320, 480}},
+        {"show all centres with borders", {640, 1136}, {320, 480}, ResolutionPolicy::SHOW_ALL, 2, 2, {320, 480}, {320, 88}, {160, 480}},
+        {"show all on a tall frame", {640, 1136}, {320, 568}, ResolutionPolicy::SHOW_ALL, 2, 2, {320, 568}, {0, 1136}, {0, 0}},
+        {"no border cuts the sides", {640, 480}, {320, 480}, ResolutionPolicy::NO_BORDER, 2, 2, {320, 240}, {320, 240}, {160, 240}},
     };
     for (const Case& c : cases) {
         RefPtr<GLView> view(GLView::create("test"));

@@ -77,10 +77,8 @@ TEST_F(EventDispatchTest, ClaimingAndSwallowing)
     };
     const Case cases[] = {
         {"claimed and swallowed: nobody else hears it", true, true, {"front:began", "front:ended"}},
-        {"claimed, not swallowed: the others hear it too", true, false,
-         {"front:began", "back:began", "layer:began×1", "front:ended", "layer:ended×1"}},
-        {"not claimed: passes on, and the end goes to no one-by-one listener", false, true,
-         {"front:began", "back:began", "layer:began×1", "layer:ended×1"}},
+        {"claimed, not swallowed: the others hear it too", true, false, {"front:began", "back:began", "layer:began×1", "front:ended", "layer:ended×1"}},
+        {"not claimed: passes on, and the end goes to no one-by-one listener", false, true, {"front:began", "back:began", "layer:began×1", "layer:ended×1"}},
     };
     for (const Case& c : cases) {
         heard.clear();
@@ -137,7 +135,7 @@ TEST_F(EventDispatchTest, SeveralFingersAtOnce)
     scene_->addChild(layer);
     listenAll(layer, "layer");
     Node* node = addNode();
-    listen(node, "one", true, true);                        // swallows every finger it claims
+    listen(node, "one", true, true); // swallows every finger it claims
     director()->queueTouches(TouchPhase::BEGAN, {at(1, 1, 0), at(2, 2, 1)});
     step();
     EXPECT_EQ(heard, (std::vector<std::string>{"one:began", "one:began"}));
@@ -190,7 +188,11 @@ TEST_F(EventDispatchTest, LayerTouchModes)
     struct TouchLayer : Layer {
         std::vector<std::string> log;
         void onTouchesBegan(const std::vector<Touch*>& t, Event*) override { log.push_back("all×" + std::to_string(t.size())); }
-        bool onTouchBegan(Touch*, Event*) override { log.push_back("one"); return true; }
+        bool onTouchBegan(Touch*, Event*) override
+        {
+            log.push_back("one");
+            return true;
+        }
     };
     auto* layer = createAutoreleased<TouchLayer>();
     scene_->addChild(layer);
@@ -215,7 +217,7 @@ protected:
         });
         ASSERT_NE(item, nullptr);
         item->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-        item->setPosition(100, 100);                        // 40 × 20 pixels = 40 × 20 points
+        item->setPosition(100, 100); // 40 × 20 pixels = 40 × 20 points
         menu = Menu::create(item, nullptr);
         menu->setPosition(Vec2::ZERO);
         scene_->addChild(menu);

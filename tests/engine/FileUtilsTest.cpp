@@ -90,7 +90,7 @@ TEST_F(FileUtilsTest, ReadsTopLevelArrays)
         ASSERT_EQ(vector.size(), 3u);
         EXPECT_EQ(vector[1].asValueMap().at("name"), Value("stairs"));
         EXPECT_EQ(vector[2], Value("tail"));
-        EXPECT_TRUE(files().getValueMapFromFile(name).empty());  // an array is not a map
+        EXPECT_TRUE(files().getValueMapFromFile(name).empty()); // an array is not a map
     }
     EXPECT_TRUE(files().getValueVectorFromFile("ordered.plist").empty());
 }
@@ -109,7 +109,11 @@ TEST_F(FileUtilsTest, BadOrMissingPlistsYieldEmptyContainers)
 TEST(PlistReaderTest, RejectsNonsenseBytes)
 {
     const std::string samples[] = {
-        "", "bplist00", std::string("bplist00\0\0\0", 11), "<plist>", "<?xml version=\"1.0\"?><plist><dict><key>a",
+        "",
+        "bplist00",
+        std::string("bplist00\0\0\0", 11),
+        "<plist>",
+        "<?xml version=\"1.0\"?><plist><dict><key>a",
         std::string(64, '\xff'),
     };
     for (const auto& bytes : samples) {
@@ -153,8 +157,8 @@ std::string nestedBinary(int depth)
     for (uint64_t offset : offsets)
         bigEndian(plist, offset, 4);
     plist += std::string(6, '\0');
-    plist += '\x04';  // offset width
-    plist += '\x04';  // reference width
+    plist += '\x04'; // offset width
+    plist += '\x04'; // reference width
     bigEndian(plist, offsets.size(), 8);
     bigEndian(plist, 0, 8);
     bigEndian(plist, table, 8);
@@ -249,7 +253,7 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder)
     std::ofstream(second / "both.txt") << "second";
     std::ofstream(first / "both.txt") << "first";
     std::ofstream(second / "only-second.txt") << "2";
-    std::filesystem::create_directory(first / "folder.txt");  // a folder is not a file
+    std::filesystem::create_directory(first / "folder.txt"); // a folder is not a file
 
     files().setSearchPaths({first.string(), second.string()});
     EXPECT_EQ(files().getStringFromFile("both.txt"), "first");
@@ -314,9 +318,9 @@ TEST_F(FileUtilsTest, ArchivesAreSearchedLikeFolders)
     EXPECT_EQ(files().getStringFromFile("stored.txt"), "stored as is");
     EXPECT_EQ(files().getValueMapFromFile("sub/table.plist").at("floor").asInt(), 1);
     EXPECT_TRUE(files().isFileExist("sub/table.plist"));
-    EXPECT_FALSE(files().isFileExist("sub"));                 // a folder entry is not a file
+    EXPECT_FALSE(files().isFileExist("sub")); // a folder entry is not a file
     EXPECT_FALSE(files().isFileExist("sub/"));
-    EXPECT_FALSE(files().isFileExist("inner.txt"));           // below a folder of the archive
+    EXPECT_FALSE(files().isFileExist("inner.txt")); // below a folder of the archive
     EXPECT_TRUE(files().getDataFromFile("missing.txt").empty());
 
     // The full path of an archived file names it inside the archive and reads back the same,
@@ -358,7 +362,7 @@ TEST_F(FileUtilsTest, AFileThatIsNoArchiveFindsNothing)
 
     files().setSearchPaths({notAnArchive, kData});
     EXPECT_FALSE(files().isFileExist("both.txt"));
-    EXPECT_TRUE(files().isFileExist("ordered.plist"));       // the next search path still answers
+    EXPECT_TRUE(files().isFileExist("ordered.plist")); // the next search path still answers
 }
 
 TEST_F(FileUtilsTest, AReadThatFailsIsAnErrorNamingTheFile)

@@ -39,7 +39,10 @@ long elapsedMs(Clock::time_point since)
 // lines it saw.
 class LoopbackServer {
 public:
-    enum class Reply { Short, Flood, Drip, Sized };
+    enum class Reply { Short,
+                       Flood,
+                       Drip,
+                       Sized };
 
     explicit LoopbackServer(milliseconds delay = milliseconds(0), Reply reply = Reply::Short, std::size_t sizedBytes = 0)
         : delay_(delay), reply_(reply), sizedBytes_(sizedBytes)
@@ -212,10 +215,10 @@ TEST_F(HttpClientTest, RecordingClientTracesRecordsAndAnswersOnTheMainThread)
     std::optional<HttpResponse> response;
     HttpClient::getInstance().get("http://logs.example/vortalis/install?source=new",
                                   [&response](const HttpResponse& r) { response = r; });
-    HttpClient::getInstance().get("http://logs.example/vortalis/access");  // no handler, as the logs send it
+    HttpClient::getInstance().get("http://logs.example/vortalis/access"); // no handler, as the logs send it
 
     EXPECT_EQ(recorder->urls(), (std::vector<std::string>{"http://logs.example/vortalis/install?source=new",
-                                                           "http://logs.example/vortalis/access"}));
+                                                          "http://logs.example/vortalis/access"}));
     ASSERT_EQ(trace.events.size(), 2u);
     EXPECT_EQ(trace.events[0].first, "http");
     EXPECT_EQ(trace.events[0].second,
@@ -303,7 +306,7 @@ TEST_F(HttpClientTest, ShutdownAbandonsPendingRequestsQuickly)
         CurlHttpClient client(3000, 5000);
         for (int i = 0; i < 5; ++i)
             client.send(slow.url("/" + std::to_string(i)), [&completions](const HttpResponse&) { ++completions; });
-        std::this_thread::sleep_for(milliseconds(100));  // let the first one get under way
+        std::this_thread::sleep_for(milliseconds(100)); // let the first one get under way
         EXPECT_GE(client.pendingCount(), 3u);
     }
     EXPECT_LT(elapsedMs(start), 1000);

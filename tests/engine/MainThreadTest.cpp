@@ -13,7 +13,7 @@ TEST(MainThreadTest, RunsPostsFromSeveralThreadsEachInItsOwnOrder)
     MainThread::discardPending();
     constexpr int kThreads = 4;
     constexpr int kPosts = 500;
-    std::vector<std::pair<int, int>> ran;      // touched only on this thread, by the posted functions
+    std::vector<std::pair<int, int>> ran; // touched only on this thread, by the posted functions
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t, &ran] {

@@ -38,9 +38,13 @@ TEST_F(MisuseTest, AddingAChildThatCannotGoThereLeavesTheTreeAsItWas)
     Node* parent = addNode();
     Node* child = addNode(Size(10, 10), parent);
     Node* grandchild = addNode(Size(10, 10), child);
-    Node* root = Node::create();                 // a tree not in the scene
+    Node* root = Node::create(); // a tree not in the scene
     Node* leaf = addNode(Size(10, 10), root);
-    struct Case { const char* rule; Node* under; Node* child; };
+    struct Case {
+        const char* rule;
+        Node* under;
+        Node* child;
+    };
     const Case cases[] = {
         {"addChild with no child", parent, nullptr},
         {"addChild of a node that already has a parent", scene_, child},

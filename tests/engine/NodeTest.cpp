@@ -20,7 +20,9 @@ std::vector<int> tagsOf(const Node* parent)
 
 TEST_F(NodeTest, ChildrenKeepDrawOrderByZThenArrival)
 {
-    struct Add { int z, tag; };
+    struct Add {
+        int z, tag;
+    };
     struct Case {
         const char* what;
         std::vector<Add> adds;
@@ -62,7 +64,7 @@ TEST_F(NodeTest, TagsAndNamesFindChildren)
     EXPECT_EQ(parent->getChildByName("hero"), b);
     EXPECT_EQ(parent->getChildByTag(4), nullptr);
     parent->removeChildByTag(1003);
-    parent->removeChildByTag(1003);                         // a tag no longer present does nothing
+    parent->removeChildByTag(1003); // a tag no longer present does nothing
     EXPECT_EQ(parent->getChildrenCount(), 1u);
 }
 
@@ -143,10 +145,26 @@ TEST_F(NodeTest, LifeCycleHooksReachEveryDescendant)
     struct Probe : Node {
         std::vector<std::string>* log = nullptr;
         std::string name;
-        void onEnter() override { Node::onEnter(); log->push_back(name + ":enter"); }
-        void onEnterTransitionDidFinish() override { Node::onEnterTransitionDidFinish(); log->push_back(name + ":finish"); }
-        void onExitTransitionDidStart() override { log->push_back(name + ":start"); Node::onExitTransitionDidStart(); }
-        void onExit() override { log->push_back(name + ":exit"); Node::onExit(); }
+        void onEnter() override
+        {
+            Node::onEnter();
+            log->push_back(name + ":enter");
+        }
+        void onEnterTransitionDidFinish() override
+        {
+            Node::onEnterTransitionDidFinish();
+            log->push_back(name + ":finish");
+        }
+        void onExitTransitionDidStart() override
+        {
+            log->push_back(name + ":start");
+            Node::onExitTransitionDidStart();
+        }
+        void onExit() override
+        {
+            log->push_back(name + ":exit");
+            Node::onExit();
+        }
     };
     std::vector<std::string> log;
     auto make = [&](const std::string& name) {

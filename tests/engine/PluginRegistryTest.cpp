@@ -25,12 +25,12 @@ TEST_F(PluginRegistryTest, LoadsByNameAndNothingForUnknownNames)
     registry.registerPlugin("AdsIcon", ads);
     EXPECT_EQ(registry.loadPlugin("AdsIcon"), ads);
     EXPECT_EQ(registry.loadPlugin("AdsAid"), nullptr);
-    EXPECT_EQ(registry.loadPlugin("adsicon"), nullptr);   // names are exact
+    EXPECT_EQ(registry.loadPlugin("adsicon"), nullptr); // names are exact
 
     auto replacement = std::make_shared<RecordingPlugin>("AdsIcon");
     registry.registerPlugin("AdsIcon", replacement);
     EXPECT_EQ(registry.loadPlugin("AdsIcon"), replacement);
-    registry.registerPlugin("AdsIcon", nullptr);          // registering nothing removes it
+    registry.registerPlugin("AdsIcon", nullptr); // registering nothing removes it
     EXPECT_EQ(registry.loadPlugin("AdsIcon"), nullptr);
 
     registry.registerPlugin("ShareIntent", std::make_shared<RecordingPlugin>("ShareIntent"));

@@ -31,8 +31,7 @@ TEST_F(SchedulerTest, RunsOnTheFramesItsTimingGives)
         {"every 0.07 s keeps its average", [](Node* n, auto cb) { n->schedule(cb, 0.07f, "k"); }, {5, 9}},
         {"once after 0.1 s", [](Node* n, auto cb) { n->scheduleOnce(cb, 0.1f, "k"); }, {6}},
         {"once without delay: next frame", [](Node* n, auto cb) { n->scheduleOnce(cb, 0.0f, "k"); }, {1}},
-        {"delay 0.05 then every 0.1, twice more", [](Node* n, auto cb) { n->schedule(cb, 0.1f, 2, 0.05f, "k"); },
-         {3, 9}},
+        {"delay 0.05 then every 0.1, twice more", [](Node* n, auto cb) { n->schedule(cb, 0.1f, 2, 0.05f, "k"); }, {3, 9}},
     };
     for (const Case& c : cases) {
         runs.clear();
@@ -48,7 +47,7 @@ TEST_F(SchedulerTest, RunsOnTheFramesItsTimingGives)
 TEST_F(SchedulerTest, RepeatCountAndDelayOverLongerRuns)
 {
     Node* node = addNode();
-    node->schedule(record(), 1.0f, 2, 0.5f, "k");          // 0.5 s, 1.5 s, 2.5 s, then done
+    node->schedule(record(), 1.0f, 2, 0.5f, "k"); // 0.5 s, 1.5 s, 2.5 s, then done
     step(300);
     EXPECT_EQ(runs, (std::vector<int>{30, 90, 150}));
     EXPECT_FALSE(node->isScheduled("k"));

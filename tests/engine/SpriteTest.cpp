@@ -44,7 +44,9 @@ TEST_F(SpriteTest, SheetRegistersItsWellFormedFrames)
 
 TEST_F(SpriteTest, BadSheetsRegisterNothing)
 {
-    struct Case { const char* file; };
+    struct Case {
+        const char* file;
+    };
     for (const Case& c : {Case{"absent.plist"}, Case{"no-texture.plist"}, Case{"picture.png"}}) {
         EXPECT_FALSE(frames()->addSpriteFramesWithFile(c.file)) << c.file;
         EXPECT_EQ(frames()->getSpriteFrameCount(), 0u) << c.file;

@@ -33,16 +33,16 @@ TEST(ValueMapTest, IteratesInInsertionOrderThroughInsertOverwriteAndErase)
     map.emplace("mid", Value(3));
     EXPECT_EQ(keysOf(map), (Keys{"zeta", "alpha", "mid"}));
 
-    map["zeta"] = 10;                         // overwriting keeps the place
+    map["zeta"] = 10; // overwriting keeps the place
     map.insert_or_assign("alpha", Value(20));
-    EXPECT_FALSE(map.insert({"mid", Value(99)}).second);  // insert never overwrites
+    EXPECT_FALSE(map.insert({"mid", Value(99)}).second); // insert never overwrites
     EXPECT_EQ(keysOf(map), (Keys{"zeta", "alpha", "mid"}));
     EXPECT_EQ(map.at("zeta").asInt(), 10);
     EXPECT_EQ(map.at("mid").asInt(), 3);
 
     EXPECT_EQ(map.erase("zeta"), 1u);
     EXPECT_EQ(map.erase("zeta"), 0u);
-    map["zeta"] = 1;                          // erased and re-added: now last
+    map["zeta"] = 1; // erased and re-added: now last
     EXPECT_EQ(keysOf(map), (Keys{"alpha", "mid", "zeta"}));
 
     auto next = map.erase(map.find("mid"));
@@ -64,11 +64,11 @@ TEST(ValueMapTest, CopiesAndMovesKeepOrderAndStayIndependent)
     EXPECT_EQ(keysOf(copy), (Keys{"a", "c"}));
 
     ValueMap moved = std::move(copy);
-    EXPECT_EQ(moved.at("a").asInt(), 20);     // the index still finds keys after a move
+    EXPECT_EQ(moved.at("a").asInt(), 20); // the index still finds keys after a move
     moved["d"] = 4;
     EXPECT_EQ(keysOf(moved), (Keys{"a", "c", "d"}));
 
-    copy = original;                          // assigning over a moved-from map
+    copy = original; // assigning over a moved-from map
     EXPECT_EQ(copy.at("c").asInt(), 3);
     EXPECT_EQ(keysOf(copy), (Keys{"b", "a", "c"}));
 }
@@ -79,7 +79,7 @@ TEST(ValueMapTest, LookupOfAMissingKey)
     const ValueMap& constMap = map;
     EXPECT_THROW(constMap.at("none"), std::out_of_range);
     EXPECT_EQ(constMap.find("none"), constMap.end());
-    EXPECT_TRUE(map["none"].isNull());         // operator[] adds a null entry
+    EXPECT_TRUE(map["none"].isNull()); // operator[] adds a null entry
     EXPECT_EQ(map.size(), 1u);
 }
 
@@ -154,7 +154,7 @@ TEST(ValueTest, TypeQueriesAndEquality)
     EXPECT_EQ(Value(std::size_t{7}).getType(), Value::Type::INTEGER);
 
     EXPECT_EQ(Value(1), Value(1));
-    EXPECT_NE(Value(1), Value(1.0));           // kinds must match
+    EXPECT_NE(Value(1), Value(1.0)); // kinds must match
     EXPECT_NE(Value(1), Value("1"));
     EXPECT_EQ(Value(ValueVector{Value(1), Value("a")}), Value(ValueVector{Value(1), Value("a")}));
     EXPECT_NE(Value(ValueVector{Value(1)}), Value(ValueVector{Value(2)}));
@@ -167,7 +167,7 @@ TEST(ValueTest, ContainersOfOtherKindsReadAsEmpty)
     EXPECT_TRUE(text.asValueVector().empty());
 
     Value value(3);
-    value.asValueMap()["k"] = 1;               // the mutable form turns it into a map
+    value.asValueMap()["k"] = 1; // the mutable form turns it into a map
     EXPECT_TRUE(value.isMap());
     EXPECT_EQ(value.asValueMap().at("k").asInt(), 1);
 }
@@ -184,11 +184,11 @@ TEST(ValueTest, NestedCopiesAreDeep)
 TEST(ValueTest, AssigningAChildToItsParent)
 {
     Value tree(ValueMap{{"child", Value(ValueMap{{"leaf", Value("kept")}})}});
-    tree = tree.asValueMap().at("child");      // copy from inside
+    tree = tree.asValueMap().at("child"); // copy from inside
     EXPECT_EQ(tree.asValueMap().at("leaf").asString(), "kept");
 
     Value again(ValueVector{Value(ValueVector{Value(7)})});
-    again = std::move(again.asValueVector()[0]);  // move from inside
+    again = std::move(again.asValueVector()[0]); // move from inside
     ASSERT_TRUE(again.isVector());
     EXPECT_EQ(again.asValueVector().at(0).asInt(), 7);
 }

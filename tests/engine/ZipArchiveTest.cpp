@@ -73,8 +73,8 @@ TEST(ZipArchiveTest, EntriesAreReadOnlyWithinTheCapAndAtTheirTrueSize)
     const struct {
         const char* what;
         std::size_t size;
-        std::int64_t claimed;      // -1: the true size
-        const char* refusal;       // nullptr: read whole
+        std::int64_t claimed; // -1: the true size
+        const char* refusal;  // nullptr: read whole
     } cases[] = {
         {"the largest entry accepted", kCap, -1, nullptr},
         {"the smallest entry refused", kCap + 1, -1, "claims 4097 bytes, more than the 4096"},

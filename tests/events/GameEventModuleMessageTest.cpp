@@ -68,10 +68,10 @@ TEST_F(MessageTest, TwoLinesOfFiveAndThreeTypeOutInThreeHundredFiftyMilliseconds
     EXPECT_FLOAT_EQ(secondLine.y, first.y - 20);
     EXPECT_FLOAT_EQ(window->labels[1]->getPosition().x, first.x + 20);
 
-    step(20);   // 0.333 s: the eighth character is still to come
+    step(20); // 0.333 s: the eighth character is still to come
     EXPECT_TRUE(window->isTyping);
     EXPECT_EQ(visibleLabels(), 7);
-    step(2);    // past 0.35 s
+    step(2); // past 0.35 s
     EXPECT_FALSE(window->isTyping);
     EXPECT_EQ(visibleLabels(), 8);
     EXPECT_EQ(blips(), 8);
@@ -90,8 +90,8 @@ TEST_F(MessageTest, TapWhileTypingShowsEverythingAndSilencesTheRest)
     step(60);
     EXPECT_EQ(blips(), heard);
 
-    tap();   // closes
-    tap();   // a second tap while closing changes nothing
+    tap(); // closes
+    tap(); // a second tap while closing changes nothing
     EXPECT_TRUE(window->labels.empty());
     EXPECT_EQ(script.advances, 0);
     step(2);
@@ -133,7 +133,7 @@ TEST_F(MessageTest, SaveMessageTypesItsTwoLinesAndCompletesAtTheEnd)
     EXPECT_EQ(typed(), "セーブしました。タイトルに　もどりますか？");
     ASSERT_EQ(window->labels.size(), 21u);
     EXPECT_FLOAT_EQ(window->labels[8]->getPosition().y, window->labels[0]->getPosition().y - 20);
-    step(59);   // the 21st character appears at 1.0 s
+    step(59); // the 21st character appears at 1.0 s
     EXPECT_TRUE(window->isTyping);
     step(2);
     EXPECT_FALSE(window->isTyping);
@@ -162,8 +162,8 @@ TEST_F(MessageTest, BrokenTextNeverLeavesThePlayerStuck)
         const char* name;
         int floor;
         int id;
-        const char* typed;            // what the window shows
-        const char* report;           // the one missing-asset report
+        const char* typed;  // what the window shows
+        const char* report; // the one missing-asset report
     };
     const Case cases[] = {
         {"no such file", 9, 1, "", "message_9.plist"},

@@ -9,7 +9,7 @@ namespace {
 struct KindCase {
     const char* name;
     std::function<void()> push;
-    const char* call;      // the stage call the command makes
+    const char* call; // the stage call the command makes
     bool advancesAtOnce;
 };
 
@@ -187,7 +187,7 @@ TEST_F(QueueTest, NextEventTypeLooksOnlyAtTheRunningSequence)
     script->launchNextEventOrFinish();
     EXPECT_EQ(script->getNextEventType(), Kelo::GameEventSequence::kindAccessibleImage);
 
-    script->launchNextEventOrFinish();   // the picture is open; a choice starts a branch
+    script->launchNextEventOrFinish(); // the picture is open; a choice starts a branch
     script->branchAnswer = [](int) {
         Kelo::GameEventStageAbstract::pushMessage(14, true);
         Kelo::GameEventStageAbstract::pushMessage(15, true);
@@ -198,7 +198,7 @@ TEST_F(QueueTest, NextEventTypeLooksOnlyAtTheRunningSequence)
     EXPECT_EQ(script->getNextEventType(), 0) << "the last branch command ignores what the main sequence holds";
 
     stage.activeResponder = false;
-    script->launchNextEventOrFinish();   // branch over, picture closed: on to the last main command
+    script->launchNextEventOrFinish(); // branch over, picture closed: on to the last main command
     EXPECT_EQ(script->getNextEventType(), 0);
 }
 
@@ -216,14 +216,14 @@ TEST_F(QueueTest, BranchOverAnOpenOverlayWaitsForItToClose)
     script->launchBranchEvent(3);
     EXPECT_EQ(takeCommands(), (Strings{"playSoundEffect se_switch.mp3", "showMessage 14"}));
 
-    stage.activeResponder = true;        // the picture is still on screen
-    script->launchNextEventOrFinish();   // the branch message closes
+    stage.activeResponder = true;      // the picture is still on screen
+    script->launchNextEventOrFinish(); // the branch message closes
     EXPECT_EQ(takeCommands(), Strings{"sortResponder"});
     EXPECT_TRUE(Queue::branchEventSequence.empty());
     EXPECT_EQ(Queue::currentBranchSequence, 0u);
 
     stage.activeResponder = false;
-    script->launchNextEventOrFinish();   // the picture closes itself
+    script->launchNextEventOrFinish(); // the picture closes itself
     EXPECT_EQ(takeCommands(), Strings{"showMessage 9"});
 }
 
@@ -236,7 +236,7 @@ TEST_F(QueueTest, BranchAfterTheOverlayClosedMovesTheMainSequenceOn)
     script->launchBranchEvent(1);
     takeCommands();
 
-    stage.activeResponder = false;       // the solved gimmick closed before its branch
+    stage.activeResponder = false; // the solved gimmick closed before its branch
     script->launchNextEventOrFinish();
     EXPECT_EQ(takeCommands(), (Strings{"sortResponder", "showMessage 9"}));
 }
@@ -270,8 +270,8 @@ TEST_F(QueueTest, SaveShowsTheMessageThenTheQuestion)
     EXPECT_EQ(script->getNextEventType(), Kelo::GameEventSequence::kindSaveConfirm);
     script->launchNextEventOrFinish();
     EXPECT_EQ(takeCommands(), Strings{"showSaveConfirm"});
-    script->launchNextEventOrFinish();   // the question closes first ...
-    script->launchTitleTransition();     // ... then its "yes" leaves for the title
+    script->launchNextEventOrFinish(); // the question closes first ...
+    script->launchTitleTransition();   // ... then its "yes" leaves for the title
     EXPECT_EQ(takeCommands(), (Strings{"enterActiveState", "txToTitle"}));
 }
 
@@ -299,9 +299,9 @@ TEST_F(QueueTest, OpeningEventLeavesALoadThatStillWaits)
     EXPECT_EQ(takeCommands(), (Strings{"addItem 5", "wait 1"}));
     script->launchOpeningEvent();
     EXPECT_TRUE(takeCommands().empty());
-    script->launchNextEventOrFinish();   // the wait ends
+    script->launchNextEventOrFinish(); // the wait ends
     EXPECT_EQ(takeCommands(), (Strings{"addItem 6", "enterActiveState"}));
 
-    script->launchOpeningEvent();        // with nothing left the opening hands control back
+    script->launchOpeningEvent(); // with nothing left the opening hands control back
     EXPECT_EQ(takeCommands(), Strings{"enterActiveState"});
 }

@@ -17,8 +17,8 @@
 
 class RecordingScript : public Kelo::GameEventModuleDelegate {
 public:
-    int nextEventType = 0;          // what getNextEventType() answers
-    int advances = 0;               // launchNextEventOrFinish() calls
+    int nextEventType = 0; // what getNextEventType() answers
+    int advances = 0;      // launchNextEventOrFinish() calls
 
     void launch(int) override {}
     void launchBranchEvent(int) override {}

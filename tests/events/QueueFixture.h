@@ -14,7 +14,7 @@
 
 class BareScript : public Kelo::GameEventStageAbstract {
 public:
-    std::function<void(int)> branchAnswer;     // appends the branch of a choice
+    std::function<void(int)> branchAnswer; // appends the branch of a choice
 
     bool init() override { return true; }
     void load() override {}

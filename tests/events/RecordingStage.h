@@ -13,11 +13,11 @@
 class RecordingStage : public Kelo::GameEventDelegate {
 public:
     std::vector<std::string> calls;
-    bool activeResponder = false;      // what hasActiveResponder() answers
-    int heroId = 0;                    // the hero's object id in getHeroStruct()
+    bool activeResponder = false; // what hasActiveResponder() answers
+    int heroId = 0;               // the hero's object id in getHeroStruct()
     int selectedItem = 0;
     std::vector<int> items;
-    std::function<void(const std::string&)> onCall;   // runs after each recorded call
+    std::function<void(const std::string&)> onCall; // runs after each recorded call
 
     // The calls without the responder bookkeeping, which follows every command.
     std::vector<std::string> commands() const

@@ -120,12 +120,12 @@ TEST(GameEventHandlerTest, KeepsOneScriptUntilReleased)
     EXPECT_EQ(first->floorNumber, 1);
     EXPECT_EQ(Kelo::GameEventHandler::getEventInstance(5), first) << "a current script is returned whatever its floor";
 
-    engine::RefPtr<Kelo::GameEventStageAbstract> held(first);   // as the old scene's modules do
+    engine::RefPtr<Kelo::GameEventStageAbstract> held(first); // as the old scene's modules do
     Kelo::GameEventHandler::releaseEventInstance();
     engine::AutoreleasePool::current().drain();
     EXPECT_EQ(held->floorNumber, 1) << "still alive while someone else holds it";
 
-    Kelo::GameEventHandler::releaseEventInstance();             // nothing current: nothing happens
+    Kelo::GameEventHandler::releaseEventInstance(); // nothing current: nothing happens
     EXPECT_EQ(Kelo::GameEventHandler::getEventInstance(99), nullptr);
     Kelo::GameEventStageAbstract* second = Kelo::GameEventHandler::getEventInstance(1);
     EXPECT_NE(second, held.get());

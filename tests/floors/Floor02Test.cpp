@@ -7,9 +7,9 @@ class Floor2Test : public FloorLoadFixture<> {};
 TEST_F(Floor2Test, LoadRestoresTheStairsAndTheHint)
 {
     expectLoads(2, {
-        {{}, {}},
-        {{1}, {"setHintEnabled true", "wait 0.01", "putObject 2", "changeObjectFrame 205 2"}},
-    });
+                       {{}, {}},
+                       {{1}, {"setHintEnabled true", "wait 0.01", "putObject 2", "changeObjectFrame 205 2"}},
+                   });
 }
 
 TEST_F(Floor2Test, TheSwitchAsksUntilTheStairsAreOut)

@@ -7,10 +7,10 @@ class Floor3Test : public FloorLoadFixture<> {};
 TEST_F(Floor3Test, LoadRestoresThePotionAndTheRock)
 {
     expectLoads(3, {
-        {{1}, {"addItem 2", "changeObjectFrame 141 2"}},
-        // The potion was drunk: it comes and goes again, the rock stands aside, the stairs are out.
-        {{1, 2}, {"addItem 2", "changeObjectFrame 141 2", "removeItem 2", "putObject 2", "moveTo 5 7 3"}},
-    });
+                       {{1}, {"addItem 2", "changeObjectFrame 141 2"}},
+                       // The potion was drunk: it comes and goes again, the rock stands aside, the stairs are out.
+                       {{1, 2}, {"addItem 2", "changeObjectFrame 141 2", "removeItem 2", "putObject 2", "moveTo 5 7 3"}},
+                   });
 }
 
 TEST_F(Floor3Test, OnlyThePotionMovesTheRock)

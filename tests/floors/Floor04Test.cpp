@@ -18,21 +18,20 @@ protected:
     {
         FloorScriptFixture::SetUp();
         enterFloor(4);
-        setFlags({1, 2});   // the box is open and the hammer taken
+        setFlags({1, 2}); // the box is open and the hammer taken
     }
 };
 
 TEST_F(Floor4Test, LoadRestoresTheBoxThePotsAndTheStairs)
 {
     expectLoads(4, {
-        {{1}, {"changeObjectFrame 1 2"}},
-        {{1, 2, 4, 6}, {"changeObjectFrame 1 2", "addItem 3", "changeObjectFrame 9 2", "changeObjectPassibility 9 true",
-                        "changeObjectFrame 8 2", "changeObjectPassibility 8 true"}},
-        {{1, 2, 3, 4, 5, 6, 7},
-         {"changeObjectFrame 1 2", "addItem 3", "changeObjectFrame 3 2", "changeObjectPassibility 3 true",
-          "changeObjectFrame 9 2", "changeObjectPassibility 9 true", "changeObjectFrame 10 2",
-          "changeObjectPassibility 10 true", "changeObjectFrame 8 2", "changeObjectPassibility 8 true", "putObject 2"}},
-    });
+                       {{1}, {"changeObjectFrame 1 2"}},
+                       {{1, 2, 4, 6}, {"changeObjectFrame 1 2", "addItem 3", "changeObjectFrame 9 2", "changeObjectPassibility 9 true", "changeObjectFrame 8 2", "changeObjectPassibility 8 true"}},
+                       {{1, 2, 3, 4, 5, 6, 7},
+                        {"changeObjectFrame 1 2", "addItem 3", "changeObjectFrame 3 2", "changeObjectPassibility 3 true",
+                         "changeObjectFrame 9 2", "changeObjectPassibility 9 true", "changeObjectFrame 10 2",
+                         "changeObjectPassibility 10 true", "changeObjectFrame 8 2", "changeObjectPassibility 8 true", "putObject 2"}},
+                   });
 }
 
 TEST_F(Floor4Test, TheSecretComesExactlyWithTheFourthPotInAnyOrder)

@@ -32,18 +32,18 @@ protected:
 TEST_F(Floor5Test, LoadRestoresTheCardsThePotsAndTheStairs)
 {
     expectLoads(5, {
-        {{}, {"addItem 3"}},
-        {{5, 3}, {"addItem 3", "changeObjectFrame 9 2", "changeObjectPassibility 9 true", "addItem 6"}},
-        {{1, 2, 3, 4, 6, 7},
-         {"addItem 3", "changeObjectFrame 3 2", "changeObjectPassibility 3 true", "changeObjectFrame 10 2",
-          "changeObjectPassibility 10 true", "addItem 4", "changeObjectFrame 142 2", "addItem 5", "addItem 6",
-          "putObject 2"}},
-    });
+                       {{}, {"addItem 3"}},
+                       {{5, 3}, {"addItem 3", "changeObjectFrame 9 2", "changeObjectPassibility 9 true", "addItem 6"}},
+                       {{1, 2, 3, 4, 6, 7},
+                        {"addItem 3", "changeObjectFrame 3 2", "changeObjectPassibility 3 true", "changeObjectFrame 10 2",
+                         "changeObjectPassibility 10 true", "addItem 4", "changeObjectFrame 142 2", "addItem 5", "addItem 6",
+                         "putObject 2"}},
+                   });
 }
 
 TEST_F(Floor5Test, LeavingWithoutEverTakingACardEarnsTheSecret)
 {
-    setFlags({4, 5, 6, 7});   // every pot smashed and the stairs out, no card taken
+    setFlags({4, 5, 6, 7}); // every pot smashed and the stairs out, no card taken
     const Strings seen = tap(9);
     EXPECT_EQ(seen, (Strings{"showMessage 12", "showMessage 17", "enterNextStage"}));
     EXPECT_EQ(achievements, Strings{"secret5"});
@@ -76,7 +76,7 @@ TEST_F(Floor5Test, TheHintNamesWhatIsLeftToDo)
 {
     struct Case {
         std::vector<int> flags;
-        std::set<std::string> said;   // besides the greeting (29) and the line after the ad (30)
+        std::set<std::string> said; // besides the greeting (29) and the line after the ad (30)
     };
     const auto messages = [](std::initializer_list<int> ids) {
         std::set<std::string> said = {"showMessage 29", "showMessage 30"};

@@ -42,12 +42,8 @@ TEST_F(Floor10Test, TheStairsSayGoodbyeToWhatIsStillCarried)
         Strings commands;
     };
     const std::vector<Case> cases = {
-        {"key never used, note never taken", {5, 9},
-         {"showMessage 41", "showMessage 20", "showMessage 42", "removeItem 14", "showMessage 23", "showMessage 43",
-          "enterNextStage"}},
-        {"note taken", {5, 6, 7, 9},
-         {"showMessage 20", "showMessage 21", "showMessage 22", "removeItem 15", "showMessage 23", "showMessage 24",
-          "enterNextStage"}},
+        {"key never used, note never taken", {5, 9}, {"showMessage 41", "showMessage 20", "showMessage 42", "removeItem 14", "showMessage 23", "showMessage 43", "enterNextStage"}},
+        {"note taken", {5, 6, 7, 9}, {"showMessage 20", "showMessage 21", "showMessage 22", "removeItem 15", "showMessage 23", "showMessage 24", "enterNextStage"}},
         {"nothing taken", {9}, {"showMessage 41", "showMessage 20", "enterNextStage"}},
     };
     for (const auto& c : cases) {

@@ -16,15 +16,15 @@ TEST_F(Floor12Test, LoadRestoresEveryStep)
 {
     const Strings start = {"addGoldTo 200", "addItem 68", "addItem 3"};
     expectLoads(start, {
-        {{}, {}},
-        {{1}, {"changeObjectFrame 3 2", "changeObjectPassibility 3 true"}},
-        {{2}, {"changeObjectFrame 17 2", "addItem 16"}},
-        {{3}, {"animateObject 52 [2,3] 0.2 0"}},
-        {{2, 4}, {"changeObjectFrame 17 2", "addItem 16", "removeItem 16", "addItem 17"}},
-        {{2, 4, 5, 6},
-         {"changeObjectFrame 17 2", "addItem 16", "removeItem 16", "addItem 17", "removeItem 17", "removeObject 16",
-          "removeObject 64", "removeObject 130", "putObject 152", "putObject 153", "putObject 154", "putObject 2"}},
-    });
+                           {{}, {}},
+                           {{1}, {"changeObjectFrame 3 2", "changeObjectPassibility 3 true"}},
+                           {{2}, {"changeObjectFrame 17 2", "addItem 16"}},
+                           {{3}, {"animateObject 52 [2,3] 0.2 0"}},
+                           {{2, 4}, {"changeObjectFrame 17 2", "addItem 16", "removeItem 16", "addItem 17"}},
+                           {{2, 4, 5, 6},
+                            {"changeObjectFrame 17 2", "addItem 16", "removeItem 16", "addItem 17", "removeItem 17", "removeObject 16",
+                             "removeObject 64", "removeObject 130", "putObject 152", "putObject 153", "putObject 154", "putObject 2"}},
+                       });
 }
 
 TEST_F(Floor12Test, ThePowerDownJokePaysOffTheSecondTime)
@@ -83,7 +83,7 @@ TEST_F(Floor12Test, LeavingSaysWhatWasLeftUndone)
     };
     for (const auto& c : cases) {
         setFlags(c.flags);
-        Kelo::GameEventHandler::clearEventSequence();   // leaving parks the queue until the next floor loads
+        Kelo::GameEventHandler::clearEventSequence(); // leaving parks the queue until the next floor loads
         EXPECT_EQ(play([&] { script->launch(15); }), c.commands);
     }
 }
@@ -96,7 +96,11 @@ TEST_F(Floor12Test, TheHintFollowsTheProgress)
         std::vector<int> messages;
     };
     const std::vector<Case> cases = {
-        {{}, {46}}, {{1, 3}, {46}}, {{2}, {47}}, {{2, 4}, {48}}, {{2, 4, 5}, {49, 50}},
+        {{}, {46}},
+        {{1, 3}, {46}},
+        {{2}, {47}},
+        {{2, 4}, {48}},
+        {{2, 4, 5}, {49, 50}},
     };
     for (const auto& c : cases) {
         setFlags(c.flags);

@@ -89,8 +89,7 @@ TEST_F(Floor14Test, TurningAPieceOverOpensItsOtherSideAfterThePictureCloses)
                   (Strings{"wait 0.01", "sortResponder", "showAccessibleImage " + std::to_string(c.picture),
                            "enterActiveState"}));
     }
-    const std::vector<std::pair<int, int>> marks = {{12, 19}, {22, 19}, {14, 20}, {24, 20}, {16, 21},
-                                                    {26, 21}, {18, 22}, {28, 22}, {20, 23}, {30, 23}};
+    const std::vector<std::pair<int, int>> marks = {{12, 19}, {22, 19}, {14, 20}, {24, 20}, {16, 21}, {26, 21}, {18, 22}, {28, 22}, {20, 23}, {30, 23}};
     for (const auto& [branch, message] : marks) {
         SCOPED_TRACE(branch);
         EXPECT_EQ(choose([] { Queue::pushAccessibleImage(125, false); }, branch),

@@ -14,7 +14,7 @@ TEST_F(Floor16Test, UnlockingTheShowcasePlaysPartlyInThePictureAndPartlyAfterIt)
     stage.activeResponder = true;
     stage.calls.clear();
     script->launchBranchEvent(12);
-    script->launchNextEventOrFinish();   // message 21 is tapped away
+    script->launchNextEventOrFinish(); // message 21 is tapped away
     EXPECT_EQ(stage.commands(), (Strings{"showMessage 21", "changeObjectFrame 161 2", "sortResponder"}));
     EXPECT_FALSE(flagged(8));
     // Closing the picture lets the main sequence go on with the rest.

@@ -63,7 +63,11 @@ TEST_F(Floor17Test, TheHintNamesWhatIsStillMissing)
         std::vector<int> messages;
     };
     const std::vector<Case> cases = {
-        {{}, {39, 40, 41}}, {{1}, {40, 41}}, {{2, 4}, {39}}, {{1, 2, 4}, {42}}, {{1, 2, 3, 4}, {43}},
+        {{}, {39, 40, 41}},
+        {{1}, {40, 41}},
+        {{2, 4}, {39}},
+        {{1, 2, 4}, {42}},
+        {{1, 2, 3, 4}, {43}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.flags));

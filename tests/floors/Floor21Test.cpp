@@ -11,16 +11,16 @@ TEST_F(Floor21Test, LoadHandsEachItemOnInTheOrderTheStepsHappen)
     const Strings start = {"addGoldTo 200", "addItem 68", "addItem 31", "addItem 3"};
     const std::string idle = "animateObject 85 [1,2] 0.5 0";
     expectLoads(start, {
-        {{}, {idle}},
-        {{1}, {"addItem 32", idle}},
-        {{1, 5}, {"addItem 32", "removeItem 32", "changeObjectFrame 1 2", idle}},
-        {{1, 2, 5}, {"addItem 32", "removeItem 32", "changeObjectFrame 1 2", "addItem 33", idle}},
-        {{1, 2, 4, 5},
-         {"addItem 32", "removeItem 32", "changeObjectFrame 1 2", "addItem 33", "removeItem 33", "addItem 34", idle}},
-        {{1, 2, 3, 4, 5, 6},
-         {"addItem 32", "removeItem 32", "changeObjectFrame 1 2", "addItem 33", "removeItem 33", "addItem 34",
-          "removeItem 34", "addItem 35", "removeItem 35", "putObject 2", "animateObject 85 [9,10] 0.5 0"}},
-    });
+                           {{}, {idle}},
+                           {{1}, {"addItem 32", idle}},
+                           {{1, 5}, {"addItem 32", "removeItem 32", "changeObjectFrame 1 2", idle}},
+                           {{1, 2, 5}, {"addItem 32", "removeItem 32", "changeObjectFrame 1 2", "addItem 33", idle}},
+                           {{1, 2, 4, 5},
+                            {"addItem 32", "removeItem 32", "changeObjectFrame 1 2", "addItem 33", "removeItem 33", "addItem 34", idle}},
+                           {{1, 2, 3, 4, 5, 6},
+                            {"addItem 32", "removeItem 32", "changeObjectFrame 1 2", "addItem 33", "removeItem 33", "addItem 34",
+                             "removeItem 34", "addItem 35", "removeItem 35", "putObject 2", "animateObject 85 [9,10] 0.5 0"}},
+                       });
 }
 
 TEST_F(Floor21Test, TheChestNeedsTheKeyThenGivesThePuzzleBoxOnce)
@@ -58,9 +58,7 @@ TEST_F(Floor21Test, TheFountainPlaysBeforeEveryAnswerOfPoolAndLid)
     };
     const std::vector<Case> cases = {
         {{}, 0, 6, {plays, "showMessage 11"}},
-        {{}, 34, 6,
-         {plays, "showMessage 12", "showMessage 13", "wait 1", "showMessage 14", "removeItem 34", "addItem 35",
-          "showSimpleImage 72", "showMessage 40"}},
+        {{}, 34, 6, {plays, "showMessage 12", "showMessage 13", "wait 1", "showMessage 14", "removeItem 34", "addItem 35", "showSimpleImage 72", "showMessage 40"}},
         {{3}, 34, 6, {plays, "showMessage 15"}},
         {{}, 34, 7, {plays, "showMessage 17"}},
         {{3}, 0, 7, {plays, "showMessage 17"}},
@@ -112,7 +110,12 @@ TEST_F(Floor21Test, TheHintFollowsTheProgress)
         std::vector<int> messages;
     };
     const std::vector<Case> cases = {
-        {{}, {54}}, {{1}, {55}}, {{1, 5}, {55}}, {{1, 2, 5}, {56, 57}}, {{1, 2, 4, 5}, {58}}, {{1, 2, 3, 4, 5}, {59}},
+        {{}, {54}},
+        {{1}, {55}},
+        {{1, 5}, {55}},
+        {{1, 2, 5}, {56, 57}},
+        {{1, 2, 4, 5}, {58}},
+        {{1, 2, 3, 4, 5}, {59}},
     };
     for (const auto& c : cases) {
         setFlags(c.flags);

@@ -10,11 +10,11 @@ TEST_F(Floor22Test, LoadRestoresTheCupboardTheKeepsakesAndTheStairs)
 {
     const Strings start = {"addGoldTo 200", "addItem 68", "addItem 31", "addItem 3"};
     expectLoads(start, {
-        {{}, {}},
-        {{1}, {"changeObjectFrame 17 2", "addItem 36"}},
-        {{3, 4}, {"addItem 38", "addItem 39"}},
-        {{1, 2, 3, 4, 5}, {"changeObjectFrame 17 2", "addItem 36", "addItem 37", "addItem 38", "addItem 39", "putObject 2"}},
-    });
+                           {{}, {}},
+                           {{1}, {"changeObjectFrame 17 2", "addItem 36"}},
+                           {{3, 4}, {"addItem 38", "addItem 39"}},
+                           {{1, 2, 3, 4, 5}, {"changeObjectFrame 17 2", "addItem 36", "addItem 37", "addItem 38", "addItem 39", "putObject 2"}},
+                       });
 }
 
 TEST_F(Floor22Test, EachKeepsakeJoinsTheStripBeforeItsPictureAndIsFoundOnce)
@@ -26,14 +26,9 @@ TEST_F(Floor22Test, EachKeepsakeJoinsTheStripBeforeItsPictureAndIsFoundOnce)
         Strings again;
     };
     const std::vector<Case> cases = {
-        {1, 1,
-         {"playSoundEffect se_open.mp3", "changeObjectFrame 17 2", "wait 0.5", "showMessage 2", "addItem 36",
-          "showSimpleImage 74", "showMessage 3"},
-         {"showMessage 2", "showMessage 33", "showMessage 34"}},
-        {2, 4, {"showMessage 10", "addItem 39", "showSimpleImage 77", "showMessage 11"},
-         {"showMessage 10", "showMessage 31", "showMessage 32"}},
-        {5, 3, {"showMessage 7", "showMessage 8", "addItem 38", "showSimpleImage 76", "showMessage 9"},
-         {"showMessage 7", "showMessage 4"}},
+        {1, 1, {"playSoundEffect se_open.mp3", "changeObjectFrame 17 2", "wait 0.5", "showMessage 2", "addItem 36", "showSimpleImage 74", "showMessage 3"}, {"showMessage 2", "showMessage 33", "showMessage 34"}},
+        {2, 4, {"showMessage 10", "addItem 39", "showSimpleImage 77", "showMessage 11"}, {"showMessage 10", "showMessage 31", "showMessage 32"}},
+        {5, 3, {"showMessage 7", "showMessage 8", "addItem 38", "showSimpleImage 76", "showMessage 9"}, {"showMessage 7", "showMessage 4"}},
         {6, 2, {"showMessage 5", "addItem 37", "showSimpleImage 75", "showMessage 6"}, {"showMessage 5", "showMessage 4"}},
     };
     for (const auto& c : cases) {
@@ -87,7 +82,10 @@ TEST_F(Floor22Test, TheHintNamesTheKeepsakesStillLyingAbout)
         std::vector<int> messages;
     };
     const std::vector<Case> cases = {
-        {{}, {43, 44, 45, 46}}, {{1, 3}, {44, 46}}, {{1, 2, 3}, {46}}, {{1, 2, 3, 4}, {42, 47, 48, 49}},
+        {{}, {43, 44, 45, 46}},
+        {{1, 3}, {44, 46}},
+        {{1, 2, 3}, {46}},
+        {{1, 2, 3, 4}, {42, 47, 48, 49}},
     };
     for (const auto& c : cases) {
         setFlags(c.flags);

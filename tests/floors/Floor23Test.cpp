@@ -22,16 +22,16 @@ TEST_F(Floor23Test, LoadRestoresTheHalvesTheEmblemAndThePedestal)
         return rest;
     };
     expectLoads(start, {
-        {{}, {}},
-        {{2}, {"changeObjectFrame 2302 2"}},
-        {{1, 2}, opened({})},
-        {{1, 3}, {"changeObjectFrame 2301 2", "addItem 40"}},
-        {{1, 2, 3, 4}, opened({"addItem 40", "addItem 41"})},
-        {{1, 2, 3, 4, 5}, opened({"addItem 40", "addItem 41", "removeItem 40", "removeItem 41", "addItem 42"})},
-        {{1, 2, 3, 4, 5, 7},
-         opened({"addItem 40", "addItem 41", "removeItem 40", "removeItem 41", "addItem 42", "changeObjectFrame 23 5",
-                 "removeItem 42", "putObject 2"})},
-    });
+                           {{}, {}},
+                           {{2}, {"changeObjectFrame 2302 2"}},
+                           {{1, 2}, opened({})},
+                           {{1, 3}, {"changeObjectFrame 2301 2", "addItem 40"}},
+                           {{1, 2, 3, 4}, opened({"addItem 40", "addItem 41"})},
+                           {{1, 2, 3, 4, 5}, opened({"addItem 40", "addItem 41", "removeItem 40", "removeItem 41", "addItem 42"})},
+                           {{1, 2, 3, 4, 5, 7},
+                            opened({"addItem 40", "addItem 41", "removeItem 40", "removeItem 41", "addItem 42", "changeObjectFrame 23 5",
+                                    "removeItem 42", "putObject 2"})},
+                       });
 }
 
 TEST_F(Floor23Test, EachDoorOpensItsLockThenGivesItsHalfOnce)
@@ -129,7 +129,10 @@ TEST_F(Floor23Test, TheHintFollowsTheProgress)
         std::vector<int> messages;
     };
     const std::vector<Case> cases = {
-        {{}, {44, 45}}, {{1, 3}, {44, 45}}, {{1, 2, 3, 4}, {46}}, {{1, 2, 3, 4, 5}, {47}},
+        {{}, {44, 45}},
+        {{1, 3}, {44, 45}},
+        {{1, 2, 3, 4}, {46}},
+        {{1, 2, 3, 4, 5}, {47}},
     };
     for (const auto& c : cases) {
         setFlags(c.flags);

@@ -59,13 +59,12 @@ TEST_F(Floor24Test, LoadRestoresTheEvidenceButNotTheCupboard)
 {
     const Strings start = {"addGoldTo 200", "addItem 68", "addItem 31", "addItem 3"};
     expectLoads(start, {
-        {{4}, {"addItem 43"}},
-        {{1, 2, 4}, {"addItem 43", "addItem 44", "removeItem 43", "addItem 45"}},
-        {{1, 2, 3, 4}, {"addItem 43", "addItem 44", "removeItem 43", "addItem 45", "removeItem 44", "removeItem 45",
-                        "addItem 46"}},
-        {{5, 6}, {"addItem 48", "removeItem 48", "addItem 47"}},
-        {{7, 8}, {"changeObjectFrame 3 2", "changeObjectPassibility 3 true", "putObject 2"}},
-    });
+                           {{4}, {"addItem 43"}},
+                           {{1, 2, 4}, {"addItem 43", "addItem 44", "removeItem 43", "addItem 45"}},
+                           {{1, 2, 3, 4}, {"addItem 43", "addItem 44", "removeItem 43", "addItem 45", "removeItem 44", "removeItem 45", "addItem 46"}},
+                           {{5, 6}, {"addItem 48", "removeItem 48", "addItem 47"}},
+                           {{7, 8}, {"changeObjectFrame 3 2", "changeObjectPassibility 3 true", "putObject 2"}},
+                       });
 }
 
 TEST_F(Floor24Test, AWrongNameDropsTheHeroToTheFloorBelowAndForgetsTheFloorAtOnce)
@@ -173,8 +172,13 @@ TEST_F(Floor24Test, TheHintNeverComesUpEmpty)
         std::vector<int> messages;
     };
     const std::vector<Case> cases = {
-        {{}, {92, 93, 94}},       {{4}, {92, 93, 95}},   {{1, 4, 5}, {95}},     {{1, 2, 4, 5}, {96}},
-        {{2, 4, 5}, {92}},        {{1, 2, 3}, {97, 98}}, {{3, 6}, {99, 100}},
+        {{}, {92, 93, 94}},
+        {{4}, {92, 93, 95}},
+        {{1, 4, 5}, {95}},
+        {{1, 2, 4, 5}, {96}},
+        {{2, 4, 5}, {92}},
+        {{1, 2, 3}, {97, 98}},
+        {{3, 6}, {99, 100}},
     };
     for (const auto& c : cases) {
         setFlags(c.flags);

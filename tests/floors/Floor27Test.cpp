@@ -12,11 +12,11 @@ TEST_F(Floor27Test, TheStrangerAnswersByTheFirstRowThatFits)
     struct Case {
         std::vector<int> flags;
         int item;
-        std::string last;   // the last command before the event ends
+        std::string last; // the last command before the event ends
     };
     const std::vector<Case> cases = {
         {{}, 3, "showMessage 17"},
-        {{4}, 3, "showMessage 17"},          // the hammer always tries, even after the shuttle
+        {{4}, 3, "showMessage 17"}, // the hammer always tries, even after the shuttle
         {{4}, 53, "showMessage 43"},
         {{4}, 31, "showMessage 43"},
         {{4}, 0, "showMessage 43"},

@@ -30,8 +30,12 @@ TEST_F(UnknownIdsTest, IdsAFloorHasNothingForAreTracedWithTheCallAndFloor)
         bool traced;
     };
     const std::vector<Case> cases = {
-        {"event", 1, false}, {"event", 9, true}, {"item", 1, false}, {"item", 5, true},
-        {"branch", 3, false}, {"branch", 7, true},
+        {"event", 1, false},
+        {"event", 9, true},
+        {"item", 1, false},
+        {"item", 5, true},
+        {"branch", 3, false},
+        {"branch", 7, true},
     };
     const bool tracedBefore = ScriptCall::traces();
     ScriptCall::setTraces(true);

@@ -46,7 +46,7 @@ int playFullGame(const std::string& dataDir)
     char arg0[] = "vortalis", arg1[] = "--headless", arg2[] = "--seed", arg3[] = "1", arg4[] = "--clock",
          arg5[] = "2014-03-01T09:00:00", arg6[] = "--data-dir", arg8[] = "--script", arg10[] = "--assets",
          arg12[] = "--screenshots";
-    char* argv[] = {arg0, arg1, arg2,           arg3, arg4,  arg5,           arg6,           dataArg.data(),
+    char* argv[] = {arg0, arg1, arg2, arg3, arg4, arg5, arg6, dataArg.data(),
                     arg8, scriptArg.data(), arg10, assetArg.data(), arg12, shotArg.data(), nullptr};
     const int status = HeadlessRunner::main(14, argv);
     std::fflush(stdout);

@@ -128,7 +128,7 @@ TEST_F(ButtonOrderTest, LampsUnderTheButtonsShowTheLatestPressesAndAllLightWhenS
     auto lamps = [this] {
         std::vector<std::string> shown;
         while (const engine::Node* lamp = sprite(*gimmick, GameEventModuleGimicButtonOrder::tagLampStartFrom +
-                                                              static_cast<int>(shown.size())))
+                                                               static_cast<int>(shown.size())))
             shown.push_back(shownFrame(lamp));
         return shown;
     };
@@ -164,7 +164,7 @@ TEST_F(ButtonOrderTest, PressesTogetherOrWithinFiftyMillisecondsCombine)
 {
     struct Case {
         const char* what;
-        int framesBetween;   // -1: two fingers in one touch event
+        int framesBetween; // -1: two fingers in one touch event
         Ints entered;
     };
     const Case cases[] = {
@@ -193,7 +193,7 @@ TEST_F(ButtonOrderTest, PressesTogetherOrWithinFiftyMillisecondsCombine)
 
 TEST_F(ButtonOrderTest, FlashingButtonLightsForATenthAndEveryPressCounts)
 {
-    open(3);   // one button, order (1, 1), no sound
+    open(3); // one button, order (1, 1), no sound
     tap(one);
     EXPECT_EQ(shownFrame(sprite(*gimmick, 101)), "gimic_3_1_on.png");
     step(7);
@@ -235,7 +235,7 @@ TEST_F(ButtonOrderTest, TapsInTheHalfSecondBeforeASolvedGimmickClosesAreIgnored)
     const engine::Vec2 close = centreOf(closeButton(*gimmick));
     tap(one);
     tap(close);
-    step(26);   // 28 steps, 0.47 s, since the solving press
+    step(26); // 28 steps, 0.47 s, since the solving press
     EXPECT_EQ(gimmick->enteredButtonIds, (Ints{1, 2, 3}));
     EXPECT_EQ(script.reports, Reports{});
     step(2);
@@ -302,7 +302,7 @@ TEST_F(GimmickTest, FloorSixGimmickTwoTakesTodaysDateAsItsCode)
     script.reports.clear();
     dials->show(6, 2);
     step();
-    const std::pair<float, int> turns[] = {{60, 7}, {160, 3}};   // dial 2 seven times, dial 4 three times
+    const std::pair<float, int> turns[] = {{60, 7}, {160, 3}}; // dial 2 seven times, dial 4 three times
     for (const auto& [x, times] : turns)
         for (int i = 0; i < times; ++i) {
             EXPECT_TRUE(dials->isTouchEnabled());
@@ -329,8 +329,8 @@ TEST_F(GimmickTest, PanelsMoveByTheirDistancesModuloTheirStates)
         const char* panel2;
     };
     const Press presses[] = {
-        {10, {1, 0}, "gimic_7_1_1.png", "gimic_7_2_0.png"},    // 2 + 2 wraps to 1; distance 0 leaves panel 2
-        {110, {0, 1}, "gimic_7_1_0.png", "gimic_7_2_1.png"},   // 1 + 5 and 0 - 1, each kept within the states
+        {10, {1, 0}, "gimic_7_1_1.png", "gimic_7_2_0.png"},  // 2 + 2 wraps to 1; distance 0 leaves panel 2
+        {110, {0, 1}, "gimic_7_1_0.png", "gimic_7_2_1.png"}, // 1 + 5 and 0 - 1, each kept within the states
         {60, {0, 0}, "gimic_7_1_0.png", "gimic_7_2_0.png"},
     };
     for (const Press& press : presses) {
@@ -382,7 +382,7 @@ protected:
     // Picks a piece up at `from` and lets it go with its centre at `to`.
     static void drag(engine::Vec2 from, engine::Vec2 to)
     {
-        const engine::Vec2 finger = to - engine::Vec2(0, 15);   // the 30-high piece rides above the finger
+        const engine::Vec2 finger = to - engine::Vec2(0, 15); // the 30-high piece rides above the finger
         touch(engine::TouchPhase::BEGAN, {{1, from}});
         step();
         touch(engine::TouchPhase::MOVED, {{1, finger}});
@@ -467,14 +467,14 @@ TEST_F(PazzleTileTest, PatternWithAnEmptyFirstAreaSolvesOnlyWhenItIsEmpty)
 {
     open({1, 2, 3, 4});
     EXPECT_EQ(board->areaContents, (Ints{1, 2, 3, 4, 0}));
-    const std::pair<int, int> moves[] = {{3, 4}, {2, 3}, {1, 2}, {0, 1}};   // from area, to area
+    const std::pair<int, int> moves[] = {{3, 4}, {2, 3}, {1, 2}, {0, 1}}; // from area, to area
     for (const auto& [from, to] : moves) {
         EXPECT_TRUE(board->isTouchEnabled()) << "not solved before the last move";
         drag(areas[static_cast<std::size_t>(from)], areas[static_cast<std::size_t>(to)]);
     }
     EXPECT_EQ(board->areaContents, (Ints{0, 1, 2, 3, 4}));
     EXPECT_FALSE(board->isTouchEnabled());
-    drag(areas[1], areas[0]);   // ignored while the solved board waits to close
+    drag(areas[1], areas[0]); // ignored while the solved board waits to close
     EXPECT_EQ(board->areaContents, (Ints{0, 1, 2, 3, 4}));
     step(collectFrames);
     EXPECT_EQ(script.reports, Reports{"branch 91"});

@@ -117,7 +117,7 @@ TEST_F(ShopTest, LinesTheUsualBoxCannotHoldGoInTheTallBox)
 
 TEST_F(ShopTest, GoodsWithAPictureShowItBeforeTheirName)
 {
-    shop->show(1, 3);   // its first line has a picture
+    shop->show(1, 3); // its first line has a picture
     const engine::Node* pictures = shop->getChildByTag(GameEventModuleShop::tagPictures);
     ASSERT_EQ(pictures->getChildren().size(), 1u);
     const std::vector<engine::MenuItemLabel*> items = buttons();
@@ -169,7 +169,7 @@ TEST_F(ShopTest, OptionsBranchCloseOrBoth)
         script.reports.clear();
         shop->show(1, 1);
         step();
-        tap(centreOf(buttons()[static_cast<std::size_t>(c.line * 2 + 1)]));   // the price is part of the line
+        tap(centreOf(buttons()[static_cast<std::size_t>(c.line * 2 + 1)])); // the price is part of the line
         EXPECT_EQ(script.reports, c.reports);
         EXPECT_EQ(shop->isVisible(), c.open);
         EXPECT_EQ(shop->shop.shopId, c.open ? 1 : 0);

@@ -34,7 +34,7 @@ class ReportingScript : public Kelo::GameEventModuleDelegate {
 public:
     std::vector<std::string> reports;
     int selectedItem = 0;
-    std::function<void(int)> onBranch;       // runs inside launchBranchEvent
+    std::function<void(int)> onBranch; // runs inside launchBranchEvent
 
     void launch(int) override {}
     void launchBranchEvent(int id) override

@@ -43,7 +43,7 @@ public:
 // The stage's part: open the real modules and arbitrate which one takes touches.
 class ModuleStage : public RecordingStage {
 public:
-    std::vector<Kelo::GameEventModuleAbstract*> modules;   // in the stage's order
+    std::vector<Kelo::GameEventModuleAbstract*> modules; // in the stage's order
     Kelo::GameEventModuleMessage* window = nullptr;
     Kelo::GameEventModuleWait* timer = nullptr;
     Kelo::GameEventModuleAccessibleImage* picture = nullptr;
@@ -67,14 +67,46 @@ public:
     {
         return std::any_of(modules.begin(), modules.end(), [](auto* module) { return module->isVisible(); });
     }
-    void showMessage(int id) override { RecordingStage::showMessage(id); window->show(1, id); }
-    void showSaveMessage() override { RecordingStage::showSaveMessage(); window->showSave(); }
-    void showSaveConfirm() override { RecordingStage::showSaveConfirm(); question->showSave(); }
-    void showAccessibleImage(int id) override { RecordingStage::showAccessibleImage(id); picture->show(1, id); }
-    void showConfirm(int id) override { RecordingStage::showConfirm(id); question->show(1, id); }
-    void showShop(int id) override { RecordingStage::showShop(id); shop->show(1, id); }
-    void showGimicCodeBreak(int id) override { RecordingStage::showGimicCodeBreak(id); dials->show(1, id); }
-    void wait(float seconds) override { RecordingStage::wait(seconds); timer->wait(seconds); }
+    void showMessage(int id) override
+    {
+        RecordingStage::showMessage(id);
+        window->show(1, id);
+    }
+    void showSaveMessage() override
+    {
+        RecordingStage::showSaveMessage();
+        window->showSave();
+    }
+    void showSaveConfirm() override
+    {
+        RecordingStage::showSaveConfirm();
+        question->showSave();
+    }
+    void showAccessibleImage(int id) override
+    {
+        RecordingStage::showAccessibleImage(id);
+        picture->show(1, id);
+    }
+    void showConfirm(int id) override
+    {
+        RecordingStage::showConfirm(id);
+        question->show(1, id);
+    }
+    void showShop(int id) override
+    {
+        RecordingStage::showShop(id);
+        shop->show(1, id);
+    }
+    void showGimicCodeBreak(int id) override
+    {
+        RecordingStage::showGimicCodeBreak(id);
+        dials->show(1, id);
+    }
+    void wait(float seconds) override
+    {
+        RecordingStage::wait(seconds);
+        timer->wait(seconds);
+    }
 };
 
 class OverlayQueueTest : public OverlayFixture {
@@ -116,8 +148,8 @@ protected:
     void readMessage()
     {
         step(2);
-        tap(engine::Vec2(160, 100));   // the whole message at once
-        tap(engine::Vec2(160, 100));   // closes
+        tap(engine::Vec2(160, 100)); // the whole message at once
+        tap(engine::Vec2(160, 100)); // closes
         step(2);
     }
 
@@ -192,7 +224,7 @@ TEST_F(OverlayQueueTest, SaveQuestionYesLeadsToTheTitleAndNoBackToTheFloor)
         SCOPED_TRACE(answer);
         stage.calls.clear();
         floorScript->launchSave();
-        step(70);                      // the save message has typed out
+        step(70); // the save message has typed out
         tap(engine::Vec2(160, 100));
         step(2);
         ASSERT_EQ(stage.commands().back(), "showSaveConfirm");
@@ -220,7 +252,7 @@ TEST_F(OverlayQueueTest, QuestionWithABranchThatKeepsItOpenTakesTapsAgainAfterwa
     tap(centreOf(yes));
     EXPECT_EQ(floorScript->branches, std::vector<int>{5});
     EXPECT_TRUE(stage.question->isVisible());
-    tap(centreOf(yes));   // the buttons are off while the branch runs
+    tap(centreOf(yes)); // the buttons are off while the branch runs
     EXPECT_EQ(floorScript->branches, std::vector<int>{5});
     readMessage();
     tap(centreOf(yes));
@@ -261,8 +293,8 @@ TEST_F(OverlayQueueTest, SolvedGimmickClosesBeforeItsBranchAndTheQueueGoesOnAfte
     floorScript->executeSequence();
     step();
     auto* layer = stage.dials->getChildByTag(Kelo::GameEventModuleGimic::tagButtonsLayer);
-    tap(centreOf(layer->getChildByTag(101)));   // dial 1: 3 -> 0
-    tap(centreOf(layer->getChildByTag(102)));   // dial 2: 0 -> 1, the code (0, 1)
+    tap(centreOf(layer->getChildByTag(101))); // dial 1: 3 -> 0
+    tap(centreOf(layer->getChildByTag(102))); // dial 2: 0 -> 1, the code (0, 1)
     step(31);
     EXPECT_FALSE(stage.dials->isVisible());
     EXPECT_EQ(floorScript->branches, std::vector<int>{51});

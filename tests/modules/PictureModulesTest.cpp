@@ -47,10 +47,10 @@ TEST_F(PictureTest, StillPictureHangsUnderTheHeaderAndAnyTapAfterOpeningClosesIt
     EXPECT_FLOAT_EQ(picture->getBoundingBox().getMidX(), pictureX);
     EXPECT_TRUE(still->isVisible());
 
-    tap(at(100, 75));   // handed out before the 0.01 s have passed
+    tap(at(100, 75)); // handed out before the 0.01 s have passed
     EXPECT_TRUE(script.reports.empty());
     EXPECT_TRUE(still->isOpen);
-    tap(at(100, 75));   // on the picture itself
+    tap(at(100, 75)); // on the picture itself
     EXPECT_EQ(script.reports, Reports{"next"});
     EXPECT_FALSE(still->isVisible());
     EXPECT_EQ(still->getChildByTag(GameEventModuleSimpleImage::tagImage), nullptr);
@@ -75,7 +75,7 @@ TEST_F(PictureTest, FiniteAnimationPlaysItsLoopsAndShowsItsDefaultFrameAgain)
 
     tap(at(20, 20));
     EXPECT_TRUE(script.reports.empty()) << "only the close button closes it";
-    step(30);   // two loops of two 0.1 s frames are over
+    step(30); // two loops of two 0.1 s frames are over
     EXPECT_TRUE(frameShown("animation_1_0.png"));
     EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
 
@@ -102,7 +102,7 @@ TEST_F(PictureTest, MissingEntriesCloseAtOnceAndLetTheQueueGoOn)
     auto animated = add<GameEventModuleSimpleAnimationImage>(script);
     auto tappable = add<GameEventModuleAccessibleImage>(script);
     animated->show(1, 99);
-    animated->show(4, 1);   // a floor without an animation table
+    animated->show(4, 1); // a floor without an animation table
     tappable->show(1, 99);
     EXPECT_EQ(script.reports, (Reports{"next", "next", "next"}));
     EXPECT_FALSE(animated->isVisible());

@@ -50,7 +50,7 @@ TEST_F(StageModules, EveryModuleSitsAtItsTagAndDepth)
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(typeid(*node), child.type);
         EXPECT_EQ(node->getLocalZOrder(), child.z);
-        if (child.tag != Stage::tagWait) {   // the timer draws nothing and takes no part in responding
+        if (child.tag != Stage::tagWait) { // the timer draws nothing and takes no part in responding
             EXPECT_FALSE(node->isVisible());
         }
     }
@@ -100,7 +100,7 @@ TEST_F(StageModules, TheShopStandsLowWhenItWouldHideTheHero)
 {
     open();
     const engine::Vec2 top = Stage::overlayPicturePosition();
-    const float low = top.y - 11 * 32.0f + 150.0f;   // the 150-point box on the field's bottom edge
+    const float low = top.y - 11 * 32.0f + 150.0f; // the 150-point box on the field's bottom edge
     struct Case {
         int heroRow;
         float boxTop;

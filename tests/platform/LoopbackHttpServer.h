@@ -11,10 +11,12 @@
 
 class LoopbackHttpServer {
 public:
-    enum class Answer { OK, GARBAGE, SILENT };
+    enum class Answer { OK,
+                        GARBAGE,
+                        SILENT };
 
     explicit LoopbackHttpServer(Answer answer);
-    ~LoopbackHttpServer();                                 // stops accepting and joins the server thread
+    ~LoopbackHttpServer(); // stops accepting and joins the server thread
 
     int port() const { return port_; }
     std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
@@ -22,7 +24,7 @@ public:
     // Waits until `count` requests have arrived, running the main loop's posted work meanwhile.
     bool waitForRequests(std::size_t count, std::chrono::milliseconds limit) const;
 
-    static int unusedPort();                               // a port nothing listens on
+    static int unusedPort(); // a port nothing listens on
 
 private:
     void serve();

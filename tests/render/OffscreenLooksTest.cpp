@@ -42,7 +42,11 @@ protected:
 
 TEST_F(OffscreenLooksTest, LabelsAlignInsideTheirWidth)
 {
-    struct Case { engine::TextHAlignment alignment; int firstAtMost, lastAtLeast; float middle; };
+    struct Case {
+        engine::TextHAlignment alignment;
+        int firstAtMost, lastAtLeast;
+        float middle;
+    };
     const Case cases[] = {
         {engine::TextHAlignment::LEFT, 1, 10, -1},
         {engine::TextHAlignment::CENTER, 80, -1, 40},
@@ -70,7 +74,7 @@ TEST_F(OffscreenLooksTest, TextColourNodeTintAndOpacityMultiply)
 {
     engine::Label* label = engine::Label::createWithTTF("■", pixelFont, 16);
     label->setTextColor(Color4B(255, 255, 0, 255));
-    label->setColor(engine::Color3B(255, 0, 255));         // leaves only the red of the yellow
+    label->setColor(engine::Color3B(255, 0, 255)); // leaves only the red of the yellow
     label->setOpacity(128);
     label->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     scene_->addChild(label);
@@ -136,7 +140,11 @@ TEST_F(OffscreenLooksTest, NestedClipsIntersectAndInvertedClipsCutAHole)
     holed->addChild(square);
     scene_->addChild(holed);
 
-    struct Probe { int x, y; Color4B expected; const char* what; };
+    struct Probe {
+        int x, y;
+        Color4B expected;
+        const char* what;
+    };
     const Probe probes[] = {
         {15, 65, white, "inside both"},
         {5, 65, black, "inside only the outer"},

@@ -46,7 +46,11 @@ TEST_F(OffscreenRenderTest, ASmallSceneLandsOnItsPixels)
     clipper->addChild(big);
     scene_->addChild(clipper);
 
-    struct Case { const char* what; int x, y; Color4B expected; };
+    struct Case {
+        const char* what;
+        int x, y;
+        Color4B expected;
+    };
     const Case cases[] = {
         {"sheet frame shows its own rectangle", 1, 78, green},
         {"sheet frame ends at 2 points", 5, 78, black},
@@ -67,8 +71,16 @@ TEST_F(OffscreenRenderTest, ASmallSceneLandsOnItsPixels)
 TEST_F(OffscreenRenderTest, RotationTurnsClockwiseAboutTheAnchor)
 {
     // red over blue, 4 points square; output pixel (40, 40) is design point (20, 20)
-    struct Probe { int x, y; Color4B expected; };
-    struct Case { float degrees; Vec2 anchor; float scaleY; Probe probes[3]; };
+    struct Probe {
+        int x, y;
+        Color4B expected;
+    };
+    struct Case {
+        float degrees;
+        Vec2 anchor;
+        float scaleY;
+        Probe probes[3];
+    };
     const Case cases[] = {
         {0, Vec2::ANCHOR_MIDDLE, 1, {{40, 37, red}, {40, 42, blue}, {35, 40, black}}},
         {90, Vec2::ANCHOR_MIDDLE, 1, {{42, 40, red}, {37, 40, blue}, {40, 35, black}}},
@@ -76,7 +88,7 @@ TEST_F(OffscreenRenderTest, RotationTurnsClockwiseAboutTheAnchor)
         {270, Vec2::ANCHOR_MIDDLE, 1, {{37, 40, red}, {42, 40, blue}, {40, 35, black}}},
         {45, Vec2::ANCHOR_MIDDLE, 1, {{42, 38, red}, {38, 42, blue}, {36, 36, black}}},
         {90, Vec2::ANCHOR_BOTTOM_LEFT, 1, {{46, 44, red}, {41, 44, blue}, {41, 37, black}}},
-        {0, Vec2::ANCHOR_MIDDLE, -1, {{40, 37, blue}, {40, 42, red}, {35, 40, black}}},    // mirrored by scale
+        {0, Vec2::ANCHOR_MIDDLE, -1, {{40, 37, blue}, {40, 42, red}, {35, 40, black}}}, // mirrored by scale
         {90, Vec2::ANCHOR_MIDDLE, -1, {{42, 40, blue}, {37, 40, red}, {40, 35, black}}},
     };
     for (const Case& c : cases) {
@@ -113,19 +125,22 @@ TEST_F(OffscreenRenderTest, ChildrenFollowTheirParentsTurnAndScale)
 TEST_F(OffscreenRenderTest, EqualZDrawsInInsertionOrderAndLowerZBeneath)
 {
     scene_->addChild(sprite("white.png", Vec2(0, 0)), 1);
-    scene_->addChild(engine::LayerColor::create(green, 4, 4), 1);      // same z, added later: on top
-    scene_->addChild(engine::LayerColor::create(blue, 4, 4), 0);       // lower z, added last: beneath
+    scene_->addChild(engine::LayerColor::create(green, 4, 4), 1); // same z, added later: on top
+    scene_->addChild(engine::LayerColor::create(blue, 4, 4), 0);  // lower z, added last: beneath
     EXPECT_PRED3(near, draw(2, 77), green, 0);
 
     engine::Node* parent = sprite("white.png", Vec2(20, 0));
-    parent->addChild(engine::LayerColor::create(red, 2, 2), -1);      // negative z: beneath its parent
+    parent->addChild(engine::LayerColor::create(red, 2, 2), -1); // negative z: beneath its parent
     scene_->addChild(parent);
     EXPECT_PRED3(near, draw(41, 78), white, 0);
 }
 
 TEST_F(OffscreenRenderTest, FlipsMirrorThePicture)
 {
-    struct Case { bool flipX, flipY; Color4B left, top; };
+    struct Case {
+        bool flipX, flipY;
+        Color4B left, top;
+    };
     const Case cases[] = {
         {false, false, red, red},
         {true, false, blue, red},
@@ -193,7 +208,7 @@ TEST_F(OffscreenRenderTest, ShowAllKeepsTheLetterboxClear)
     view->setDesignResolutionSize(40, 40, engine::ResolutionPolicy::SHOW_ALL);
     auto tall = engine::Renderer::createOffscreen(80, 100);
     tall->setPlacement(engine::Placement::fromView(*view, 80, 100));
-    scene_->addChild(engine::LayerColor::create(white, 40, 60));       // taller than the design area
+    scene_->addChild(engine::LayerColor::create(white, 40, 60)); // taller than the design area
     tall->render(scene_.get());
     EXPECT_PRED3(near, tall->readPixel(40, 5), black, 0);
     EXPECT_PRED3(near, tall->readPixel(40, 11), white, 0);

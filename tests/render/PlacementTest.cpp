@@ -11,10 +11,10 @@ using engine::ResolutionPolicy;
 
 struct PlacementCase {
     const char* what;
-    float frameWidth, frameHeight;        // the GL view's frame, device pixels
+    float frameWidth, frameHeight; // the GL view's frame, device pixels
     float designWidth, designHeight;
     ResolutionPolicy policy;
-    int outputWidth, outputHeight;        // the window's pixels
+    int outputWidth, outputHeight; // the window's pixels
     float scaleX, scaleY, offsetX, offsetY;
 };
 
@@ -36,18 +36,7 @@ TEST_P(PlacementTest, ScalesAndOffsetsFollowThePolicy)
     engine::AutoreleasePool::current().drain();
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, PlacementTest, ::testing::Values(
-    PlacementCase{"tall frame, show all", 640, 1136, 320, 568, ResolutionPolicy::SHOW_ALL, 640, 1136, 2, 2, 0, 0},
-    PlacementCase{"short frame, exact fit", 640, 960, 320, 480, ResolutionPolicy::EXACT_FIT, 640, 960, 2, 2, 0, 0},
-    PlacementCase{"narrow tall frame, exact fit stretches", 600, 1136, 320, 480, ResolutionPolicy::EXACT_FIT, 600, 1136,
-                  1.875f, 1136.0f / 480.0f, 0, 0},
-    PlacementCase{"show all widened: side borders", 720, 1136, 320, 568, ResolutionPolicy::SHOW_ALL, 720, 1136, 2, 2, 40, 0},
-    PlacementCase{"show all heightened: top and bottom borders", 640, 1236, 320, 568, ResolutionPolicy::SHOW_ALL, 640,
-                  1236, 2, 2, 0, 50},
-    PlacementCase{"exact fit widened keeps stretching", 800, 960, 320, 480, ResolutionPolicy::EXACT_FIT, 800, 960, 2.5f, 2,
-                  0, 0},
-    PlacementCase{"window at half zoom", 640, 1136, 320, 568, ResolutionPolicy::SHOW_ALL, 320, 568, 1, 1, 0, 0},
-    PlacementCase{"half zoom with side borders", 720, 1136, 320, 568, ResolutionPolicy::SHOW_ALL, 360, 568, 1, 1, 20, 0}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Frames, PlacementTest, ::testing::Values(PlacementCase{"tall frame, show all", 640, 1136, 320, 568, ResolutionPolicy::SHOW_ALL, 640, 1136, 2, 2, 0, 0}, PlacementCase{"short frame, exact fit", 640, 960, 320, 480, ResolutionPolicy::EXACT_FIT, 640, 960, 2, 2, 0, 0}, PlacementCase{"narrow tall frame, exact fit stretches", 600, 1136, 320, 480, ResolutionPolicy::EXACT_FIT, 600, 1136, 1.875f, 1136.0f / 480.0f, 0, 0}, PlacementCase{"show all widened: side borders", 720, 1136, 320, 568, ResolutionPolicy::SHOW_ALL, 720, 1136, 2, 2, 40, 0}, PlacementCase{"show all heightened: top and bottom borders", 640, 1236, 320, 568, ResolutionPolicy::SHOW_ALL, 640, 1236, 2, 2, 0, 50}, PlacementCase{"exact fit widened keeps stretching", 800, 960, 320, 480, ResolutionPolicy::EXACT_FIT, 800, 960, 2.5f, 2, 0, 0}, PlacementCase{"window at half zoom", 640, 1136, 320, 568, ResolutionPolicy::SHOW_ALL, 320, 568, 1, 1, 0, 0}, PlacementCase{"half zoom with side borders", 720, 1136, 320, 568, ResolutionPolicy::SHOW_ALL, 360, 568, 1, 1, 20, 0}),
+                         [](const ::testing::TestParamInfo<PlacementCase>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace

@@ -21,8 +21,8 @@ namespace {
 using engine::Vec2;
 
 struct Seen {
-    std::string what;                     // "began 2", "ended 1", "back" …
-    std::vector<Vec2> points;             // design points of the touches
+    std::string what;         // "began 2", "ended 1", "back" …
+    std::vector<Vec2> points; // design points of the touches
 };
 
 class RecordingLayer : public engine::Layer {
@@ -116,7 +116,7 @@ SDL_Event key(Uint32 type, SDL_Keycode code)
 using LeakCheckPause = __lsan::ScopedDisabler;
 #else
 struct LeakCheckPause {
-    LeakCheckPause() {}                               // user-provided, so a pause held for its scope is not an unused variable
+    LeakCheckPause() {} // user-provided, so a pause held for its scope is not an unused variable
 };
 #endif
 
@@ -126,7 +126,7 @@ protected:
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::SdlWindow::Options options;
-        options.zoom = 0.5f;                          // a 320 x 568 window over the 640 x 1136 frame
+        options.zoom = 0.5f; // a 320 x 568 window over the 640 x 1136 frame
         options.hidden = true;
         {
             // The video and renderer drivers that SDL loads keep allocations for the life of
@@ -166,13 +166,13 @@ protected:
 
 TEST_F(SdlWindowTest, MouseBecomesOneTouchInDesignPoints)
 {
-    feed({mouse(SDL_MOUSEBUTTONDOWN, 160, 284)});     // the middle of the window
+    feed({mouse(SDL_MOUSEBUTTONDOWN, 160, 284)}); // the middle of the window
     feed({mouse(SDL_MOUSEMOTION, 80, 142), mouse(SDL_MOUSEMOTION, 40, 426)});
     feed({mouse(SDL_MOUSEBUTTONUP, 40, 426)});
     ASSERT_EQ(layer_->seen.size(), 3u);
     EXPECT_EQ(layer_->seen[0].what, "began 1");
     EXPECT_TRUE(layer_->seen[0].points[0].fuzzyEquals(Vec2(160, 284), 0.01f));
-    EXPECT_EQ(layer_->seen[1].what, "moved 1");    // two moves in one frame: the last place counts
+    EXPECT_EQ(layer_->seen[1].what, "moved 1"); // two moves in one frame: the last place counts
     EXPECT_TRUE(layer_->seen[1].points[0].fuzzyEquals(Vec2(40, 142), 0.01f));
     EXPECT_EQ(layer_->seen[2].what, "ended 1");
 }
@@ -222,7 +222,7 @@ TEST_F(SdlWindowTest, TheHookSeesKeysAndTheWheelFirst)
     std::vector<Uint32> hooked;
     window_->setEventHook([&](const SDL_Event& e) {
         hooked.push_back(e.type);
-        return e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE;   // takes Esc for itself
+        return e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE; // takes Esc for itself
     });
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
@@ -239,7 +239,7 @@ TEST(SdlWindowPlacement, CrispPlacementDrawsWholePointsCentredAndTouchesFollowIt
     engine::SdlWindow::Options options;
     options.zoom = 0.5f;
     options.framePixelsPerPoint = 2;
-    options.width = 576;                              // 1.8 window pixels per design point fit
+    options.width = 576; // 1.8 window pixels per design point fit
     options.height = 1022;
     options.hidden = true;
     std::unique_ptr<engine::SdlWindow> window;
@@ -262,8 +262,8 @@ TEST(SdlWindowPlacement, CrispPlacementDrawsWholePointsCentredAndTouchesFollowIt
     const engine::Placement placement = window->getRenderer().getPlacement();
     EXPECT_EQ(placement.scaleX, 1.0f);
     EXPECT_EQ(placement.scaleY, 1.0f);
-    EXPECT_EQ(placement.offsetX, 128.0f);             // (576 - 320) / 2
-    EXPECT_EQ(placement.offsetY, 227.0f);             // (1022 - 568) / 2
+    EXPECT_EQ(placement.offsetX, 128.0f); // (576 - 320) / 2
+    EXPECT_EQ(placement.offsetY, 227.0f); // (1022 - 568) / 2
     // the window's middle is the design area's middle; its top-left corner is the area's
     window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 288, 511));
     window->handleEvent(mouse(SDL_MOUSEBUTTONUP, 128, 227));

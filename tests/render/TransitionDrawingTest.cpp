@@ -58,12 +58,12 @@ protected:
 TEST_F(TransitionDrawingTest, FadeDarkensTheOldSceneThenLightensTheNewOne)
 {
     director()->replaceScene(engine::TransitionFade::create(1.0f, filled(blue)));
-    steps(16);                                              // a quarter through: the old scene half covered
+    steps(16); // a quarter through: the old scene half covered
     const Color4B early = shown(40, 40);
     EXPECT_GT(early.r, 60);
     EXPECT_LT(early.r, 200);
     EXPECT_EQ(early.b, 0);
-    steps(30);                                              // three quarters: the new scene half uncovered
+    steps(30); // three quarters: the new scene half uncovered
     const Color4B late = shown(40, 40);
     EXPECT_EQ(late.r, 0);
     EXPECT_GT(late.b, 60);

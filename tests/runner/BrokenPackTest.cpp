@@ -43,7 +43,8 @@ TEST(BrokenPack, EachMessageWindowPictureMissingIsReportedAndFloorOneStillPlays)
         std::string output;
         std::string errors;
         EXPECT_EQ(RunnerProcess::run({"--script", kFloorOne, "--assets", pack.string()}, output, errors), 0)
-            << picture << "\n" << errors;
+            << picture << "\n"
+            << errors;
         EXPECT_NE(errors.find("vortalis: missing asset " + picture + "\n"), std::string::npos) << errors;
         EXPECT_NE(output.find("\"name\":\"" + picture + "\""), std::string::npos) << picture;
         fs::remove_all(pack);

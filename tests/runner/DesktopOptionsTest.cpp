@@ -26,7 +26,7 @@ TEST(DesktopOptions, ReadsEveryOption)
         << error;
     EXPECT_EQ(options.assets, "/a");
     EXPECT_EQ(options.dataDir, "/d");
-    EXPECT_TRUE(options.logHostGiven);                    // an empty host turns the logs off
+    EXPECT_TRUE(options.logHostGiven); // an empty host turns the logs off
     EXPECT_EQ(options.logHost, "");
     EXPECT_EQ(options.frameWidth, 320);
     EXPECT_EQ(options.frameHeight, 568);
@@ -38,9 +38,17 @@ TEST(DesktopOptions, ReadsEveryOption)
 TEST(DesktopOptions, RejectsMalformedOptions)
 {
     const std::vector<std::vector<const char*>> cases = {
-        {"--size", "640"},  {"--size", "640x"},   {"--size", "8x8"},  {"--size", "640x1136x2"},
-        {"--size", "640x9000"}, {"--size", "x1136"}, {"--zoom", "0"}, {"--zoom", "big"},
-        {"--quit-after", "-1"}, {"--assets"},      {"--headless-ish"},
+        {"--size", "640"},
+        {"--size", "640x"},
+        {"--size", "8x8"},
+        {"--size", "640x1136x2"},
+        {"--size", "640x9000"},
+        {"--size", "x1136"},
+        {"--zoom", "0"},
+        {"--zoom", "big"},
+        {"--quit-after", "-1"},
+        {"--assets"},
+        {"--headless-ish"},
     };
     for (const auto& args : cases) {
         DesktopOptions options;

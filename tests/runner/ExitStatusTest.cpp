@@ -27,7 +27,7 @@ TEST(RunnerExitStatus, SaysWhetherEveryCommandHeld)
     const struct {
         const char* script;
         int status;
-        const char* last;       // the start of the last line after its time
+        const char* last; // the start of the last line after its time
     } cases[] = {
         {"settle\nexpect scene Title\n", 0, "\"ev\":\"ok\",\"line\":2}"},
         {"advance 1\nquit\nexpect scene Nowhere\n", 0, "\"ev\":\"ok\",\"line\":2}"},

@@ -52,7 +52,8 @@ TEST(RunnerInteractive, AnswersEachCommandBeforeReadingTheNext)
     for (const char* command : {"start-floor 1", "settle", "tap-picture instruction_close_off.png", "settle"}) {
         runner.send(command);
         lines = runner.readUntilDone();
-        ASSERT_TRUE(endsWithOk(lines)) << command << "\n" << joined(lines);
+        ASSERT_TRUE(endsWithOk(lines)) << command << "\n"
+                                       << joined(lines);
     }
     runner.send("dump stage");
     lines = runner.readUntilDone();
@@ -62,10 +63,11 @@ TEST(RunnerInteractive, AnswersEachCommandBeforeReadingTheNext)
     const int column = std::stoi(hero[1].str());
     const int row = std::stoi(hero[2].str()) - 1;
     for (const std::string& command : {"tap-cell " + std::to_string(column) + " " + std::to_string(row), std::string("settle"),
-                                      "expect hero " + std::to_string(column) + " " + std::to_string(row) + " 2"}) {
+                                       "expect hero " + std::to_string(column) + " " + std::to_string(row) + " 2"}) {
         runner.send(command);
         lines = runner.readUntilDone();
-        ASSERT_TRUE(endsWithOk(lines)) << command << "\n" << joined(lines);
+        ASSERT_TRUE(endsWithOk(lines)) << command << "\n"
+                                       << joined(lines);
     }
 
     // A failed expectation answers with fail and ends the run with status 1.

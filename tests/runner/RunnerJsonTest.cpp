@@ -18,12 +18,12 @@ TEST(RunnerJson, EscapesTextSoEveryLineStaysOneJsonObject)
         {"two\nlines\ttab\r", "\"two\\nlines\\ttab\\r\""},
         {std::string("nul\0in", 6), "\"nul\\u0000in\""},
         {"\x01\x1f\x7f", "\"\\u0001\\u001f\\u007f\""},
-        {"たからばこ", "\"たからばこ\""},                         // UTF-8 passes through
-        {"\xF0\x9F\x90\x89", "\"\xF0\x9F\x90\x89\""},             // four-byte sequences too
-        {"bad\xff", "\"bad\\ufffd\""},                            // a stray byte
-        {"cut\xE3\x81", "\"cut\\ufffd\\ufffd\""},                 // a sequence cut short at the end
-        {"\xC0\xAF", "\"\\ufffd\\ufffd\""},                       // an overlong form of '/'
-        {"\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""},            // a surrogate
+        {"たからばこ", "\"たからばこ\""},              // UTF-8 passes through
+        {"\xF0\x9F\x90\x89", "\"\xF0\x9F\x90\x89\""},  // four-byte sequences too
+        {"bad\xff", "\"bad\\ufffd\""},                 // a stray byte
+        {"cut\xE3\x81", "\"cut\\ufffd\\ufffd\""},      // a sequence cut short at the end
+        {"\xC0\xAF", "\"\\ufffd\\ufffd\""},            // an overlong form of '/'
+        {"\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""}, // a surrogate
     };
     for (const auto& c : cases)
         EXPECT_EQ(RunnerJson::quoted(c.text), c.json) << c.json;
@@ -70,6 +70,6 @@ TEST(RunnerEvents, PrintsTimeAndKindFirstAndNamesThePluginMapMap)
     ASSERT_EQ(events.sinceMark().size(), 2u);
     events.mark();
     EXPECT_TRUE(events.sinceMark().empty());
-    EXPECT_EQ(events.lastOverlayId("Message"), 4);   // a mark keeps what is open
+    EXPECT_EQ(events.lastOverlayId("Message"), 4); // a mark keeps what is open
     std::fclose(sink);
 }

@@ -16,12 +16,12 @@ public:
     RunnerProcess& operator=(const RunnerProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
-    void send(const std::string& line);                                // writes one command line
-    bool readLine(std::string& line, int timeoutMs = 20000);           // the next event line; false at the end or on timeout
-    std::vector<std::string> readUntilDone(int timeoutMs = 20000);     // lines up to and with the next ok or fail
-    void closeInput();                                                  // the end of the script
-    std::string readAll();                                              // everything until the runner closes its output
-    int wait();                                                         // the exit status
+    void send(const std::string& line);                            // writes one command line
+    bool readLine(std::string& line, int timeoutMs = 20000);       // the next event line; false at the end or on timeout
+    std::vector<std::string> readUntilDone(int timeoutMs = 20000); // lines up to and with the next ok or fail
+    void closeInput();                                             // the end of the script
+    std::string readAll();                                         // everything until the runner closes its output
+    int wait();                                                    // the exit status
 
     // Runs the runner to its end on a script file; its output and exit status.
     static int run(const std::vector<std::string>& options, std::string& output);

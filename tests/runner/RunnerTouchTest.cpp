@@ -20,7 +20,8 @@ TEST(RunnerTouches, TapsAimedAtTheScreenWaitForTheTransitionToEnd)
     for (const char* tap : {"tap-object 1", "tap-cell 2 7", "tap-picture instruction_close_off.png", "tap-text ０Ｇ"}) {
         const RunnerScriptFile script(std::string("start-floor 1\n") + tap + "\nexpect scene Stage 1\n");
         std::string output;
-        EXPECT_EQ(RunnerProcess::run({"--script", script.path()}, output), 0) << tap << "\n" << output;
+        EXPECT_EQ(RunnerProcess::run({"--script", script.path()}, output), 0) << tap << "\n"
+                                                                              << output;
         EXPECT_EQ(output.find("\"ev\":\"dropped\""), std::string::npos) << tap;
     }
 }

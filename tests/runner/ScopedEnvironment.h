@@ -8,7 +8,7 @@
 
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name)   // value nullptr: clears it
+    ScopedEnvironment(const char* name, const char* value) : name_(name) // value nullptr: clears it
     {
         if (const char* old = std::getenv(name))
             saved_ = old;

@@ -18,7 +18,7 @@ TEST(ScriptLine, SplitsWordsDropsCommentsAndKeepsQuotedBlanks)
         {"advance 1.5", {"advance", "1.5"}},
         {"  tap   10\t20  \r", {"tap", "10", "20"}},
         {"settle # wait for the player", {"settle"}},
-        {"tap-text おわる#2", {"tap-text", "おわる#2"}},          // '#' inside a word is text
+        {"tap-text おわる#2", {"tap-text", "おわる#2"}}, // '#' inside a word is text
         {"tap-text \"two words\"", {"tap-text", "two words"}},
         {"tap-text \"say \\\"hi\\\" \\\\ ok\"", {"tap-text", "say \"hi\" \\ ok"}},
         {"tap-text \"\"", {"tap-text", ""}},

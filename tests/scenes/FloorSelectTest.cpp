@@ -70,7 +70,7 @@ TEST_F(FloorSelectTest, ShowsTheFloorsReachedAndTheBossFloorAfterThirty)
         EXPECT_EQ(floorsShown(scene), c.floors);
         EXPECT_FLOAT_EQ(scene->getScroll()->getContentSize().height, towerHeight);
         if (engine::Node* boss = scene->getScroll()->getChildByTag(FloorSelect::bossFloor)) {
-            EXPECT_FLOAT_EQ(boss->getPositionY(), floorBase(31));   // on the roof
+            EXPECT_FLOAT_EQ(boss->getPositionY(), floorBase(31)); // on the roof
         }
     }
 }
@@ -94,7 +94,7 @@ TEST_F(FloorSelectTest, TheHeroStandsBesideTheCurrentFloorOnly)
 {
     struct Case {
         int currentStage, completed;
-        int marked;   // 0: none shown
+        int marked; // 0: none shown
     };
     for (const Case& c : {Case{7, 12, 7}, Case{1, 0, 1}, Case{31, 30, 31}, Case{0, 5, 0}, Case{20, 5, 0}}) {
         SCOPED_TRACE(c.currentStage);

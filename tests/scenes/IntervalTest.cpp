@@ -27,9 +27,9 @@ engine::Vec2 centre(const engine::Node* node)
 class IntervalTest : public SceneFixture {
 protected:
     struct Timeline {
-        std::vector<double> pieces;     // when each label became opaque, in label order
+        std::vector<double> pieces; // when each label became opaque, in label order
         std::vector<std::string> texts;
-        double buttons = -1;            // when the menu became visible and enabled
+        double buttons = -1; // when the menu became visible and enabled
         int blips = 0;
     };
 

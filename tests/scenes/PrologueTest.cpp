@@ -60,20 +60,20 @@ TEST_F(PrologueTest, PlaysSixtyTwoAndAHalfSecondsThenFadesIntoFloorOne)
     while (!runningFade() && frames < 70 * 60) {
         step();
         ++frames;
-        if (frames == static_cast<int>(9.5 * 60) + 1) {   // page 2 fully in, page 1 gone
+        if (frames == static_cast<int>(9.5 * 60) + 1) { // page 2 fully in, page 1 gone
             EXPECT_EQ(texts[1]->getOpacity(), 255);
             EXPECT_EQ(texts[0]->getOpacity(), 0);
             EXPECT_EQ(pictures[1]->getOpacity(), 255);
         }
     }
     EXPECT_NEAR(frames * frame, 62.5, 1.5 * frame);
-    EXPECT_EQ(pictures[5]->getOpacity(), 255);             // the last picture stays under the last text
+    EXPECT_EQ(pictures[5]->getOpacity(), 255); // the last picture stays under the last text
     EXPECT_EQ(texts[6]->getOpacity(), 255);
     EXPECT_FLOAT_EQ(runningFade()->getDuration(), 2.0f);
     stepSeconds(2.1);
     EXPECT_EQ(scenes(), (std::vector<std::string>{"Prologue", "Stage 1"}));
     EXPECT_EQ(musicOps(), (std::vector<std::string>{"playBackgroundMusic bgm_prologue.mp3", "stopBackgroundMusic",
-                                                     "playBackgroundMusic bgm_30_21.mp3"}));
+                                                    "playBackgroundMusic bgm_30_21.mp3"}));
 }
 
 TEST_F(PrologueTest, SkipAtAnyMomentReachesFloorOneOnce)

@@ -120,7 +120,7 @@ TEST_F(RunnerScenesTest, FirstStartSendsTheInstallLogThenTheAccessLogAndLaterSta
     EXPECT_EQ(requests[0].rfind("GET /vortalis/install?source=new&", 0), 0u) << requests[0];
     EXPECT_EQ(requests[1].rfind("GET /vortalis/access?install=", 0), 0u) << requests[1];
     EXPECT_EQ(requests[2].rfind("GET /vortalis/access?install=", 0), 0u) << requests[2];
-    EXPECT_EQ(requests[1].substr(0, 60), requests[2].substr(0, 60));   // the same install date both times
+    EXPECT_EQ(requests[1].substr(0, 60), requests[2].substr(0, 60)); // the same install date both times
 }
 
 TEST_F(RunnerScenesTest, NewGameOffersStartAndNoFloorSelect)
@@ -146,7 +146,7 @@ TEST_F(RunnerScenesTest, PrologueSkippedOrPlayedReachesFloorOneOnce)
 {
     struct Case {
         std::vector<std::string> middle;
-        double prologueToStage;       // from the prologue's entry to floor 1's
+        double prologueToStage; // from the prologue's entry to floor 1's
     };
     const std::vector<Case> cases = {
         {{"advance 12", "tap-picture prologue_button_skip_off.png"}, 13.1},
@@ -175,8 +175,8 @@ TEST_F(RunnerScenesTest, FloorSelectShowsTheFloorsClearedAndOneMore)
 {
     struct Case {
         int completed;
-        int current;                  // at the bottom of the tower, so its plate is on screen
-        std::string last;             // the highest plate shown
+        int current;      // at the bottom of the tower, so its plate is on screen
+        std::string last; // the highest plate shown
         std::string notShown;
         std::string next;
     };

@@ -64,7 +64,7 @@ TEST_F(SaveNoticeTest, TheSaveMessageSaysSavedOnlyWhenTheLastSaveLanded)
     open<Title>(Title::createScene());
     auto* window = Kelo::GameEventModuleMessage::create();
     engine::Director::getInstance()->getRunningScene()->addChild(window);
-    Kelo::ModelPlayer::save(Kelo::PlayerStruct());      // a record that was never read is never written
+    Kelo::ModelPlayer::save(Kelo::PlayerStruct()); // a record that was never read is never written
     EXPECT_EQ(typed(window), "セーブ　できませんでした。タイトルに　もどりますか？");
     window->removeFromParent();
     savePlayer(3, 3);

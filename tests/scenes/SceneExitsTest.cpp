@@ -15,7 +15,7 @@ TEST_F(SceneExitsTest, SplashLeadsToTheTitleAfterFourSeconds)
     Kelo::GameApplication application;
     ASSERT_TRUE(application.applicationDidFinishLaunching());
     stepSeconds(3.9);
-    EXPECT_EQ(scenes(), (std::vector<std::string>{"Splash", "Title"}));   // the title enters as the fade begins
+    EXPECT_EQ(scenes(), (std::vector<std::string>{"Splash", "Title"})); // the title enters as the fade begins
     EXPECT_EQ(running<Title>(), nullptr);
     stepSeconds(0.2);
     EXPECT_NE(running<Title>(), nullptr);

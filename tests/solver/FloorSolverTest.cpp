@@ -30,11 +30,11 @@ namespace {
 struct SolverCase {
     int floor;
     bool flagged;
-    std::vector<std::string> shortcuts;   // the chain steps some way up avoids
-    bool softLocked;                      // some reachable state has no way up
+    std::vector<std::string> shortcuts; // the chain steps some way up avoids
+    bool softLocked;                    // some reachable state has no way up
     std::size_t uncluedSolutions;
     std::set<int> branches = {10};            // the branch ids the script answers
-    std::vector<std::string> secretWays = {};   // the secret rewards a way up earns
+    std::vector<std::string> secretWays = {}; // the secret rewards a way up earns
     std::set<int> itemsGivenTwice = {};
 };
 

@@ -48,11 +48,11 @@ void LockedRoomScript::launch(int eventId)
 {
     const int item = getSelectedItemId();
     switch (eventId) {
-    case 1:   // the sign
+    case 1: // the sign
         pushMessage(1, mainSequence);
         pushSimpleImage(pictureCode, mainSequence);
         break;
-    case 2:   // the lock
+    case 2: // the lock
         if (has(flagStairsOpen)) {
             pushMessage(2, mainSequence);
         } else if (item == itemKey) {
@@ -61,39 +61,39 @@ void LockedRoomScript::launch(int eventId)
             pushMessage(3, mainSequence);
         }
         break;
-    case 3:   // the loose board
+    case 3: // the loose board
         if (!has(flagStairsOpen)) {
             pushAddObject(objectIdStairs, mainSequence);
             pushFlag(flagStairsOpen, mainSequence);
         }
         break;
-    case 4:   // the shelf
+    case 4: // the shelf
         if (!has(flagKeyTaken)) {
             pushAddItem(itemKey, mainSequence);
             pushMessage(4, mainSequence);
             pushFlag(flagKeyTaken, mainSequence);
         }
         break;
-    case 5:   // the pit
+    case 5: // the pit
         if (item == itemKey) {
             pushRemoveItem(itemKey, mainSequence);
             pushMessage(5, mainSequence);
             pushFlag(flagKeyLost, mainSequence);
         }
         break;
-    case 6:   // the stairs
+    case 6: // the stairs
         pushNextStage(mainSequence);
         break;
-    case 7:   // the hatch
+    case 7: // the hatch
         Kelo::OSHandler::gameCenterAchievementSubmit("secret1", 100);
         pushNextStage(mainSequence);
         break;
-    case 8:   // the crumbling sign
+    case 8: // the crumbling sign
         pushMessage(1, mainSequence);
         pushSimpleImage(pictureCode, mainSequence);
         pushRetry(mainSequence);
         break;
-    case 9:   // the bare shelf
+    case 9: // the bare shelf
         pushAddItem(itemKey, mainSequence);
         pushMessage(4, mainSequence);
         break;

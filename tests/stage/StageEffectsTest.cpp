@@ -42,7 +42,7 @@ TEST_F(StageEffects, FountainIgnoresARequestWhileItPlaysThenIdles)
     stage->runSpecificEffect(5, 5);
     EXPECT_EQ(sprite->getActionByTag(Stage::tagActionFountain), playing);
 
-    step(22 * 30 + 10);   // 22 frames of 0.5 s
+    step(22 * 30 + 10); // 22 frames of 0.5 s
     EXPECT_EQ(sprite->getActionByTag(Stage::tagActionFountain), nullptr);
     std::vector<std::string> idle;
     for (int frame = 0; frame < 70; ++frame) {
@@ -96,7 +96,7 @@ TEST_F(StageEffects, HintCharacterComesAndGoes)
     stage->hideBBA();
     step(60);
     EXPECT_EQ(stage->getChildByTag(Stage::tagBBA), nullptr);
-    stage->hideBBA();   // none left: only lets the queue go on
+    stage->hideBBA(); // none left: only lets the queue go on
     step(2);
 }
 
@@ -115,7 +115,7 @@ TEST_F(StageInstruction, FreshFloorOneShowsTheCardAndWaits)
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(stage->isActive());
 
-    stage->showInstruction();   // no second card while one is shown
+    stage->showInstruction(); // no second card while one is shown
     int cards = 0;
     for (engine::Node* child : stage->getChildren())
         cards += dynamic_cast<Kelo::Instruction*>(child) != nullptr;

@@ -93,8 +93,7 @@ TEST_F(ItemList, FirstTapSelectsSecondAsksForTheDetail)
     tapSlot(1);
     EXPECT_EQ(strip->getSelectedItemId(), 2);
     for (int id : {1, 3})
-        EXPECT_EQ(strip->getChildByTag(StageItemList::tagCliper)->getChildByTag(StageItemList::tagScroll)
-                      ->getChildByTag(StageItemList::tagItemSpriteStartFrom + id)->getOpacity(), 128);
+        EXPECT_EQ(strip->getChildByTag(StageItemList::tagCliper)->getChildByTag(StageItemList::tagScroll)->getChildByTag(StageItemList::tagItemSpriteStartFrom + id)->getOpacity(), 128);
     tapSlot(1);
     EXPECT_EQ(recorder.details, std::vector<int>{2});
     EXPECT_EQ(strip->getSelectedItemId(), -1);
@@ -106,8 +105,7 @@ TEST_F(ItemList, OnlyTheSelectedItemWearsTheFrame)
     auto framed = [this] {
         std::vector<int> ids;
         for (int id : strip->getItemIds())
-            if (strip->getChildByTag(StageItemList::tagCliper)->getChildByTag(StageItemList::tagScroll)
-                    ->getChildByTag(StageItemList::tagItemSpriteStartFrom + id)->getChildByTag(StageItemList::tagSelectionFrame))
+            if (strip->getChildByTag(StageItemList::tagCliper)->getChildByTag(StageItemList::tagScroll)->getChildByTag(StageItemList::tagItemSpriteStartFrom + id)->getChildByTag(StageItemList::tagSelectionFrame))
                 ids.push_back(id);
         return ids;
     };
@@ -133,12 +131,16 @@ TEST_F(ItemList, TouchEndingOnAnotherItemDoesNothing)
 
 TEST_F(ItemList, ScrollingLimits)
 {
-    struct Case { int items; float drag; float x; };
+    struct Case {
+        int items;
+        float drag;
+        float x;
+    };
     const Case cases[] = {
-        {4, -100.0f, 0.0f},     // 128 points on a 320-point screen do not scroll
+        {4, -100.0f, 0.0f}, // 128 points on a 320-point screen do not scroll
         {12, -30.0f, -30.0f},
-        {12, -200.0f, -64.0f},  // no further left than -(384 - 320)
-        {12, 50.0f, 0.0f},      // no further right than the start
+        {12, -200.0f, -64.0f}, // no further left than -(384 - 320)
+        {12, 50.0f, 0.0f},     // no further right than the start
     };
     for (const Case& c : cases) {
         strip->removeItem(0);

@@ -24,10 +24,16 @@ class StageLoading : public StageFixture {};
 TEST_F(StageLoading, ChildrenSitAtTheirTagsAndDepths)
 {
     open();
-    struct Child { int tag; int z; };
+    struct Child {
+        int tag;
+        int z;
+    };
     const Child children[] = {
-        {Stage::tagHeader, 800}, {Stage::tagItemList, 500}, {Stage::tagFieldLayer, 200},
-        {Stage::tagMessage, 600}, {Stage::tagWait, 0},
+        {Stage::tagHeader, 800},
+        {Stage::tagItemList, 500},
+        {Stage::tagFieldLayer, 200},
+        {Stage::tagMessage, 600},
+        {Stage::tagWait, 0},
     };
     for (const Child& child : children) {
         engine::Node* node = stage->getChildByTag(child.tag);
@@ -67,10 +73,10 @@ TEST_F(StageLoading, AFloorWithAMissingOrBrokenTableSaysSo)
     const std::string dictionary = "<?xml version=\"1.0\"?><plist><dict/></plist>";
     const struct {
         const char* file;
-        const std::string* content;     // nullptr: the file is left out
+        const std::string* content; // nullptr: the file is left out
         bool notice;
     } cases[] = {
-        {"shop_2.plist", nullptr, false},            // a table the floor does not use
+        {"shop_2.plist", nullptr, false}, // a table the floor does not use
         {"object_2.plist", nullptr, true},
         {"object_2.plist", &notPlist, true},
         {"object_2.plist", &dictionary, true},
@@ -179,7 +185,7 @@ TEST_F(StageObjects, AddressesOutsideTheGridChangeNoCell)
     open();
     const std::vector<int> before = Stage::terrain;
     stage->changeObjectAddressWithObjectId(5, Vec2(12, 40));
-    Stage::terrain[5 + 8 * 10] = 0;   // the old cell was freed; put it back for the comparison
+    Stage::terrain[5 + 8 * 10] = 0; // the old cell was freed; put it back for the comparison
     EXPECT_EQ(Stage::terrain, before);
     stage->moveTo(9, Vec2(-3, 2));
     step(5);
@@ -196,7 +202,11 @@ TEST_F(StageObjects, TapConcernsTheObjectWithAnEventElseTheLast)
         object.address = Vec2(3, 3);
         return object;
     };
-    struct Case { const char* name; std::vector<GameObjectStruct> objects; int concerned; };
+    struct Case {
+        const char* name;
+        std::vector<GameObjectStruct> objects;
+        int concerned;
+    };
     const Case cases[] = {
         {"EventWins", {record(11, 0), record(12, 5)}, 12},
         {"FirstEventWins", {record(11, 3), record(12, 5)}, 11},
@@ -227,7 +237,7 @@ TEST_F(StageTouch, BlockingObjectIsReachedFromBelowAndItsEventStarts)
     EXPECT_EQ(terrainAt(2, 5), 0);
     EXPECT_TRUE(stage->isActive()) << "the event waits for the end of the walk";
 
-    tapCell(7, 2);   // during the walk: ignored
+    tapCell(7, 2); // during the walk: ignored
     step(30);
     EXPECT_EQ(Stage::getLoadedGameObjectStructByObjectId(0).address, Vec2(2, 5));
     EXPECT_EQ(stage->getObjectSprite(0)->getPosition(), Stage::cellPosition(Vec2(2, 5)));
@@ -235,14 +245,19 @@ TEST_F(StageTouch, BlockingObjectIsReachedFromBelowAndItsEventStarts)
     EXPECT_EQ(stage->getPendingEventId(), 0);
     EXPECT_FALSE(stage->isActive()) << "the box's event runs";
 
-    tapCell(5, 5);   // during the event: ignored
+    tapCell(5, 5); // during the event: ignored
     step(30);
     EXPECT_EQ(Stage::getLoadedGameObjectStructByObjectId(0).address, Vec2(2, 5));
 }
 
 TEST_F(StageTouch, TapsThatDoNotWalk)
 {
-    struct Case { const char* name; int column; int row; int facing; };
+    struct Case {
+        const char* name;
+        int column;
+        int row;
+        int facing;
+    };
     const Case cases[] = {
         {"WallTurnsTheHero", 2, 0, 2},
         {"OwnCellKeepsTheFacing", 2, 2, 1},
@@ -275,8 +290,8 @@ TEST_F(StageTouch, NeighbourObjectTurnsTheHeroAndStartsAtOnce)
 TEST_F(StageTouch, TapOutsideTheFieldIsIgnored)
 {
     open();
-    tap(Vec2(100, 20));   // below the field, on the banner
-    tap(Vec2(100, engine::Director::getInstance()->getVisibleSize().height - 10));   // on the header
+    tap(Vec2(100, 20));                                                            // below the field, on the banner
+    tap(Vec2(100, engine::Director::getInstance()->getVisibleSize().height - 10)); // on the header
     step(5);
     EXPECT_EQ(Stage::getLoadedGameObjectStructByObjectId(0).address, Vec2(2, 2));
 }
@@ -307,7 +322,12 @@ TEST_F(StageTouch, LastDirectionOfAWalk)
     GameObjectStruct walker;
     walker.address = Vec2(2, 2);
     walker.currentFrame = 4;
-    struct Case { const char* name; std::vector<int> route; Vec2 target; int direction; };
+    struct Case {
+        const char* name;
+        std::vector<int> route;
+        Vec2 target;
+        int direction;
+    };
     const Case cases[] = {
         {"StaysKeepsFacing", {22}, Vec2(2, 3), 4},
         {"BesideTheObjectFacesIt", {23, 33}, Vec2(3, 4), 1},
@@ -334,7 +354,10 @@ TEST_F(StageOverlayOrder, APictureOpenedOverAnotherIsDrawnAboveIt)
                 return static_cast<int>(i);
         return -1;
     };
-    struct Case { int first; int second; };
+    struct Case {
+        int first;
+        int second;
+    };
     const Case cases[] = {
         {Stage::tagAccessibleImage, Stage::tagSimpleImage},
         {Stage::tagSimpleImage, Stage::tagAccessibleImage},

@@ -110,7 +110,7 @@ TEST_F(CreditRoll, TheBootFallsAfterThirtySecondsAndTheMonsterRunsOffWithIt)
 TEST_F(CreditRoll, TheSceneryBandScrollsRightWithoutGaps)
 {
     Credit* credit = start<Credit>(Credit::createScene());
-    credit->getChildByTag(Credit::tagCreditLayer)->stopAllActions();   // stays on the credits for good
+    credit->getChildByTag(Credit::tagCreditLayer)->stopAllActions(); // stays on the credits for good
     for (int round = 0; round < 4; ++round) {
         std::vector<float> rights;
         for (int tag : {Credit::tagBgScroll1, Credit::tagBgScroll2, Credit::tagBgScroll3})

@@ -94,7 +94,8 @@ TEST_F(CutsceneTaps, SkipOpensTheNextSceneOnceWhateverTheBeat)
         EXPECT_EQ(std::count(scenes.begin(), scenes.end(), c.next), 1) << "one scene only for two taps";
         ASSERT_TRUE(inTransition());
         EXPECT_FLOAT_EQ(static_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene())->getDuration(),
-                        c.transition) << c.next;
+                        c.transition)
+            << c.next;
     }
 }
 

@@ -79,7 +79,8 @@ TEST_F(Epilogue, MessagesCloseThemselvesExceptTheLastUnderTheWhite)
             if (dynamic_cast<engine::Label*>(child) && child->getOpacity() < 255)
                 return false;
         return true;
-    }, 10.0f));
+    },
+                          10.0f));
     seconds(1.45f);
     EXPECT_EQ(epilogue->getSequence(), 1);
     seconds(0.1f);

@@ -18,9 +18,9 @@ TEST(StoryMessageCharacters, CutsLinesIntoWholeCharacters)
         {"", {}},
         {"あいう", {"あ", "い", "う"}},
         {"コドラ：ギャフン！", {"コ", "ド", "ラ", "：", "ギ", "ャ", "フ", "ン", "！"}},
-        {"aあ", {"a", "あ"}},                                   // a one-byte character is still one label
-        {"あ\xE3\x81", {"あ"}},                                  // a cut-off last character is dropped
-        {"\x81あ", {"あ"}},                                      // so is a stray continuation byte
+        {"aあ", {"a", "あ"}},   // a one-byte character is still one label
+        {"あ\xE3\x81", {"あ"}}, // a cut-off last character is dropped
+        {"\x81あ", {"あ"}},     // so is a stray continuation byte
     };
     for (const Case& c : cases)
         EXPECT_EQ(MessageText::charactersOf(c.line), c.characters) << c.line;
@@ -45,7 +45,8 @@ protected:
     engine::Layer* open(const std::vector<std::string>& lines, float afterLast = 0.1f)
     {
         StoryMessage::Pace pace{0.1f, 0.2f, afterLast, [this] { ++blips; }};
-        return StoryMessage::open(scene.get(), 7, 98.0f, lines, pace, [this] { ++ended; }, &labels);
+        return StoryMessage::open(
+            scene.get(), 7, 98.0f, lines, pace, [this] { ++ended; }, &labels);
     }
 
     // The simulated second at which each label became opaque (actions due at once run on the
@@ -125,7 +126,9 @@ TEST_F(StoryMessageWindow, EveryStoryEntryTheScenesNameHasTypableLines)
     for (int key = 1; key <= 12; ++key)
         keys.push_back(key);
     for (int first : {20, 30, 40})
-        for (int key = first; key <= (first == 20 ? 24 : first == 30 ? 35 : 52); ++key)
+        for (int key = first; key <= (first == 20 ? 24 : first == 30 ? 35
+                                                                     : 52);
+             ++key)
             keys.push_back(key);
     for (int key : keys) {
         const std::vector<std::string> lines = StoryMessage::linesOf(StoryMessage::storyTable, key);

@@ -51,7 +51,7 @@ std::vector<int> FloorPlan::steps(const engine::ValueVector& values, const std::
             out.push_back(*step);
         } else {
             problems_.push_back(where + ": \"" + value.asString() + "\" names no step (message, picture, animation, "
-                                "item, branch or achievement and its id)");
+                                                                    "item, branch or achievement and its id)");
         }
     }
     return out;

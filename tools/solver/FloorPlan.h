@@ -20,8 +20,8 @@ public:
 
     const std::vector<int>& chain() const { return chain_; }
     const std::set<int>& secrets() const { return secrets_; }
-    const std::set<int>& trials() const { return trials_; }            // chain steps a blind trial may skip
-    const std::set<int>& clueSteps() const { return clueSteps_; }      // every step some answer needs seen
+    const std::set<int>& trials() const { return trials_; }       // chain steps a blind trial may skip
+    const std::set<int>& clueSteps() const { return clueSteps_; } // every step some answer needs seen
     // The steps the choice needs seen first; null when the content names none for it.
     const std::vector<int>* clueFor(OverlayKind kind, int overlayId, int eventId) const;
     // Gimmick solutions of the tables that the plan names no clue for.

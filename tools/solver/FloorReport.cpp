@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t examplesShown = 3;    // soft-locks described in full, per kind
+constexpr std::size_t examplesShown = 3; // soft-locks described in full, per kind
 
 std::string joined(const std::vector<std::string>& parts, const char* separator)
 {
@@ -203,7 +203,7 @@ std::string FloorReport::describeState(int state) const
 void FloorReport::findSoftLocks()
 {
     const auto& edges = solver_.edges();
-    std::vector<std::vector<std::pair<int, bool>>> into(edges.size());   // (from, the move stays on the floor)
+    std::vector<std::vector<std::pair<int, bool>>> into(edges.size()); // (from, the move stays on the floor)
     std::vector<bool> upByStaying(edges.size(), false);
     std::vector<bool> upAtAll(edges.size(), false);
     std::deque<int> staying;

@@ -347,8 +347,8 @@ void FloorSolver::dropRepeatedShows(std::vector<Kelo::GameEventSequence>& comman
 {
     for (std::size_t at = 2; at < commands.size();) {
         const bool repeated = shows(commands[at]) && std::any_of(commands.begin() + 1, commands.begin() + at, [&](const auto& earlier) {
-            return same(earlier, commands[at]);
-        });
+                                  return same(earlier, commands[at]);
+                              });
         if (repeated) {
             commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(at));
         } else {

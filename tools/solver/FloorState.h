@@ -15,9 +15,9 @@ struct FloorState {
     int gold = 0;
     std::vector<int> statics;
     Field field;
-    std::vector<int> knowledge;                      // clue steps seen, sorted
-    std::vector<Kelo::GameEventSequence> mainSequence;     // from the running command on
-    std::vector<Kelo::GameEventSequence> branchSequence;   // from the running branch command on
+    std::vector<int> knowledge;                          // clue steps seen, sorted
+    std::vector<Kelo::GameEventSequence> mainSequence;   // from the running command on
+    std::vector<Kelo::GameEventSequence> branchSequence; // from the running branch command on
 
     bool idle() const { return field.overlay == OverlayKind::none && mainSequence.empty() && branchSequence.empty(); }
     bool knows(const std::vector<int>& clues) const;

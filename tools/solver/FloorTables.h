@@ -17,7 +17,14 @@
 #include <vector>
 
 // The kinds of overlay that wait for the player's choice.
-enum class OverlayKind { none, accessibleImage, confirm, shop, buttonOrder, codeBreak, interactiveButtons, pazzleTile };
+enum class OverlayKind { none,
+                         accessibleImage,
+                         confirm,
+                         shop,
+                         buttonOrder,
+                         codeBreak,
+                         interactiveButtons,
+                         pazzleTile };
 
 // One way through an overlay the table offers: the branch event it launches and, for a
 // gimmick, the pieces its arrangement needs.
@@ -31,7 +38,7 @@ public:
     explicit FloorTables(int floor);
 
     int floor() const { return floor_; }
-    const std::vector<int>& terrain() const { return terrain_; }            // 10 x 11, non-zero walkable
+    const std::vector<int>& terrain() const { return terrain_; } // 10 x 11, non-zero walkable
     const std::map<int, Kelo::GameObjectStruct>& objects() const { return objects_; }
     const std::set<int>& messages() const { return messages_; }
     bool has(OverlayKind kind, int id) const;
@@ -40,7 +47,7 @@ public:
     const Kelo::ShopStruct* shop(int id) const;
     // The solutions a gimmick's table accepts, in table order.
     std::vector<TableChoice> solutions(OverlayKind kind, int gimicId) const;
-    std::vector<int> gimmickIds(OverlayKind kind) const;   // the gimmicks of one kind in the tables
+    std::vector<int> gimmickIds(OverlayKind kind) const; // the gimmicks of one kind in the tables
     // Every (kind, overlay id, branch event) a choice of the tables names.
     std::set<std::tuple<OverlayKind, int, int>> allChoices() const;
 

@@ -18,7 +18,7 @@ public:
     MemoryDatabase(const MemoryDatabase&) = delete;
     MemoryDatabase& operator=(const MemoryDatabase&) = delete;
 
-    bool inMemory() const { return inMemory_; }   // false when this SQLite lacks the memory file system
+    bool inMemory() const { return inMemory_; } // false when this SQLite lacks the memory file system
 
 private:
     sqlite3* held_ = nullptr;

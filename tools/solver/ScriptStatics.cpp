@@ -44,16 +44,11 @@ const std::map<int, std::vector<Static>>& staticsByFloor()
     // Floor 7 asks only whether more than four ads were watched.
     constexpr int adViewsThatCount = 5;
     static const std::map<int, std::vector<Static>> floors = {
-        {7, {of(GameEventStage7::pedestralLeftStatue), of(GameEventStage7::pedestralCenterStatue),
-             of(GameEventStage7::pedestralRightStatue), lastOpened(GameEventStage7::lastAccessObjectEventId),
-             of(GameEventStage7::adCount, adViewsThatCount)}},
+        {7, {of(GameEventStage7::pedestralLeftStatue), of(GameEventStage7::pedestralCenterStatue), of(GameEventStage7::pedestralRightStatue), lastOpened(GameEventStage7::lastAccessObjectEventId), of(GameEventStage7::adCount, adViewsThatCount)}},
         {11, {of(GameEventStage11::usedDoor)}},
-        {19, {of(GameEventStage19::goldMedalHolder), of(GameEventStage19::silverMedalHolder),
-              lastOpened(GameEventStage19::lastAccessHolder)}},
+        {19, {of(GameEventStage19::goldMedalHolder), of(GameEventStage19::silverMedalHolder), lastOpened(GameEventStage19::lastAccessHolder)}},
         {24, {of(GameEventStage24::selectedPersons)}},
-        {25, {of(GameEventStage25::drawingMark[0]), of(GameEventStage25::drawingMark[1]),
-              of(GameEventStage25::drawingMark[2]), of(GameEventStage25::drawingMark[3]),
-              lastOpened(GameEventStage25::lastAccessDrawing)}},
+        {25, {of(GameEventStage25::drawingMark[0]), of(GameEventStage25::drawingMark[1]), of(GameEventStage25::drawingMark[2]), of(GameEventStage25::drawingMark[3]), lastOpened(GameEventStage25::lastAccessDrawing)}},
     };
     return floors;
 }

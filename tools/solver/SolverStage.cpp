@@ -87,7 +87,7 @@ bool SolverStage::canWalkTo(const Field& on, int objectId) const
         return false;
     }
     if (hero == on.objects.end() || !hero->second.placed) {
-        return true;   // a floor without a hero on its field is played by taps alone
+        return true; // a floor without a hero on its field is played by taps alone
     }
     const engine::Vec2 from(static_cast<float>(hero->second.column), static_cast<float>(hero->second.row));
     const engine::Vec2 to(static_cast<float>(target->second.column), static_cast<float>(target->second.row));

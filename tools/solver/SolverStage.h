@@ -25,15 +25,20 @@ struct FieldObject {
 
 // Everything the stage holds for one moment of a floor.
 struct Field {
-    std::vector<int> items;                   // the item strip, in order
-    std::map<int, FieldObject> objects;       // every object of the floor's table
-    OverlayKind overlay = OverlayKind::none;  // the overlay waiting for a choice
+    std::vector<int> items;                  // the item strip, in order
+    std::map<int, FieldObject> objects;      // every object of the floor's table
+    OverlayKind overlay = OverlayKind::none; // the overlay waiting for a choice
     int overlayId = 0;
-    std::vector<int> pieces;                  // the pieces a sliding-piece gimmick was opened with
+    std::vector<int> pieces; // the pieces a sliding-piece gimmick was opened with
 };
 
 // How a run left the floor, if it did.
-enum class Outcome { stays, up, retry, jump, gameOver, title };
+enum class Outcome { stays,
+                     up,
+                     retry,
+                     jump,
+                     gameOver,
+                     title };
 
 class SolverStage : public Kelo::GameEventDelegate {
 public:
@@ -42,17 +47,17 @@ public:
 
     Field field;
     int selectedItem = 0;
-    bool advancePending = false;          // the player or a timer would move the queue on now
+    bool advancePending = false; // the player or a timer would move the queue on now
     Outcome outcome = Outcome::stays;
-    std::vector<int> runSteps;            // what the run showed, gave and earned, in order
-    std::map<std::string, std::set<int>> ids;   // every id named, by the validator's list keys
+    std::vector<int> runSteps;                // what the run showed, gave and earned, in order
+    std::map<std::string, std::set<int>> ids; // every id named, by the validator's list keys
     std::set<std::string> sounds;
-    std::set<int> itemsGivenTwice;        // items a script gave while the strip held them
+    std::set<int> itemsGivenTwice; // items a script gave while the strip held them
 
-    void resetField();                    // the field as the floor loads, before its script runs
-    void startRun(int item);              // forget the last run, select `item`
-    int responderCalls = 0;               // commands run since the last startRun (each ends in assignResponder)
-    bool playerChanged = false;           // a command since the last startRun wrote flags or gold
+    void resetField();          // the field as the floor loads, before its script runs
+    void startRun(int item);    // forget the last run, select `item`
+    int responderCalls = 0;     // commands run since the last startRun (each ends in assignResponder)
+    bool playerChanged = false; // a command since the last startRun wrote flags or gold
 
     // The hero has a route on `field` to the object from where it stands.
     bool canWalkTo(const Field& on, int objectId) const;
@@ -121,12 +126,12 @@ public:
     void hideBBA() override { advance(); }
 
 private:
-    std::vector<int> grid(const Field& on) const;   // the terrain with the objects that block it
+    std::vector<int> grid(const Field& on) const; // the terrain with the objects that block it
     void advance() { advancePending = true; }
     void note(const char* kind, int id);
     void sound(const char* file);
     void open(OverlayKind kind, const char* list, int id);
-    FieldObject* object(int id);          // the object's record; null for an id the table lacks
+    FieldObject* object(int id); // the object's record; null for an id the table lacks
     void place(int id, engine::Vec2 address);
 
     const FloorTables& tables_;

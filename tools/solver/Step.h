@@ -8,11 +8,16 @@
 
 namespace Step {
 
-enum Kind { message = 1, picture, animation, item, branch, achievement };
+enum Kind { message = 1,
+            picture,
+            animation,
+            item,
+            branch,
+            achievement };
 
 int code(Kind kind, int id);
-int achievementCode(const std::string& name);       // each name gets a number of its own
-std::optional<int> parse(const std::string& text);   // none when the text names no known kind and id
+int achievementCode(const std::string& name);      // each name gets a number of its own
+std::optional<int> parse(const std::string& text); // none when the text names no known kind and id
 std::string text(int code);
 Kind kindOf(int code);
 int idOf(int code);

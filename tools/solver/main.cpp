@@ -49,7 +49,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int floorCount = 30;
-constexpr int exitFlagged = 3;   // a child's status for a floor the solver flags
+constexpr int exitFlagged = 3; // a child's status for a floor the solver flags
 
 struct Options {
     fs::path pack;
@@ -189,7 +189,8 @@ int solveFloor(int floor, const Options& options)
     solver.solve();
     const FloorReport report(solver, tables, plan);
     std::ofstream(options.out / ("floor_" + std::to_string(floor) + ".json")) << report.idsJson();
-    std::ofstream(reportPath(options, floor)) << report.tableRow() << "\n" << report.details();
+    std::ofstream(reportPath(options, floor)) << report.tableRow() << "\n"
+                                              << report.details();
     std::ofstream(reachPath(options, floor)) << report.reachSummary();
     fs::remove_all(scratch);
     return report.flagged() ? exitFlagged : 0;
@@ -228,7 +229,7 @@ int main(int argc, char** argv)
     cpu_set_t cores;
     const int slots = sched_getaffinity(0, sizeof cores, &cores) == 0 ? std::max(1, CPU_COUNT(&cores)) : 1;
     std::map<pid_t, int> running;
-    std::map<int, int> status;   // floor -> the child's exit status, -1 when it died
+    std::map<int, int> status; // floor -> the child's exit status, -1 when it died
     const auto reap = [&] {
         int result = 0;
         const pid_t child = wait(&result);
@@ -313,6 +314,7 @@ int main(int argc, char** argv)
             failures += differing;
         }
     }
-    std::cout << "\n" << findings;
+    std::cout << "\n"
+              << findings;
     return failures == 0 ? 0 : 1;
 }

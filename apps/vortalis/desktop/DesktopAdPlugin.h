@@ -13,9 +13,9 @@ namespace Kelo {
 class DesktopAdPlugin : public engine::Plugin {
 public:
     static constexpr const char* noAds = "こうこくは　ありません";
-    static constexpr int tagPanelNotice = 9003;                 // on the stage's ad panel
+    static constexpr int tagPanelNotice = 9003; // on the stage's ad panel
 
-    static bool verbose;                                        // the player's --verbose
+    static bool verbose; // the player's --verbose
 
     DesktopAdPlugin(std::string name, std::function<void()> quit);
 

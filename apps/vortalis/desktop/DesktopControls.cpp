@@ -258,7 +258,7 @@ bool DesktopControls::handleGamepad(const SDL_Event& event)
         if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
             const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
             if (gamepads_.count(id))
-                SDL_GameControllerClose(pad);               // already open: SDL reports pads present at start twice
+                SDL_GameControllerClose(pad); // already open: SDL reports pads present at start twice
             else
                 gamepads_[id] = pad;
         }
@@ -275,7 +275,8 @@ bool DesktopControls::handleGamepad(const SDL_Event& event)
         const int axis = event.caxis.axis;
         if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY)
             return false;
-        const int push = event.caxis.value > stickDeadZone ? 1 : event.caxis.value < -stickDeadZone ? -1 : 0;
+        const int push = event.caxis.value > stickDeadZone ? 1 : event.caxis.value < -stickDeadZone ? -1
+                                                                                                    : 0;
         int& last = axis == SDL_CONTROLLER_AXIS_LEFTX ? stickX_ : stickY_;
         if (push == last)
             return false;

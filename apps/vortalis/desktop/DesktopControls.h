@@ -29,8 +29,8 @@ class SdlWindow;
 
 class DesktopControls {
 public:
-    static constexpr float wheelPoints = 32.0f;             // one wheel notch: one item of the strip
-    static constexpr int stickDeadZone = 16000;             // of 32767: a push of the stick beyond this moves the focus once
+    static constexpr float wheelPoints = 32.0f; // one wheel notch: one item of the strip
+    static constexpr int stickDeadZone = 16000; // of 32767: a push of the stick beyond this moves the focus once
 
     DesktopControls(engine::SdlWindow& window, DesktopSettings& settings, std::string settingsFile,
                     std::shared_ptr<engine::SdlAudioBackend> audio);
@@ -38,18 +38,18 @@ public:
     DesktopControls(const DesktopControls&) = delete;
     DesktopControls& operator=(const DesktopControls&) = delete;
 
-    bool handle(const SDL_Event& event);                    // the window's event hook: true when used
-    void update();                                          // once a step: the focus frame follows its button
-    void applySound();                                      // the settings' volume and mute to the mixer
-    void saveSettings();                                    // writes the file when something changed since the last write
+    bool handle(const SDL_Event& event); // the window's event hook: true when used
+    void update();                       // once a step: the focus frame follows its button
+    void applySound();                   // the settings' volume and mute to the mixer
+    void saveSettings();                 // writes the file when something changed since the last write
     void setSettingsWritable(bool writable) { writable_ = writable; }
 
-    bool closeTop();                                        // Esc: true when it closed something or went back a screen
-    bool press();                                           // Enter: true when it pressed something
-    static bool tapOpenMessage();                           // a tap on the stage's open message window; false when none is open
-    static bool scroll(float notches);                      // the item strip or floor select, toward the start for positive notches
-    static std::string picturesFolder();                    // the XDG pictures folder
-    bool saveScreenshot(std::string& where);                // a new PNG there; where says the file
+    bool closeTop();                         // Esc: true when it closed something or went back a screen
+    bool press();                            // Enter: true when it pressed something
+    static bool tapOpenMessage();            // a tap on the stage's open message window; false when none is open
+    static bool scroll(float notches);       // the item strip or floor select, toward the start for positive notches
+    static std::string picturesFolder();     // the XDG pictures folder
+    bool saveScreenshot(std::string& where); // a new PNG there; where says the file
     FocusRing& focus() { return focus_; }
     MessageHistory& history() { return history_; }
     std::size_t gamepadCount() const { return gamepads_.size(); }
@@ -70,7 +70,7 @@ private:
     std::shared_ptr<engine::SdlAudioBackend> audio_;
     FocusRing focus_;
     MessageHistory history_;
-    bool escapeUsed_ = false;                               // the Esc press closed something: its release is no back key
-    std::map<int, _SDL_GameController*> gamepads_;          // by joystick instance id
-    int stickX_ = 0, stickY_ = 0;                           // -1, 0, 1: where the stick was pushed last
+    bool escapeUsed_ = false;                      // the Esc press closed something: its release is no back key
+    std::map<int, _SDL_GameController*> gamepads_; // by joystick instance id
+    int stickX_ = 0, stickY_ = 0;                  // -1, 0, 1: where the stick was pushed last
 };

@@ -67,7 +67,7 @@ void DesktopOverlay::notice(const std::string& content, bool lasting)
         return;
     scene->removeChildByTag(tagNotice);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const float widest = visible.width - 24.0f;             // a long link wraps inside the screen
+    const float widest = visible.width - 24.0f; // a long link wraps inside the screen
     if (label->getContentSize().width > widest)
         label->setWidth(widest);
     const engine::Size size = label->getContentSize();

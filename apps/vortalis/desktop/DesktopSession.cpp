@@ -38,10 +38,10 @@
 namespace {
 
 constexpr const char* fontFile = "fonts/MisakiGothic.ttf";
-constexpr int framePixelsPerPoint = 2;                      // the game's content scale: its art and font grid
-constexpr float bottomStrip = 50.0f;                        // the banner band of the design, points
-constexpr float topStrip = 64.0f;                           // the icon band of the tall design
-constexpr float tallDesign = 480.0f;                        // designs taller than this have the icon band
+constexpr int framePixelsPerPoint = 2; // the game's content scale: its art and font grid
+constexpr float bottomStrip = 50.0f;   // the banner band of the design, points
+constexpr float topStrip = 64.0f;      // the icon band of the tall design
+constexpr float tallDesign = 480.0f;   // designs taller than this have the icon band
 
 std::string userDataFolder()
 {
@@ -183,7 +183,7 @@ std::unique_ptr<DesktopSession> DesktopSession::open(const DesktopOptions& optio
     const engine::Rect shown = shownDesign(options, settings.trimAdStrips);
     const int minimumWidth = static_cast<int>(shown.size.width), minimumHeight = static_cast<int>(shown.size.height);
     WindowPlace place = WindowFit::fitted(screens, shown.size.width, shown.size.height, settings.wholePixels);
-    if (options.zoom > 0.0f) {                               // this run's own size, not remembered
+    if (options.zoom > 0.0f) { // this run's own size, not remembered
         place.width = static_cast<int>(std::lround(shown.size.width * options.zoom * framePixelsPerPoint));
         place.height = static_cast<int>(std::lround(shown.size.height * options.zoom * framePixelsPerPoint));
     } else if (settings.windowWidth > 0 && settings.windowHeight > 0) {

@@ -29,8 +29,8 @@ public:
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
 
-    bool pump();                                           // takes in waiting events; false once the player quits
-    void step();                                           // one fixed step of the game
+    bool pump(); // takes in waiting events; false once the player quits
+    void step(); // one fixed step of the game
     // Paces steps by the wall clock until the player quits, or for seconds of play when that is
     // over 0 (else the options' quit-after time); the exit status.
     int run(double seconds = 0.0);
@@ -54,7 +54,7 @@ private:
     std::unique_ptr<Kelo::GameApplication> application_;
     ScreenFingerprint fingerprint_;
     std::shared_ptr<bool> quit_ = std::make_shared<bool>(false);
-    std::string saveProblem_;                              // the notice for a save folder that cannot be written
-    const void* saveProblemShownOn_ = nullptr;             // the scene it was last put on
+    std::string saveProblem_;                  // the notice for a save folder that cannot be written
+    const void* saveProblemShownOn_ = nullptr; // the scene it was last put on
     unsigned long steps_ = 0;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr long far = 100000;                                // beyond any screen, in pixels; the displays clamp further
+constexpr long far = 100000; // beyond any screen, in pixels; the displays clamp further
 
 bool readWhole(const std::string& text, long low, long high, int& out)
 {

@@ -8,25 +8,25 @@
 #include <vector>
 
 struct DesktopSettings {
-    static constexpr long largestFile = 16 * 1024;          // far beyond what save() writes; more is not ours
+    static constexpr long largestFile = 16 * 1024; // far beyond what save() writes; more is not ours
 
-    float volume = 1.0f;                                    // all sound, 0 to 1
+    float volume = 1.0f; // all sound, 0 to 1
     bool muted = false;
-    int windowX = -1;                                       // -1 with windowY -1: centred on the screen
+    int windowX = -1; // -1 with windowY -1: centred on the screen
     int windowY = -1;
-    int windowWidth = 0;                                    // 0: the size the fit gives
+    int windowWidth = 0; // 0: the size the fit gives
     int windowHeight = 0;
     bool fullscreen = false;
-    bool wholePixels = false;                               // whole window pixels per art pixel rather than filling the height
-    bool trimAdStrips = true;                               // leave out the empty ad strips at the top and bottom
+    bool wholePixels = false; // whole window pixels per art pixel rather than filling the height
+    bool trimAdStrips = true; // leave out the empty ad strips at the top and bottom
 
     // What reading a file found.
     struct Report {
-        bool unreadable = false;                            // the file exists but could not be read as ours: left alone
-        std::vector<std::string> problems;                  // one line per value that fell back to its default
+        bool unreadable = false;           // the file exists but could not be read as ours: left alone
+        std::vector<std::string> problems; // one line per value that fell back to its default
     };
 
-    static std::string defaultFile();                       // the XDG place; "" when neither variable is set
+    static std::string defaultFile(); // the XDG place; "" when neither variable is set
     // Reads file into settings. A missing file gives the defaults and is no problem. Every line
     // is checked on its own: a line that is no known key=value, or a value out of range, keeps
     // that value's default and is named in the report. A file that cannot be opened, is no

@@ -15,7 +15,7 @@ class DesktopSharePlugin : public engine::Plugin {
 public:
     DesktopSharePlugin();
 
-    static bool isWebLink(const std::string& url);         // true for http:// and https:// links only
+    static bool isWebLink(const std::string& url);            // true for http:// and https:// links only
     static std::string territoryOfLocale(const char* locale); // "en_US.UTF-8" -> "US"; "" when it names none
     // The web page that shares text and link on the service ("twitter", "facebook", "line");
     // "" for another service.

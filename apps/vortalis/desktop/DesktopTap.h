@@ -6,6 +6,6 @@
 
 class DesktopTap {
 public:
-    static constexpr int touchId = 7;                      // an id of its own, so a held mouse button is not disturbed
+    static constexpr int touchId = 7; // an id of its own, so a held mouse button is not disturbed
     static void at(const engine::Vec2& point);
 };

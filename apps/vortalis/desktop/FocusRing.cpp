@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr float edge = 2.0f;                               // the frame's line, points
+constexpr float edge = 2.0f; // the frame's line, points
 const engine::Color4B frameColour(255, 224, 64, 255);
 
 engine::Rect worldArea(const engine::Node* node)
@@ -210,7 +210,9 @@ bool FocusRing::move(Way way)
     for (const Target& candidate : all) {
         const engine::Vec2 to = middle(candidate.area);
         const float dx = to.x - from.x, dy = to.y - from.y;
-        const float along = way == Way::Left ? -dx : way == Way::Right ? dx : way == Way::Up ? dy : -dy;
+        const float along = way == Way::Left ? -dx : way == Way::Right ? dx
+                                                 : way == Way::Up      ? dy
+                                                                       : -dy;
         const float across = way == Way::Left || way == Way::Right ? std::abs(dy) : std::abs(dx);
         if (candidate.key == focused_ || along <= 1.0f)
             continue;
@@ -294,8 +296,7 @@ void FocusRing::update()
     // Four bars just outside the button's edge.
     const float left = area.getMinX() - edge, bottom = area.getMinY() - edge;
     const float width = area.size.width + 2 * edge, height = area.size.height + 2 * edge;
-    const engine::Rect bars[4] = {{left, bottom, width, edge}, {left, bottom + height - edge, width, edge},
-                                  {left, bottom, edge, height}, {left + width - edge, bottom, edge, height}};
+    const engine::Rect bars[4] = {{left, bottom, width, edge}, {left, bottom + height - edge, width, edge}, {left, bottom, edge, height}, {left + width - edge, bottom, edge, height}};
     for (int side = 0; side < 4; ++side) {
         engine::Node* bar = frame->getChildByTag(side);
         if (bar->getPosition() != bars[side].origin)

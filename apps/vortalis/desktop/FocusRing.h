@@ -15,25 +15,28 @@ class Node;
 
 class FocusRing {
 public:
-    static constexpr int tagFrame = 9005;                  // the frame, a child of the running scene
+    static constexpr int tagFrame = 9005; // the frame, a child of the running scene
 
     struct Target {
-        const void* key;                                   // what is pressed (compared only, never used to reach it)
-        engine::Rect area;                                 // in scene points
+        const void* key;   // what is pressed (compared only, never used to reach it)
+        engine::Rect area; // in scene points
     };
-    enum class Way { Left, Right, Up, Down };
+    enum class Way { Left,
+                     Right,
+                     Up,
+                     Down };
 
-    static std::vector<Target> targets();                  // what can be focused now, in reading order
+    static std::vector<Target> targets(); // what can be focused now, in reading order
 
-    bool move(Way way);                                    // false when there is nothing to move to
-    bool next(bool backwards);                             // Tab and Shift+Tab
-    bool hover(const engine::Vec2& point);                 // the button under point, if any; true when the focus changed
+    bool move(Way way);                    // false when there is nothing to move to
+    bool next(bool backwards);             // Tab and Shift+Tab
+    bool hover(const engine::Vec2& point); // the button under point, if any; true when the focus changed
     // Taps the focused button, or the only button when nothing is focused; false when neither.
     bool press();
     void clear();
     bool hasFocus() const { return focused_ != nullptr; }
     const void* focused() const { return focused_; }
-    void update();                                         // the frame follows its button, and goes when the button does
+    void update(); // the frame follows its button, and goes when the button does
 
 private:
     bool focus(const Target& target);

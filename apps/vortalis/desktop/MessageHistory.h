@@ -9,11 +9,11 @@
 
 class MessageHistory {
 public:
-    static constexpr std::size_t kept = 50;                // lines remembered per floor
-    static constexpr int shownLines = 20;                  // lines the panel shows at once
-    static constexpr int tagPanel = 9004;                  // a child of the running scene
+    static constexpr std::size_t kept = 50; // lines remembered per floor
+    static constexpr int shownLines = 20;   // lines the panel shows at once
+    static constexpr int tagPanel = 9004;   // a child of the running scene
 
-    MessageHistory();                                      // listens to the game's trace of messages and scenes
+    MessageHistory(); // listens to the game's trace of messages and scenes
     ~MessageHistory();
     MessageHistory(const MessageHistory&) = delete;
     MessageHistory& operator=(const MessageHistory&) = delete;
@@ -22,7 +22,7 @@ public:
     const std::deque<std::string>& lines() const { return lines_; }
 
     bool isOpen() const;
-    void open();                                           // shows the newest lines
+    void open(); // shows the newest lines
     void close();
     // Moves the panel by whole lines, toward older ones for positive counts; past the newest
     // line it closes. False when it was not open.
@@ -33,5 +33,5 @@ private:
 
     std::deque<std::string> lines_;
     int floor_ = -1;
-    int fromEnd_ = 0;                                      // lines between the newest shown and the newest kept
+    int fromEnd_ = 0; // lines between the newest shown and the newest kept
 };

@@ -15,7 +15,8 @@ namespace {
 // FNV-1a over the bytes of each value fed in.
 class Hash {
 public:
-    template <typename T> void add(const T& value)
+    template <typename T>
+    void add(const T& value)
     {
         unsigned char bytes[sizeof(T)];
         std::memcpy(bytes, &value, sizeof(T));

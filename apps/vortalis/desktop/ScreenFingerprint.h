@@ -14,7 +14,7 @@ class Scene;
 class ScreenFingerprint {
 public:
     static std::uint64_t of(engine::Scene* scene);
-    bool changed(engine::Scene* scene);                     // true when scene differs from the last one asked about
+    bool changed(engine::Scene* scene); // true when scene differs from the last one asked about
 
 private:
     std::uint64_t last_ = 0;

@@ -47,8 +47,8 @@ WindowPlace WindowFit::clamp(const std::vector<ScreenArea>& screens, WindowPlace
     const int tallest = std::max(1, screen->height - frameRoom);
     wanted.height = std::clamp(wanted.height, std::min(minimumHeight, tallest), tallest);
     const bool fits = placed && std::any_of(screens.begin(), screens.end(), [&](const ScreenArea& s) {
-        return holds(s, wanted.x, wanted.y, wanted.width, wanted.height);
-    });
+                          return holds(s, wanted.x, wanted.y, wanted.width, wanted.height);
+                      });
     if (!fits)
         wanted.x = wanted.y = -1;
     return wanted;

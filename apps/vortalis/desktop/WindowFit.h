@@ -5,18 +5,18 @@
 
 #include <vector>
 
-struct ScreenArea {                                         // a display's usable area, window points
+struct ScreenArea { // a display's usable area, window points
     int x = 0, y = 0, width = 0, height = 0;
 };
 
 struct WindowPlace {
-    int x = -1, y = -1;                                     // -1, -1: centred
+    int x = -1, y = -1; // -1, -1: centred
     int width = 0, height = 0;
 };
 
 class WindowFit {
 public:
-    static constexpr int frameRoom = 48;                    // left for the window's title bar and border
+    static constexpr int frameRoom = 48; // left for the window's title bar and border
 
     // Window pixels per design point for showing pointsWide x pointsHigh in width x height:
     // the whole number that fills well, else (unless only whole pixels are wanted) the exact

@@ -93,7 +93,8 @@ int HeadlessRunner::main(int argc, char** argv)
     RunnerOptions options;
     std::string error;
     if (!RunnerOptions::parse(argc, argv, options, error)) {
-        std::cerr << "vortalis: " << ScriptReader::printable(error) << '\n' << RunnerOptions::usage();
+        std::cerr << "vortalis: " << ScriptReader::printable(error) << '\n'
+                  << RunnerOptions::usage();
         return 2;
     }
     // The calendar the game sees (floor 6's lock, the dates it saves, the seed of the boss's

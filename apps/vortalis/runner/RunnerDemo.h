@@ -19,7 +19,7 @@ public:
     // The walkthrough scripts under a folder ("floor_NN*.txt", at any depth), in floor order;
     // a floor with several scripts keeps them in path order.
     static std::vector<Walkthrough> find(const std::string& folder);
-    static std::string defaultFolder();                   // where the built game's walkthroughs are
+    static std::string defaultFolder(); // where the built game's walkthroughs are
     // The exit status, as for a script. With readable, the lines for people go there (and the
     // runner's events should print nowhere); without, a progress event precedes each floor.
     static int play(ScriptRunner& runner, const std::string& folder, std::FILE* readable);

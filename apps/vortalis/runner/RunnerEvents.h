@@ -21,14 +21,14 @@ class RunnerEvents {
 public:
     using Watch = std::function<bool(const RunnerEvent&)>;
 
-    explicit RunnerEvents(std::FILE* out) : out_(out) {}  // out nullptr: events are kept but not printed
+    explicit RunnerEvents(std::FILE* out) : out_(out) {} // out nullptr: events are kept but not printed
     ~RunnerEvents();
     RunnerEvents(const RunnerEvents&) = delete;
     RunnerEvents& operator=(const RunnerEvents&) = delete;
 
-    void install();                                       // receives the game's traces from now on
-    void uninstall();                                     // stops receiving them
-    void setTime(double seconds) { seconds_ = seconds; }  // the `t` of the lines that follow
+    void install();                                      // receives the game's traces from now on
+    void uninstall();                                    // stops receiving them
+    void setTime(double seconds) { seconds_ = seconds; } // the `t` of the lines that follow
     double time() const { return seconds_; }
     void print(const std::string& kind, engine::ValueMap fields); // prints one line and remembers it
     void flush()
@@ -37,16 +37,16 @@ public:
             std::fflush(out_);
     }
 
-    void mark() { sinceMark_.clear(); }                   // starts a new window for expectations
+    void mark() { sinceMark_.clear(); } // starts a new window for expectations
     const std::vector<RunnerEvent>& sinceMark() const { return sinceMark_; }
-    int lastOverlayId(const std::string& module) const;   // id of the module's last opening; -1 if none
+    int lastOverlayId(const std::string& module) const; // id of the module's last opening; -1 if none
 
-    void beginCommand();                                  // a new command starts; the last one's events are kept
+    void beginCommand();                                                         // a new command starts; the last one's events are kept
     const std::vector<RunnerEvent>& lastCommand() const { return lastCommand_; } // what the command before printed
     const std::vector<RunnerEvent>& thisCommand() const { return thisCommand_; } // what the running command printed so far
-    void listen(Watch listener) { listener_ = std::move(listener); } // sees every event printed from now on
+    void listen(Watch listener) { listener_ = std::move(listener); }             // sees every event printed from now on
 
-    void watch(Watch watch);                              // looks out for one event from now on
+    void watch(Watch watch); // looks out for one event from now on
     bool watchedSeen() const { return seen_; }
     void unwatch() { watch_ = nullptr; }
 

@@ -18,9 +18,9 @@ using Events = std::vector<RunnerEvent>;
 
 struct Form {
     const char* name;
-    std::size_t least;                 // arguments after the form's name
+    std::size_t least; // arguments after the form's name
     std::size_t most;
-    std::size_t wholeFrom;             // the arguments from this one on are whole numbers
+    std::size_t wholeFrom; // the arguments from this one on are whole numbers
     ScriptResult (*evaluate)(const ScriptWords& args, const RunnerEvents& events);
 };
 

@@ -13,8 +13,8 @@ class Node;
 
 class RunnerFinder {
 public:
-    static engine::Node* picture(const std::string& name);      // nullptr when nothing shown shows it
+    static engine::Node* picture(const std::string& name); // nullptr when nothing shown shows it
     static engine::Node* text(const std::string& text);
-    static engine::Vec2 centre(const engine::Node* node);       // the middle of its content, in scene points
-    static std::string pictureName(const engine::Node* node);   // the file a sprite shows ("" for a sheet frame or no sprite)
+    static engine::Vec2 centre(const engine::Node* node);     // the middle of its content, in scene points
+    static std::string pictureName(const engine::Node* node); // the file a sprite shows ("" for a sheet frame or no sprite)
 };

@@ -23,8 +23,8 @@ bool isHostAndPort(const std::string& text)
 
 bool takesValue(const std::string& option)
 {
-    static const char* const known[] = {"--script", "--assets",    "--data-dir", "--screenshots", "--frame",
-                                        "--platform", "--seed",    "--clock",    "--tz",    "--log-host"};
+    static const char* const known[] = {"--script", "--assets", "--data-dir", "--screenshots", "--frame",
+                                        "--platform", "--seed", "--clock", "--tz", "--log-host"};
     for (const char* name : known)
         if (option == name)
             return true;

@@ -10,18 +10,18 @@
 #include <string>
 
 struct RunnerOptions {
-    std::string script;                                  // commands to run; "-" standard input; "" the demo
+    std::string script;                                   // commands to run; "-" standard input; "" the demo
     std::string assets = AssetFolder::besideExecutable(); // the content pack
-    std::string dataDir;                                 // the save folder; "" a fresh temporary one
-    int frameWidth = 640;                                // the device frame, pixels
+    std::string dataDir;                                  // the save folder; "" a fresh temporary one
+    int frameWidth = 640;                                 // the device frame, pixels
     int frameHeight = 1136;
     engine::Platform platform = engine::Platform::ANDROID;
     unsigned seed = 1;
-    std::optional<std::tm> clock;                        // wall time at start in timeZone; none: the real time
-    std::string timeZone = "UTC";                        // the zone the game's calendar runs in, as TZ takes it
-    bool events = false;                                 // the demo prints its JSON stream instead of progress lines
-    std::optional<std::string> logHost;                  // host[:port] of the log server
-    std::string screenshots = ".";                       // where `screenshot` writes
+    std::optional<std::tm> clock;       // wall time at start in timeZone; none: the real time
+    std::string timeZone = "UTC";       // the zone the game's calendar runs in, as TZ takes it
+    bool events = false;                // the demo prints its JSON stream instead of progress lines
+    std::optional<std::string> logHost; // host[:port] of the log server
+    std::string screenshots = ".";      // where `screenshot` writes
 
     // Reads the options; false with a message for anything unknown or malformed.
     static bool parse(int argc, char** argv, RunnerOptions& options, std::string& error);

@@ -610,7 +610,7 @@ std::string checkScreenshot(const ScriptWords& args)
 {
     std::string problem = ScriptCommands::count(args, 1, 1);
     if (problem.empty() && (args[0].front() == '.' || args[0].find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                                                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-") !=
+                                                                                "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-") !=
                                                           std::string::npos))
         problem = "names are letters, digits, '.', '_' and '-', not starting with '.'";
     return problem;

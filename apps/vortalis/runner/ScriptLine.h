@@ -10,6 +10,6 @@ public:
     // The words of text; false with a message when a quote is left open.
     static bool split(const std::string& text, std::vector<std::string>& words, std::string& error);
 
-    static bool isNumber(const std::string& word, double& value);   // a finite decimal number
-    static bool isInteger(const std::string& word, int& value);     // a whole number that fits an int
+    static bool isNumber(const std::string& word, double& value); // a finite decimal number
+    static bool isInteger(const std::string& word, int& value);   // a whole number that fits an int
 };

@@ -11,7 +11,9 @@ public:
     static constexpr std::size_t maxLineBytes = 64 * 1024;
     static constexpr std::size_t maxScriptBytes = 4 * 1024 * 1024;
 
-    enum class Read { LINE, END, FAILED };
+    enum class Read { LINE,
+                      END,
+                      FAILED };
     // The next line of in without its line end; FAILED with a message when it is too long or the
     // stream cannot be read.
     static Read nextLine(std::istream& in, std::string& line, std::string& problem);

@@ -11,15 +11,14 @@ public:
     bool initWithAction(ActionInterval* action);
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float progress) override;                   // passes ease(progress) to the inner action
-    virtual float ease(float progress) const = 0;           // the curve, 0 -> 0 and 1 -> 1
+    void update(float progress) override;         // passes ease(progress) to the inner action
+    virtual float ease(float progress) const = 0; // the curve, 0 -> 0 and 1 -> 1
     ActionInterval* getInnerAction() const { return inner_.get(); }
 
 public:
     ActionEase() = default;
 
 protected:
-
     RefPtr<ActionInterval> inner_;
 };
 
@@ -33,7 +32,6 @@ public:
     EaseRateAction() = default;
 
 protected:
-
     float rate_ = 2.0f;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 class ActionInstant : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    void step(float dt) override;                           // performs the action once
+    void step(float dt) override; // performs the action once
     bool isDone() const override { return done_; }
     ActionInstant* clone() const override = 0;
 
@@ -24,28 +24,28 @@ private:
 
 class Show : public ActionInstant {
 public:
-    static Show* create();                                  // makes the node visible
+    static Show* create(); // makes the node visible
     void update(float) override;
     Show* clone() const override;
 };
 
 class Hide : public ActionInstant {
 public:
-    static Hide* create();                                  // makes the node invisible
+    static Hide* create(); // makes the node invisible
     void update(float) override;
     Hide* clone() const override;
 };
 
 class ToggleVisibility : public ActionInstant {
 public:
-    static ToggleVisibility* create();                      // flips the node's visibility
+    static ToggleVisibility* create(); // flips the node's visibility
     void update(float) override;
     ToggleVisibility* clone() const override;
 };
 
 class Place : public ActionInstant {
 public:
-    static Place* create(const Vec2& position);             // puts the node at position
+    static Place* create(const Vec2& position); // puts the node at position
     void update(float) override;
     Place* clone() const override;
 
@@ -75,7 +75,7 @@ private:
 
 class RemoveSelf : public ActionInstant {
 public:
-    static RemoveSelf* create(bool cleanup = true);         // removes the node from its parent
+    static RemoveSelf* create(bool cleanup = true); // removes the node from its parent
     void update(float) override;
     RemoveSelf* clone() const override;
 

@@ -16,24 +16,23 @@ namespace engine {
 class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float duration);
-    void startWithTarget(Node* target) override;            // resets the elapsed time
-    void step(float dt) override;                           // adds dt and updates to the new progress
+    void startWithTarget(Node* target) override; // resets the elapsed time
+    void step(float dt) override;                // adds dt and updates to the new progress
     bool isDone() const override;
-    double getElapsed() const { return elapsed_; }          // seconds since start
-    double getUnusedTime() const;                           // time stepped past the end (0 while running)
+    double getElapsed() const { return elapsed_; } // seconds since start
+    double getUnusedTime() const;                  // time stepped past the end (0 while running)
     ActionInterval* clone() const override = 0;
 
 public:
     ActionInterval() = default;
 
 protected:
-
     double elapsed_ = 0.0;
 };
 
 class DelayTime : public ActionInterval {
 public:
-    static DelayTime* create(float duration);               // does nothing for duration
+    static DelayTime* create(float duration); // does nothing for duration
     void update(float) override {}
     DelayTime* clone() const override;
 };
@@ -105,13 +104,13 @@ protected:
 
 class FadeIn : public FadeTo {
 public:
-    static FadeIn* create(float duration);                  // opacity to 255
+    static FadeIn* create(float duration); // opacity to 255
     FadeIn* clone() const override;
 };
 
 class FadeOut : public FadeTo {
 public:
-    static FadeOut* create(float duration);                 // opacity to 0
+    static FadeOut* create(float duration); // opacity to 0
     FadeOut* clone() const override;
 };
 
@@ -144,7 +143,7 @@ private:
 
 class ScaleTo : public ActionInterval {
 public:
-    static ScaleTo* create(float duration, float scale);    // scales both axes to scale
+    static ScaleTo* create(float duration, float scale); // scales both axes to scale
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     bool initWithDuration(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
@@ -158,7 +157,7 @@ protected:
 
 class ScaleBy : public ScaleTo {
 public:
-    static ScaleBy* create(float duration, float scale);    // multiplies both axes' scale by scale
+    static ScaleBy* create(float duration, float scale); // multiplies both axes' scale by scale
     static ScaleBy* create(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
     ScaleBy* clone() const override;
@@ -196,7 +195,7 @@ private:
 
 class Blink : public ActionInterval {
 public:
-    static Blink* create(float duration, int blinks);       // toggles visibility blinks times; restores it at the end
+    static Blink* create(float duration, int blinks); // toggles visibility blinks times; restores it at the end
     bool initWithDuration(float duration, int blinks);
     void startWithTarget(Node* target) override;
     void update(float progress) override;
@@ -215,7 +214,7 @@ public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions); // null entries are skipped
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... More>
-    static Sequence* create(FiniteTimeAction* first, More... more)             // also accepts a trailing nullptr
+    static Sequence* create(FiniteTimeAction* first, More... more) // also accepts a trailing nullptr
     {
         return create(std::vector<FiniteTimeAction*>{first, more...});
     }
@@ -233,8 +232,8 @@ private:
     void updateToTime(double time);
 
     std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<double> starts_;                            // start time of each action
-    int current_ = -1;                                      // the action last started, -1 before the first
+    std::vector<double> starts_; // start time of each action
+    int current_ = -1;           // the action last started, -1 before the first
 };
 
 // Runs actions side by side; it lasts as long as the longest.
@@ -243,7 +242,7 @@ public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions); // null entries are skipped
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... More>
-    static Spawn* create(FiniteTimeAction* first, More... more)                // also accepts a trailing nullptr
+    static Spawn* create(FiniteTimeAction* first, More... more) // also accepts a trailing nullptr
     {
         return create(std::vector<FiniteTimeAction*>{first, more...});
     }
@@ -278,7 +277,7 @@ private:
 
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
-    unsigned completed_ = 0;                                // runs finished so far
+    unsigned completed_ = 0; // runs finished so far
 };
 
 // Runs an action again and again until stopped; it never finishes.

@@ -11,19 +11,19 @@ namespace engine {
 
 class Animate : public ActionInterval {
 public:
-    static Animate* create(Animation* animation);           // nullptr for a null animation
+    static Animate* create(Animation* animation); // nullptr for a null animation
     bool initWithAnimation(Animation* animation);
 
-    void startWithTarget(Node* target) override;            // target must be a Sprite
+    void startWithTarget(Node* target) override; // target must be a Sprite
     void update(float progress) override;
-    void stop() override;                                   // restores the original frame if the animation asks
+    void stop() override; // restores the original frame if the animation asks
     Animate* clone() const override;
     Animation* getAnimation() const { return animation_.get(); }
     int getCurrentFrameIndex() const { return nextFrame_ - 1; } // last frame shown, -1 before the first
 
 private:
     RefPtr<Animation> animation_;
-    std::vector<double> splitTimes_;                        // start of each frame, as a fraction of one loop
+    std::vector<double> splitTimes_; // start of each frame, as a fraction of one loop
     RefPtr<SpriteFrame> originalFrame_;
     int nextFrame_ = 0;
     unsigned executedLoops_ = 0;

@@ -26,24 +26,24 @@ private:
 
 class Animation : public Ref {
 public:
-    static Animation* create();                             // no frames, delay 0, one loop
+    static Animation* create(); // no frames, delay 0, one loop
     static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit = 0.0f,
                                              unsigned loops = 1); // null frames are skipped
     bool initWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops);
 
-    void addSpriteFrame(SpriteFrame* frame);                // appends frame (one delay unit)
+    void addSpriteFrame(SpriteFrame* frame);                  // appends frame (one delay unit)
     bool addSpriteFrameWithFile(const std::string& fileName); // appends the whole picture; false when missing
     void addSpriteFrameWithTexture(Texture2D* texture, const Rect& rectInPixels);
     const std::vector<RefPtr<AnimationFrame>>& getFrames() const { return frames_; }
     void setDelayPerUnit(float delay) { delayPerUnit_ = delay; } // seconds per delay unit
     float getDelayPerUnit() const { return delayPerUnit_; }
-    void setLoops(unsigned loops) { loops_ = loops; }       // times the frames are played by one Animate
+    void setLoops(unsigned loops) { loops_ = loops; } // times the frames are played by one Animate
     unsigned getLoops() const { return loops_; }
     void setRestoreOriginalFrame(bool restore) { restoreOriginalFrame_ = restore; } // show the sprite's earlier frame when done
     bool getRestoreOriginalFrame() const { return restoreOriginalFrame_; }
     float getTotalDelayUnits() const;
-    float getDuration() const;                              // one loop, in seconds
-    Animation* clone() const;                               // an independent copy, autoreleased
+    float getDuration() const; // one loop, in seconds
+    Animation* clone() const;  // an independent copy, autoreleased
 
 public:
     Animation() = default;

@@ -9,10 +9,10 @@ namespace engine {
 
 class AssetReport {
 public:
-    static void missing(const std::string& name);                     // reports that name is missing, unless already reported
+    static void missing(const std::string& name);                           // reports that name is missing, unless already reported
     static void broken(const std::string& name, const std::string& reason); // reports that name is there but unusable, once
-    static bool wasReported(const std::string& name);                 // true once name has been reported
-    static void reset();                                              // forgets every reported name (tests)
+    static bool wasReported(const std::string& name);                       // true once name has been reported
+    static void reset();                                                    // forgets every reported name (tests)
 };
 
 } // namespace engine

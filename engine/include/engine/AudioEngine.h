@@ -13,32 +13,32 @@ namespace engine {
 
 class AudioEngine {
 public:
-    static AudioEngine& getInstance();                                // the process-wide facade
+    static AudioEngine& getInstance(); // the process-wide facade
 
-    void setBackend(std::shared_ptr<AudioBackend> backend);           // installs a backend (null: the silent one)
-    AudioBackend& getBackend() const { return *backend_; }            // the installed backend
+    void setBackend(std::shared_ptr<AudioBackend> backend); // installs a backend (null: the silent one)
+    AudioBackend& getBackend() const { return *backend_; }  // the installed backend
 
-    void preloadBackgroundMusic(const std::string& file);             // loads music ahead of playing
+    void preloadBackgroundMusic(const std::string& file);                 // loads music ahead of playing
     void playBackgroundMusic(const std::string& file, bool loop = false); // starts music, replacing any
-    void stopBackgroundMusic(bool releaseData = false);               // stops the music
-    void pauseBackgroundMusic();                                      // pauses the music
-    void resumeBackgroundMusic();                                     // resumes the music
-    bool isBackgroundMusicPlaying() const;                            // what the backend says
-    void setBackgroundMusicVolume(float volume);                      // music volume, clamped to 0..1
-    float getBackgroundMusicVolume() const { return musicVolume_; }   // the last music volume set (1 at start)
+    void stopBackgroundMusic(bool releaseData = false);                   // stops the music
+    void pauseBackgroundMusic();                                          // pauses the music
+    void resumeBackgroundMusic();                                         // resumes the music
+    bool isBackgroundMusicPlaying() const;                                // what the backend says
+    void setBackgroundMusicVolume(float volume);                          // music volume, clamped to 0..1
+    float getBackgroundMusicVolume() const { return musicVolume_; }       // the last music volume set (1 at start)
 
-    void preloadEffect(const std::string& file);                      // loads an effect ahead of playing
+    void preloadEffect(const std::string& file); // loads an effect ahead of playing
     unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
-                        float gain = 1.0f);                           // plays an effect; returns its id
-    void pauseEffect(unsigned id);                                    // pauses one effect
-    void resumeEffect(unsigned id);                                   // resumes one effect
-    void stopEffect(unsigned id);                                     // stops one effect
-    void pauseAllEffects();                                           // pauses every effect
-    void resumeAllEffects();                                          // resumes every paused effect
-    void stopAllEffects();                                            // stops every effect
-    void setEffectsVolume(float volume);                              // effects volume, clamped to 0..1
-    float getEffectsVolume() const { return effectsVolume_; }         // the last effects volume set (1 at start)
-    void unloadEffect(const std::string& file);                       // frees a preloaded effect
+                        float gain = 1.0f);                   // plays an effect; returns its id
+    void pauseEffect(unsigned id);                            // pauses one effect
+    void resumeEffect(unsigned id);                           // resumes one effect
+    void stopEffect(unsigned id);                             // stops one effect
+    void pauseAllEffects();                                   // pauses every effect
+    void resumeAllEffects();                                  // resumes every paused effect
+    void stopAllEffects();                                    // stops every effect
+    void setEffectsVolume(float volume);                      // effects volume, clamped to 0..1
+    float getEffectsVolume() const { return effectsVolume_; } // the last effects volume set (1 at start)
+    void unloadEffect(const std::string& file);               // frees a preloaded effect
 
 private:
     AudioEngine();

@@ -13,9 +13,9 @@ public:
 
 class BackendSlot {
 public:
-    BackendData* get() const { return data_.get(); }        // the backend's data, or nullptr
+    BackendData* get() const { return data_.get(); }                         // the backend's data, or nullptr
     void set(std::unique_ptr<BackendData> data) { data_ = std::move(data); } // replaces it
-    void reset() { data_.reset(); }                         // drops it (the backend rebuilds on demand)
+    void reset() { data_.reset(); }                                          // drops it (the backend rebuilds on demand)
 
 private:
     std::unique_ptr<BackendData> data_;

@@ -10,18 +10,18 @@ namespace engine {
 
 class ClippingNode : public Node {
 public:
-    static ClippingNode* create();                          // no stencil: nothing is clipped
+    static ClippingNode* create(); // no stencil: nothing is clipped
     static ClippingNode* create(Node* stencil);
     bool init() override;
     bool init(Node* stencil);
 
-    void setStencil(Node* stencil);                         // retains stencil
+    void setStencil(Node* stencil); // retains stencil
     Node* getStencil() const { return stencil_.get(); }
-    void setInverted(bool inverted);                        // true: children draw only outside the stencil
+    void setInverted(bool inverted); // true: children draw only outside the stencil
     bool isInverted() const { return inverted_; }
-    bool hasClippingRect() const;                           // true when a stencil gives a rectangle
-    Rect getClippingRect() const;                           // the stencil's rectangle in this node's space
-    Rect getClippingRectInWorld() const;                    // the same in scene space
+    bool hasClippingRect() const;        // true when a stencil gives a rectangle
+    Rect getClippingRect() const;        // the stencil's rectangle in this node's space
+    Rect getClippingRectInWorld() const; // the same in scene space
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

@@ -19,12 +19,12 @@ namespace engine {
 class CurlHttpClient : public HttpBackend {
 public:
     explicit CurlHttpClient(long connectTimeoutMs = 3000, long totalTimeoutMs = 5000); // starts the worker
-    ~CurlHttpClient() override;                                       // abandons pending requests and stops the worker
+    ~CurlHttpClient() override;                                                        // abandons pending requests and stops the worker
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    void send(const std::string& url, Completion done) override;      // queues one GET
-    std::size_t pendingCount() const;                                 // requests queued and not yet started
+    void send(const std::string& url, Completion done) override; // queues one GET
+    std::size_t pendingCount() const;                            // requests queued and not yet started
 
 private:
     void work();
@@ -36,7 +36,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::pair<std::string, Completion>> queue_;
     std::atomic<bool> stopping_{false};
-    void* multi_ = nullptr;   // the worker's libcurl multi handle; woken from the destructor
+    void* multi_ = nullptr; // the worker's libcurl multi handle; woken from the destructor
     std::thread worker_;
 };
 

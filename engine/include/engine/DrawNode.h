@@ -20,10 +20,10 @@ public:
     static DrawNode* create();
 
     void drawPolygon(const Vec2* points, int count, const Color4F& fill, float borderWidth, const Color4F& border); // adds a filled polygon
-    void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& fill); // adds a filled rectangle between two corners
-    void clear();                                           // removes every shape
+    void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& fill);                           // adds a filled rectangle between two corners
+    void clear();                                                                                                   // removes every shape
     const std::vector<Polygon>& getPolygons() const { return polygons_; }
-    Rect getShapesBoundingBox() const;                      // box around every shape, in node space (ZERO if none)
+    Rect getShapesBoundingBox() const; // box around every shape, in node space (ZERO if none)
 
 public:
     DrawNode() = default;

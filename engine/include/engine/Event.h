@@ -12,16 +12,29 @@ class Touch;
 
 // Keys the game reacts to; BACK is the Android back key (Esc/Backspace on the desktop).
 enum class KeyCode {
-    NONE, BACK, MENU, ENTER, SPACE, ESCAPE, BACKSPACE, TAB,
-    LEFT_ARROW, RIGHT_ARROW, UP_ARROW, DOWN_ARROW, F11,
+    NONE,
+    BACK,
+    MENU,
+    ENTER,
+    SPACE,
+    ESCAPE,
+    BACKSPACE,
+    TAB,
+    LEFT_ARROW,
+    RIGHT_ARROW,
+    UP_ARROW,
+    DOWN_ARROW,
+    F11,
 };
 
 class Event : public Ref {
 public:
-    enum class Type { TOUCH, KEYBOARD, CUSTOM };
+    enum class Type { TOUCH,
+                      KEYBOARD,
+                      CUSTOM };
 
     Type getType() const { return type_; }
-    void stopPropagation() { stopped_ = true; }             // no later listener gets this event
+    void stopPropagation() { stopped_ = true; } // no later listener gets this event
     bool isStopped() const { return stopped_; }
     Node* getCurrentTarget() const { return currentTarget_; } // node of the listener being called
     void setCurrentTarget(Node* node) { currentTarget_ = node; }
@@ -37,7 +50,10 @@ private:
 
 class EventTouch : public Event {
 public:
-    enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
+    enum class EventCode { BEGAN,
+                           MOVED,
+                           ENDED,
+                           CANCELLED };
 
     EventTouch() : Event(Type::TOUCH) {}
     EventCode getEventCode() const { return code_; }

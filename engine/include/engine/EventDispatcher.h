@@ -21,21 +21,21 @@ class Node;
 
 class EventDispatcher : public Ref {
 public:
-    static EventDispatcher* create();                       // a dispatcher with no listeners, autoreleased
+    static EventDispatcher* create(); // a dispatcher with no listeners, autoreleased
 
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node); // listener follows node's draw order
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);    // priority must not be 0
-    void removeEventListener(EventListener* listener);      // the listener hears nothing more
-    void removeEventListenersForTarget(Node* node, bool recursive = false); // node's listeners (and its descendants')
-    void removeEventListenersForType(EventListener::Type type); // every touch or every key listener
-    void removeAllEventListeners();                         // nothing is heard any more
-    void pauseEventListenersForTarget(Node* node, bool recursive = false);  // node's listeners are kept but not called
-    void resumeEventListenersForTarget(Node* node, bool recursive = false); // node's listeners are called again
-    void setEnabled(bool enabled) { enabled_ = enabled; }   // false: events are dropped (during transitions)
+    void removeEventListener(EventListener* listener);                                // the listener hears nothing more
+    void removeEventListenersForTarget(Node* node, bool recursive = false);           // node's listeners (and its descendants')
+    void removeEventListenersForType(EventListener::Type type);                       // every touch or every key listener
+    void removeAllEventListeners();                                                   // nothing is heard any more
+    void pauseEventListenersForTarget(Node* node, bool recursive = false);            // node's listeners are kept but not called
+    void resumeEventListenersForTarget(Node* node, bool recursive = false);           // node's listeners are called again
+    void setEnabled(bool enabled) { enabled_ = enabled; }                             // false: events are dropped (during transitions)
     bool isEnabled() const { return enabled_; }
     bool hasEventListener(const EventListener* listener) const; // the listener is registered here
     std::size_t getListenerCount() const { return listeners_.size(); }
-    void dispatchEvent(Event* event);                       // hands event to the listeners in order
+    void dispatchEvent(Event* event); // hands event to the listeners in order
 
 public:
     EventDispatcher() = default;
@@ -48,7 +48,7 @@ private:
     void dispatchTouchEvent(EventTouch* event);
     void dispatchKeyboardEvent(Event* event);
 
-    std::vector<RefPtr<EventListener>> listeners_;          // in order of registration
+    std::vector<RefPtr<EventListener>> listeners_; // in order of registration
     bool enabled_ = true;
 };
 

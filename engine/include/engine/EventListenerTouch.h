@@ -24,7 +24,7 @@ public:
 
     static EventListenerTouchOneByOne* create();
 
-    Began onTouchBegan;                                     // required
+    Began onTouchBegan; // required
     Handler onTouchMoved;
     Handler onTouchEnded;
     Handler onTouchCancelled;
@@ -57,7 +57,7 @@ public:
     Handler onTouchesEnded;
     Handler onTouchesCancelled;
 
-    bool checkAvailable() const override;                   // true when any handler is set
+    bool checkAvailable() const override; // true when any handler is set
     EventListenerTouchAllAtOnce* clone() const override;
 
 protected:

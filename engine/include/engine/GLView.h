@@ -13,29 +13,31 @@
 
 namespace engine {
 
-enum class ResolutionPolicy { EXACT_FIT, SHOW_ALL, NO_BORDER };
+enum class ResolutionPolicy { EXACT_FIT,
+                              SHOW_ALL,
+                              NO_BORDER };
 
 class GLView : public Ref {
 public:
-    static GLView* create(const std::string& name);         // a 320 × 480 frame until setFrameSize
+    static GLView* create(const std::string& name); // a 320 × 480 frame until setFrameSize
     static GLView* createWithRect(const std::string& name, const Rect& frame);
     bool initWithRect(const std::string& name, const Rect& frame);
-    bool init(const std::string& name, const Rect& frame);  // same as initWithRect
+    bool init(const std::string& name, const Rect& frame); // same as initWithRect
 
     const std::string& getViewName() const { return name_; }
-    void setFrameSize(float width, float height);           // device pixels; keeps the design resolution and policy
+    void setFrameSize(float width, float height); // device pixels; keeps the design resolution and policy
     const Size& getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     const Size& getDesignResolutionSize() const { return designSize_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
-    Size getVisibleSize() const;                            // design points seen on the frame
-    Vec2 getVisibleOrigin() const;                          // design point at the visible bottom-left
-    float getScaleX() const { return scaleX_; }             // frame pixels per design point
+    Size getVisibleSize() const;                // design points seen on the frame
+    Vec2 getVisibleOrigin() const;              // design point at the visible bottom-left
+    float getScaleX() const { return scaleX_; } // frame pixels per design point
     float getScaleY() const { return scaleY_; }
-    Rect getViewPortRect() const;                           // where the design area lies on the frame, pixels, y down
-    Vec2 convertToDesign(const Vec2& framePixel) const;     // frame pixel (top-left, y down) -> design point (bottom-left, y up)
-    Vec2 convertToFrame(const Vec2& designPoint) const;     // design point -> frame pixel
-    void end() {}                                           // the platform closes the surface (nothing to do headless)
+    Rect getViewPortRect() const;                       // where the design area lies on the frame, pixels, y down
+    Vec2 convertToDesign(const Vec2& framePixel) const; // frame pixel (top-left, y down) -> design point (bottom-left, y up)
+    Vec2 convertToFrame(const Vec2& designPoint) const; // design point -> frame pixel
+    void end() {}                                       // the platform closes the surface (nothing to do headless)
 
 public:
     GLView() = default;

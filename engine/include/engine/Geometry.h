@@ -19,27 +19,42 @@ struct Vec2 {
     Vec2 operator-() const { return {-x, -y}; }
     Vec2 operator*(float s) const { return {x * s, y * s}; }
     Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(const Vec2& o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s)
+    {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
     bool operator!=(const Vec2& o) const { return !(*this == o); }
 
-    float length() const;                                   // distance from the origin
-    float distance(const Vec2& other) const;                // distance to other
+    float length() const;                    // distance from the origin
+    float distance(const Vec2& other) const; // distance to other
     bool equals(const Vec2& other) const { return *this == other; }
     bool fuzzyEquals(const Vec2& other, float variance) const; // equal within variance on both axes
 
     static const Vec2 ZERO;
-    static const Vec2 ANCHOR_MIDDLE;                        // (0.5, 0.5)
-    static const Vec2 ANCHOR_BOTTOM_LEFT;                   // (0, 0)
-    static const Vec2 ANCHOR_TOP_LEFT;                      // (0, 1)
-    static const Vec2 ANCHOR_BOTTOM_RIGHT;                  // (1, 0)
-    static const Vec2 ANCHOR_TOP_RIGHT;                     // (1, 1)
-    static const Vec2 ANCHOR_MIDDLE_TOP;                    // (0.5, 1)
-    static const Vec2 ANCHOR_MIDDLE_BOTTOM;                 // (0.5, 0)
-    static const Vec2 ANCHOR_MIDDLE_LEFT;                   // (0, 0.5)
-    static const Vec2 ANCHOR_MIDDLE_RIGHT;                  // (1, 0.5)
+    static const Vec2 ANCHOR_MIDDLE;        // (0.5, 0.5)
+    static const Vec2 ANCHOR_BOTTOM_LEFT;   // (0, 0)
+    static const Vec2 ANCHOR_TOP_LEFT;      // (0, 1)
+    static const Vec2 ANCHOR_BOTTOM_RIGHT;  // (1, 0)
+    static const Vec2 ANCHOR_TOP_RIGHT;     // (1, 1)
+    static const Vec2 ANCHOR_MIDDLE_TOP;    // (0.5, 1)
+    static const Vec2 ANCHOR_MIDDLE_BOTTOM; // (0.5, 0)
+    static const Vec2 ANCHOR_MIDDLE_LEFT;   // (0, 0.5)
+    static const Vec2 ANCHOR_MIDDLE_RIGHT;  // (1, 0.5)
 };
 inline Vec2 operator*(float s, const Vec2& v) { return v * s; }
 using Point = Vec2;
@@ -77,9 +92,9 @@ struct Rect {
     float getMidY() const { return origin.y + size.height * 0.5f; }
     float getMaxY() const { return origin.y + size.height; }
 
-    bool containsPoint(const Vec2& p) const;                // inclusive of all four edges
-    bool intersectsRect(const Rect& other) const;           // true when the rectangles overlap or touch
-    Rect unionWithRect(const Rect& other) const;            // smallest rectangle holding both
+    bool containsPoint(const Vec2& p) const;      // inclusive of all four edges
+    bool intersectsRect(const Rect& other) const; // true when the rectangles overlap or touch
+    Rect unionWithRect(const Rect& other) const;  // smallest rectangle holding both
     bool equals(const Rect& o) const { return origin == o.origin && size == o.size; }
     bool operator==(const Rect& o) const { return equals(o); }
     bool operator!=(const Rect& o) const { return !equals(o); }
@@ -127,11 +142,11 @@ struct Color4F {
 struct AffineTransform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-    Vec2 apply(const Vec2& p) const;                        // transforms a point
-    Size applyToSize(const Size& s) const;                  // transforms a vector (no translation)
-    Rect applyToRect(const Rect& r) const;                  // bounding box of the transformed rectangle
+    Vec2 apply(const Vec2& p) const;                             // transforms a point
+    Size applyToSize(const Size& s) const;                       // transforms a vector (no translation)
+    Rect applyToRect(const Rect& r) const;                       // bounding box of the transformed rectangle
     AffineTransform concat(const AffineTransform& parent) const; // this, then parent
-    AffineTransform inverse() const;                        // the inverse transform (identity if singular)
+    AffineTransform inverse() const;                             // the inverse transform (identity if singular)
 
     static const AffineTransform IDENTITY;
 };

@@ -14,13 +14,13 @@ public:
     using Completion = std::function<void(const HttpResponse&)>;
 
     virtual ~HttpBackend() = default;
-    virtual void send(const std::string& url, Completion done) = 0;   // performs one GET; done may be empty
+    virtual void send(const std::string& url, Completion done) = 0; // performs one GET; done may be empty
 };
 
 // The backend in place until another is installed: every request fails with "no HTTP backend".
 class NullHttpClient : public HttpBackend {
 public:
-    void send(const std::string& url, Completion done) override;      // posts a failed response
+    void send(const std::string& url, Completion done) override; // posts a failed response
 };
 
 } // namespace engine

@@ -14,12 +14,12 @@ class HttpClient {
 public:
     using Completion = HttpBackend::Completion;
 
-    static HttpClient& getInstance();                                 // the process-wide facade
+    static HttpClient& getInstance(); // the process-wide facade
 
-    void setBackend(std::shared_ptr<HttpBackend> backend);            // installs a backend (null: NullHttpClient)
-    HttpBackend& getBackend() const { return *backend_; }             // the installed backend
-    void get(const std::string& url, Completion done = nullptr);      // sends a GET; returns at once
-    static std::string percentEncoded(const std::string& text);       // every byte but A-Z a-z 0-9 - . _ ~ as %XX, for a query value
+    void setBackend(std::shared_ptr<HttpBackend> backend);       // installs a backend (null: NullHttpClient)
+    HttpBackend& getBackend() const { return *backend_; }        // the installed backend
+    void get(const std::string& url, Completion done = nullptr); // sends a GET; returns at once
+    static std::string percentEncoded(const std::string& text);  // every byte but A-Z a-z 0-9 - . _ ~ as %XX, for a query value
 
 private:
     HttpClient();

@@ -14,12 +14,16 @@
 
 namespace engine {
 
-enum class TextHAlignment { LEFT, CENTER, RIGHT };
-enum class TextVAlignment { TOP, CENTER, BOTTOM };
+enum class TextHAlignment { LEFT,
+                            CENTER,
+                            RIGHT };
+enum class TextVAlignment { TOP,
+                            CENTER,
+                            BOTTOM };
 
 class Label : public Node {
 public:
-    static Label* create();                                 // empty text, no font
+    static Label* create(); // empty text, no font
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 const Size& dimensions = Size::ZERO,
                                 TextHAlignment hAlignment = TextHAlignment::LEFT,
@@ -27,13 +31,13 @@ public:
     bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                      const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
 
-    void setString(const std::string& text);                // UTF-8 text; "\n" breaks lines
+    void setString(const std::string& text); // UTF-8 text; "\n" breaks lines
     const std::string& getString() const { return text_; }
     void setTTFConfig(const std::string& fontFile, float fontSize); // changes the font
     const std::string& getFontFile() const { return fontFile_; }
     float getFontSize() const { return fontSize_; }
-    bool hasFont() const;                                   // false when the font file was not found
-    void setTextColor(const Color4B& color);                // colour of the glyphs (the node colour tints it further)
+    bool hasFont() const;                    // false when the font file was not found
+    void setTextColor(const Color4B& color); // colour of the glyphs (the node colour tints it further)
     const Color4B& getTextColor() const { return textColor_; }
     void setAlignment(TextHAlignment h);
     void setAlignment(TextHAlignment h, TextVAlignment v);
@@ -41,18 +45,18 @@ public:
     void setVerticalAlignment(TextVAlignment v);
     TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
     TextVAlignment getVerticalAlignment() const { return vAlignment_; }
-    void setDimensions(float width, float height);          // 0 = fit the text on that axis
+    void setDimensions(float width, float height); // 0 = fit the text on that axis
     void setWidth(float width) { setDimensions(width, dimensions_.height); }
     const Size& getDimensions() const { return dimensions_; }
-    void setLineHeight(float height);                       // distance between baselines (0 = the font's)
-    float getLineHeight() const;                            // the line height in use
-    const std::vector<std::string>& getLines() const;       // the text broken into displayed lines
-    float getLineWidth(std::size_t line) const;             // width of one displayed line in points
-    unsigned getRevision() const { return revision_; }      // changes whenever text, font or layout change
+    void setLineHeight(float height);                  // distance between baselines (0 = the font's)
+    float getLineHeight() const;                       // the line height in use
+    const std::vector<std::string>& getLines() const;  // the text broken into displayed lines
+    float getLineWidth(std::size_t line) const;        // width of one displayed line in points
+    unsigned getRevision() const { return revision_; } // changes whenever text, font or layout change
 
-    BackendSlot& backend() { return backend_; }             // drawing backend's rendered text
+    BackendSlot& backend() { return backend_; } // drawing backend's rendered text
 
-    static void closeAllFonts();                            // closes the cached fonts (end of process or tests)
+    static void closeAllFonts(); // closes the cached fonts (end of process or tests)
 
 public:
     Label() = default;

@@ -8,10 +8,10 @@ namespace engine {
 
 class MainThread {
 public:
-    static void post(std::function<void()> fn);                       // queues fn; safe from any thread
-    static std::size_t runPending();                                  // runs what was queued before the call, in order; returns how many
-    static std::size_t pendingCount();                                // number of queued functions
-    static void discardPending();                                     // drops queued functions unrun (tests, shutdown)
+    static void post(std::function<void()> fn); // queues fn; safe from any thread
+    static std::size_t runPending();            // runs what was queued before the call, in order; returns how many
+    static std::size_t pendingCount();          // number of queued functions
+    static void discardPending();               // drops queued functions unrun (tests, shutdown)
 };
 
 } // namespace engine

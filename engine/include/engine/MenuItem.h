@@ -22,13 +22,13 @@ public:
     bool initWithCallback(const Callback& callback);
 
     void setCallback(const Callback& callback) { callback_ = callback; }
-    virtual void activate();                                // runs the callback when enabled
-    virtual void selected();                                // the finger is on the item
-    virtual void unselected();                              // the finger left the item
+    virtual void activate();   // runs the callback when enabled
+    virtual void selected();   // the finger is on the item
+    virtual void unselected(); // the finger left the item
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     bool isSelected() const { return selected_; }
-    Rect rect() const;                                      // the item's area in its parent's space
+    Rect rect() const; // the item's area in its parent's space
 
 public:
     MenuItem() = default;
@@ -45,9 +45,9 @@ public:
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, const Callback& callback = nullptr);
     bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const Callback& callback);
 
-    void setNormalImage(Node* image);                       // the item's size follows the normal image
-    void setSelectedImage(Node* image);                     // shown while the finger is on the item
-    void setDisabledImage(Node* image);                     // shown while the item is disabled
+    void setNormalImage(Node* image);   // the item's size follows the normal image
+    void setSelectedImage(Node* image); // shown while the finger is on the item
+    void setDisabledImage(Node* image); // shown while the item is disabled
     Node* getNormalImage() const { return normal_; }
     Node* getSelectedImage() const { return selected_; }
     Node* getDisabledImage() const { return disabled_; }
@@ -62,7 +62,7 @@ private:
     void replaceImage(Node*& slot, Node* image, int tag);
     void updateImagesVisibility();
 
-    Node* normal_ = nullptr;                                // children of this item
+    Node* normal_ = nullptr; // children of this item
     Node* selected_ = nullptr;
     Node* disabled_ = nullptr;
 };
@@ -76,13 +76,12 @@ public:
     bool initWithNormalImage(const std::string& normalFile, const std::string& selectedFile,
                              const std::string& disabledFile, const Callback& callback);
 
-    void setNormalSpriteFrame(SpriteFrame* frame);    // replaces a picture by a sprite frame
+    void setNormalSpriteFrame(SpriteFrame* frame); // replaces a picture by a sprite frame
     void setSelectedSpriteFrame(SpriteFrame* frame);
     void setDisabledSpriteFrame(SpriteFrame* frame);
 
 public:
     MenuItemImage() = default;
-
 };
 
 class MenuItemLabel : public MenuItem {
@@ -90,13 +89,13 @@ public:
     static MenuItemLabel* create(Node* label, const Callback& callback = nullptr); // a button made of a label node
     bool initWithLabel(Node* label, const Callback& callback);
 
-    void setLabel(Node* label);                             // the item's size follows the label
+    void setLabel(Node* label); // the item's size follows the label
     Node* getLabel() const { return label_; }
-    void setString(const std::string& text);                // when the label is a Label
+    void setString(const std::string& text); // when the label is a Label
     void setDisabledColor(const Color3B& color) { disabledColor_ = color; }
     const Color3B& getDisabledColor() const { return disabledColor_; }
     void activate() override;
-    void selected() override;                               // zooms the label a little
+    void selected() override; // zooms the label a little
     void unselected() override;
     void setEnabled(bool enabled) override;
 
@@ -104,7 +103,7 @@ public:
     MenuItemLabel() = default;
 
 private:
-    Node* label_ = nullptr;                                 // child of this item
+    Node* label_ = nullptr; // child of this item
     Color3B colorBackup_ = Color3B::WHITE;
     Color3B disabledColor_ = Color3B(126, 126, 126);
     float originalScale_ = 1.0f;

@@ -12,7 +12,7 @@ public:
     // Reports that `rule` was broken unless `ok`; `advice` says what to do instead. Returns `ok`,
     // so a caller writes `if (!Misuse::check(...)) return;`.
     static bool check(bool ok, const char* rule, const char* advice);
-    static void setFatal(bool fatal);        // whether a report stops the process (debug builds: yes)
+    static void setFatal(bool fatal); // whether a report stops the process (debug builds: yes)
     static bool isFatal();
 };
 

@@ -10,23 +10,23 @@
 
 namespace engine {
 
-using PluginParams = std::map<std::string, std::string>;              // text to text, sorted by key
+using PluginParams = std::map<std::string, std::string>; // text to text, sorted by key
 
 class Plugin {
 public:
-    static constexpr int kPositionDefault = 0;                       // the first ad position code
+    static constexpr int kPositionDefault = 0; // the first ad position code
 
     explicit Plugin(std::string name) : name_(std::move(name)) {}
     virtual ~Plugin() = default;
 
-    const std::string& getName() const { return name_; }             // the name it is registered under
+    const std::string& getName() const { return name_; } // the name it is registered under
 
-    void configDeveloperInfo(const PluginParams& info);               // hands over developer settings
+    void configDeveloperInfo(const PluginParams& info);                      // hands over developer settings
     void showAds(const PluginParams& info, int position = kPositionDefault); // shows an ad
-    void hideAds(const PluginParams& info);                           // hides an ad
-    void share(const PluginParams& info);                             // shares or opens what info says
-    std::string getSDKVersion();                                      // the SDK-version answer ("" by default)
-    std::string getPluginVersion();                                   // the plug-in's own version ("" by default)
+    void hideAds(const PluginParams& info);                                  // hides an ad
+    void share(const PluginParams& info);                                    // shares or opens what info says
+    std::string getSDKVersion();                                             // the SDK-version answer ("" by default)
+    std::string getPluginVersion();                                          // the plug-in's own version ("" by default)
 
 protected:
     virtual void onConfigDeveloperInfo(const PluginParams& /*info*/) {}

@@ -12,12 +12,12 @@ namespace engine {
 
 class PluginRegistry {
 public:
-    static PluginRegistry& getInstance();                             // the process-wide registry
+    static PluginRegistry& getInstance(); // the process-wide registry
 
     void registerPlugin(const std::string& name, std::shared_ptr<Plugin> plugin); // adds or replaces a plug-in
-    void unregisterPlugin(const std::string& name);                   // removes a plug-in
-    void clear();                                                     // removes every plug-in
-    std::shared_ptr<Plugin> loadPlugin(const std::string& name) const; // the plug-in; else the fallback's; else nullptr
+    void unregisterPlugin(const std::string& name);                               // removes a plug-in
+    void clear();                                                                 // removes every plug-in
+    std::shared_ptr<Plugin> loadPlugin(const std::string& name) const;            // the plug-in; else the fallback's; else nullptr
 
     // Makes the plug-ins for names nothing is registered under (a host whose plug-ins live
     // elsewhere, as on Android); an empty function removes it. Set it before the game runs.

@@ -10,19 +10,19 @@
 namespace engine {
 
 struct AudioCall {
-    std::string op;        // the backend operation's name, e.g. "playEffect", "setEffectsVolume"
-    std::string file;      // the file, when the operation takes one
+    std::string op;   // the backend operation's name, e.g. "playEffect", "setEffectsVolume"
+    std::string file; // the file, when the operation takes one
     bool loop = false;
     float pitch = 0, pan = 0, gain = 0;
-    float volume = 0;      // for the volume setters
-    unsigned id = 0;       // the effect id played, paused, resumed or stopped
+    float volume = 0; // for the volume setters
+    unsigned id = 0;  // the effect id played, paused, resumed or stopped
 };
 
 class RecordingAudioBackend : public AudioBackend {
 public:
-    const std::vector<AudioCall>& calls() const { return calls_; }   // every call so far, oldest first
-    std::vector<std::string> ops() const;                              // just the operation names, in order
-    void clear() { calls_.clear(); }                                   // forgets the calls
+    const std::vector<AudioCall>& calls() const { return calls_; } // every call so far, oldest first
+    std::vector<std::string> ops() const;                          // just the operation names, in order
+    void clear() { calls_.clear(); }                               // forgets the calls
 
     void preloadBackgroundMusic(const std::string& file) override;
     void playBackgroundMusic(const std::string& file, bool loop) override;

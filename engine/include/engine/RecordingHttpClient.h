@@ -12,10 +12,10 @@ namespace engine {
 
 class RecordingHttpClient : public HttpBackend {
 public:
-    void send(const std::string& url, Completion done) override;      // records url and posts the canned answer
-    const std::vector<std::string>& urls() const { return urls_; }   // every URL requested, oldest first
+    void send(const std::string& url, Completion done) override;                 // records url and posts the canned answer
+    const std::vector<std::string>& urls() const { return urls_; }               // every URL requested, oldest first
     void setResponse(HttpResponse response) { response_ = std::move(response); } // the answer for later requests
-    void clear() { urls_.clear(); }                                   // forgets the URLs
+    void clear() { urls_.clear(); }                                              // forgets the URLs
 
 private:
     std::vector<std::string> urls_;

@@ -11,17 +11,17 @@
 namespace engine {
 
 struct PluginCall {
-    std::string op;          // "configDeveloperInfo", "showAds", "hideAds", "share", "getSDKVersion", "getPluginVersion"
-    PluginParams params;     // the map passed (empty for the queries)
-    int position = -1;       // the ad position for showAds, else -1
+    std::string op;      // "configDeveloperInfo", "showAds", "hideAds", "share", "getSDKVersion", "getPluginVersion"
+    PluginParams params; // the map passed (empty for the queries)
+    int position = -1;   // the ad position for showAds, else -1
 };
 
 class RecordingPlugin : public Plugin {
 public:
     explicit RecordingPlugin(std::string name) : Plugin(std::move(name)) {}
 
-    const std::vector<PluginCall>& calls() const { return calls_; }  // every call so far, oldest first
-    void clear() { calls_.clear(); }                                  // forgets the calls
+    const std::vector<PluginCall>& calls() const { return calls_; }               // every call so far, oldest first
+    void clear() { calls_.clear(); }                                              // forgets the calls
     void setSDKVersion(std::string text) { sdkVersion_ = std::move(text); }       // answer to getSDKVersion
     void setPluginVersion(std::string text) { pluginVersion_ = std::move(text); } // answer to getPluginVersion
 
@@ -30,8 +30,16 @@ protected:
     void onShowAds(const PluginParams& info, int position) override { calls_.push_back({"showAds", info, position}); }
     void onHideAds(const PluginParams& info) override { calls_.push_back({"hideAds", info, -1}); }
     void onShare(const PluginParams& info) override { calls_.push_back({"share", info, -1}); }
-    std::string onGetSDKVersion() override { calls_.push_back({"getSDKVersion", {}, -1}); return sdkVersion_; }
-    std::string onGetPluginVersion() override { calls_.push_back({"getPluginVersion", {}, -1}); return pluginVersion_; }
+    std::string onGetSDKVersion() override
+    {
+        calls_.push_back({"getSDKVersion", {}, -1});
+        return sdkVersion_;
+    }
+    std::string onGetPluginVersion() override
+    {
+        calls_.push_back({"getPluginVersion", {}, -1});
+        return pluginVersion_;
+    }
 
 private:
     std::vector<PluginCall> calls_;

@@ -17,12 +17,12 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();                                  // adds one reference
-    void release();                                 // drops one reference; deletes the object at zero
-    Ref* autorelease();                             // drops one reference at the end of the current frame
+    void retain();      // adds one reference
+    void release();     // drops one reference; deletes the object at zero
+    Ref* autorelease(); // drops one reference at the end of the current frame
     unsigned getReferenceCount() const { return referenceCount_; }
 
-    static std::size_t liveCount();                 // number of Ref objects alive in the process (leak checks)
+    static std::size_t liveCount(); // number of Ref objects alive in the process (leak checks)
 
 protected:
     Ref();
@@ -35,9 +35,9 @@ private:
 // Holds the references that `autorelease()` deferred; the main loop drains it once per frame.
 class AutoreleasePool {
 public:
-    static AutoreleasePool& current();              // the process-wide pool
-    void add(Ref* object);                          // defers one release of object
-    void drain();                                   // performs every deferred release
+    static AutoreleasePool& current(); // the process-wide pool
+    void add(Ref* object);             // defers one release of object
+    void drain();                      // performs every deferred release
     std::size_t size() const { return objects_.size(); }
 
 private:
@@ -49,13 +49,25 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* object) : object_(object) { if (object_) object_->retain(); }            // retains object
+    RefPtr(T* object) : object_(object)
+    {
+        if (object_)
+            object_->retain();
+    } // retains object
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     ~RefPtr() { reset(); }
-    RefPtr& operator=(RefPtr other) noexcept { std::swap(object_, other.object_); return *this; }
+    RefPtr& operator=(RefPtr other) noexcept
+    {
+        std::swap(object_, other.object_);
+        return *this;
+    }
 
-    void reset() { if (object_) std::exchange(object_, nullptr)->release(); }          // releases the object
+    void reset()
+    {
+        if (object_)
+            std::exchange(object_, nullptr)->release();
+    } // releases the object
     T* get() const { return object_; }
     T* operator->() const { return object_; }
     T& operator*() const { return *object_; }
@@ -82,7 +94,7 @@ T* autoreleasedIf(T* object, bool ok)
 {
     if (ok)
         return autoreleased(object);
-    object->release();                              // the only reference: destroys it
+    object->release(); // the only reference: destroys it
     return nullptr;
 }
 

@@ -24,11 +24,11 @@ class GLView;
 class Node;
 
 struct Placement {
-    float scaleX = 1.0f;        // output pixels per design point
+    float scaleX = 1.0f; // output pixels per design point
     float scaleY = 1.0f;
-    float offsetX = 0.0f;       // output pixels left of the design area
-    float offsetY = 0.0f;       // output pixels below the design area
-    Size designArea;            // design points drawn, from (0, 0); zero: no limit
+    float offsetX = 0.0f; // output pixels left of the design area
+    float offsetY = 0.0f; // output pixels below the design area
+    Size designArea;      // design points drawn, from (0, 0); zero: no limit
 
     static Placement fromView(const GLView& view, int outputWidth, int outputHeight); // the view's frame stretched over the output
 };
@@ -41,27 +41,27 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    void setPlacement(const Placement& placement);          // how design points map onto output pixels
+    void setPlacement(const Placement& placement); // how design points map onto output pixels
     const Placement& getPlacement() const { return placement_; }
     void setClearColor(const Color4B& color) { clearColor_ = color; } // the letterbox and background colour (black)
 
-    void render(Node* root);                                // clears, then draws root and everything under it
-    void present();                                         // shows the frame on the window (no-op off-screen)
+    void render(Node* root); // clears, then draws root and everything under it
+    void present();          // shows the frame on the window (no-op off-screen)
 
-    int getOutputWidth() const;                             // output size in pixels
+    int getOutputWidth() const; // output size in pixels
     int getOutputHeight() const;
-    Color4B readPixel(int x, int y) const;                  // one output pixel, (0, 0) top-left; transparent black outside
-    bool savePng(const std::string& path) const;            // writes the last frame as a PNG file; false on failure
-    static bool screenshot(const std::string& path);        // draws the director's running scene off-screen at the view's frame size into a PNG
+    Color4B readPixel(int x, int y) const;           // one output pixel, (0, 0) top-left; transparent black outside
+    bool savePng(const std::string& path) const;     // writes the last frame as a PNG file; false on failure
+    static bool screenshot(const std::string& path); // draws the director's running scene off-screen at the view's frame size into a PNG
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
-    unsigned getId() const { return id_; }                  // tells renderers apart for uploaded textures
+    unsigned getId() const { return id_; } // tells renderers apart for uploaded textures
 
 private:
     struct Drawing;
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
 
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;                        // the off-screen target, owned; nullptr for a window
+    SDL_Surface* surface_ = nullptr; // the off-screen target, owned; nullptr for a window
     unsigned id_ = 0;
     Placement placement_;
     Color4B clearColor_ = Color4B::BLACK;

@@ -7,12 +7,11 @@ namespace engine {
 
 class Scene : public Node {
 public:
-    static Scene* create();                                 // an empty scene as large as the window
+    static Scene* create(); // an empty scene as large as the window
     bool init() override;
 
 public:
     Scene();
-
 };
 
 } // namespace engine

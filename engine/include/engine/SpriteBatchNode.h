@@ -18,7 +18,7 @@ public:
     bool initWithTexture(Texture2D* texture, std::size_t capacity);
 
     Texture2D* getTexture() const { return texture_.get(); }
-    std::size_t getCapacity() const { return capacity_; }   // the room asked for (children may exceed it)
+    std::size_t getCapacity() const { return capacity_; } // the room asked for (children may exceed it)
 
 public:
     SpriteBatchNode() = default;

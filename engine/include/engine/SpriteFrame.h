@@ -18,10 +18,10 @@ public:
 
     Texture2D* getTexture() const { return texture_.get(); }
     const Rect& getRectInPixels() const { return rectInPixels_; } // on the texture, y down from the top-left
-    Rect getRect() const;                                   // the same in points
-    Size getOriginalSize() const;                           // frame size in points (width and height as displayed)
-    bool isRotated() const { return rotated_; }             // stored turned 90 degrees clockwise in the sheet
-    SpriteFrame* clone() const;                             // an independent copy, autoreleased
+    Rect getRect() const;                                         // the same in points
+    Size getOriginalSize() const;                                 // frame size in points (width and height as displayed)
+    bool isRotated() const { return rotated_; }                   // stored turned 90 degrees clockwise in the sheet
+    SpriteFrame* clone() const;                                   // an independent copy, autoreleased
 
 public:
     SpriteFrame() = default;

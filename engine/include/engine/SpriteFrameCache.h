@@ -23,16 +23,16 @@ namespace engine {
 
 class SpriteFrameCache {
 public:
-    static SpriteFrameCache* getInstance();                 // the process-wide cache
+    static SpriteFrameCache* getInstance(); // the process-wide cache
 
-    bool addSpriteFramesWithFile(const std::string& plist); // registers a sheet's frames; false when the sheet or texture is missing or empty
+    bool addSpriteFramesWithFile(const std::string& plist);                                     // registers a sheet's frames; false when the sheet or texture is missing or empty
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName); // same, with its texture named
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
     void addSpriteFrame(SpriteFrame* frame, const std::string& name); // registers one frame
     SpriteFrame* getSpriteFrameByName(const std::string& name) const; // nullptr when absent
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& plist); // forgets the frames that sheet registered
-    void removeSpriteFrames();                              // forgets every frame and sheet
+    void removeSpriteFrames();                                 // forgets every frame and sheet
     std::size_t getSpriteFrameCount() const { return frames_.size(); }
 
 private:

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-Vec2 pointFromString(const std::string& text);                      // "{x,y}" as a point
-Size sizeFromString(const std::string& text);                        // "{w,h}" as a size
-Rect rectFromString(const std::string& text);                        // "{{x,y},{w,h}}" as a rectangle
+Vec2 pointFromString(const std::string& text); // "{x,y}" as a point
+Size sizeFromString(const std::string& text);  // "{w,h}" as a size
+Rect rectFromString(const std::string& text);  // "{{x,y},{w,h}}" as a rectangle
 
 } // namespace engine

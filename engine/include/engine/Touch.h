@@ -12,14 +12,14 @@ public:
     static Touch* create(int id, const Vec2& viewLocation); // a touch starting at a frame-pixel location
 
     int getID() const { return id_; }
-    Vec2 getLocation() const;                               // where it is now, design points
-    Vec2 getPreviousLocation() const;                       // where it was at the previous event
-    Vec2 getStartLocation() const;                          // where it began
-    Vec2 getDelta() const;                                  // location - previous location
+    Vec2 getLocation() const;                                // where it is now, design points
+    Vec2 getPreviousLocation() const;                        // where it was at the previous event
+    Vec2 getStartLocation() const;                           // where it began
+    Vec2 getDelta() const;                                   // location - previous location
     const Vec2& getLocationInView() const { return point_; } // frame pixels
     const Vec2& getPreviousLocationInView() const { return previousPoint_; }
     const Vec2& getStartLocationInView() const { return startPoint_; }
-    void setTouchInfo(int id, const Vec2& viewLocation);    // moves the touch; the first call also sets the start
+    void setTouchInfo(int id, const Vec2& viewLocation); // moves the touch; the first call also sets the start
 
 public:
     Touch() = default;

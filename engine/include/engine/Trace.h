@@ -14,8 +14,8 @@ class Trace {
 public:
     using Sink = std::function<void(const std::string& kind, const ValueMap& fields)>;
 
-    static void setSink(Sink sink);                                   // installs the receiver (empty to remove it)
-    static bool enabled();                                            // true when a sink is installed
+    static void setSink(Sink sink);                                    // installs the receiver (empty to remove it)
+    static bool enabled();                                             // true when a sink is installed
     static void emit(const std::string& kind, const ValueMap& fields); // hands one event to the sink, if any
 };
 

@@ -15,12 +15,12 @@ public:
     static TransitionScene* create(float duration, Scene* scene); // a cut after duration
     bool initWithDuration(float duration, Scene* scene);
 
-    Scene* getInScene() const { return inScene_.get(); }    // the scene coming in
-    Scene* getOutScene() const { return outScene_.get(); }  // the scene going out (nullptr if none)
+    Scene* getInScene() const { return inScene_.get(); }   // the scene coming in
+    Scene* getOutScene() const { return outScene_.get(); } // the scene going out (nullptr if none)
     float getDuration() const { return duration_; }
-    float getProgress() const;                              // 0 at the start … 1 at the end
-    virtual Scene* getShownScene() const;                   // the scene to draw now (the out scene for the first half)
-    void finish();                                          // hands over to the in scene (called when the time is up)
+    float getProgress() const;            // 0 at the start … 1 at the end
+    virtual Scene* getShownScene() const; // the scene to draw now (the out scene for the first half)
+    void finish();                        // hands over to the in scene (called when the time is up)
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -47,7 +47,7 @@ public:
     bool initWithDuration(float duration, Scene* scene, const Color3B& color);
 
     const Color3B& getFadeColor() const { return fadeColor_; }
-    std::uint8_t getFadeOpacity() const;                    // opacity of the colour over the shown scene
+    std::uint8_t getFadeOpacity() const; // opacity of the colour over the shown scene
 
 public:
     TransitionFade() = default;
@@ -65,11 +65,10 @@ public:
     static TransitionSplitCols* create(float duration, Scene* scene);
 
     int getColumnCount() const { return COLUMNS; }
-    float getColumnOffset(int column) const;                // vertical shift of a column of the shown scene, points
+    float getColumnOffset(int column) const; // vertical shift of a column of the shown scene, points
 
 public:
     TransitionSplitCols() = default;
-
 };
 
 } // namespace engine

@@ -29,22 +29,22 @@ public:
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
 
-    const std::string& path() const { return path_; }                // the archive file, absolute
-    const std::string& folder() const { return folder_; }            // the folder inside it that names start from ("" or ending in '/')
-    bool contains(const std::string& name) const;                     // true for a file (not a folder) of that name
+    const std::string& path() const { return path_; }     // the archive file, absolute
+    const std::string& folder() const { return folder_; } // the folder inside it that names start from ("" or ending in '/')
+    bool contains(const std::string& name) const;         // true for a file (not a folder) of that name
     // Its bytes; nothing when absent, or when unreadable, oversized or of another size than
     // it claims, with the reason (naming the entry) in problem when one is given.
     std::optional<std::vector<unsigned char>> read(const std::string& name, std::string* problem = nullptr) const;
 
 private:
     ZipArchive(zip* archive, std::string path, std::string folder, std::uint64_t entryCap);
-    long long indexOf(const std::string& name) const;                 // the member's index, or -1
+    long long indexOf(const std::string& name) const; // the member's index, or -1
 
     zip* archive_;
     std::string path_;
     std::string folder_;
     std::uint64_t entryCap_;
-    mutable std::mutex mutex_;                                        // libzip handles are not shared between threads
+    mutable std::mutex mutex_; // libzip handles are not shared between threads
 };
 
 } // namespace engine

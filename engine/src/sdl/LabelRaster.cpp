@@ -35,7 +35,7 @@ SDL_Surface* LabelRaster::render(const Label& label, int gridPixels)
     const auto& lines = label.getLines();
     const float lineHeight = label.getLineHeight();
     const float textHeight = lineHeight * static_cast<float>(lines.size());
-    float top = 0.0f;                                       // from the canvas top, in points
+    float top = 0.0f; // from the canvas top, in points
     if (label.getVerticalAlignment() == TextVAlignment::CENTER)
         top = (size.height - textHeight) * 0.5f;
     else if (label.getVerticalAlignment() == TextVAlignment::BOTTOM)

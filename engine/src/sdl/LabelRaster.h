@@ -13,7 +13,7 @@ namespace engine::sdl {
 
 class LabelRaster {
 public:
-    static SDL_Surface* render(const Label& label, int gridPixels); // a new ARGB surface, or nullptr (no font, no text)
+    static SDL_Surface* render(const Label& label, int gridPixels);        // a new ARGB surface, or nullptr (no font, no text)
     static float canvasPixelsPerPoint(const Label& label, int gridPixels); // canvas pixels per design point
 };
 

@@ -16,8 +16,8 @@ public:
     // corners and uv in the order bottom-left, bottom-right, top-right, top-left of the picture
     void addQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color);
     void addPolygon(const std::vector<SDL_FPoint>& points, SDL_Color color); // a convex polygon, untextured
-    void flush();                                           // sends what is collected
-    std::size_t getCallCount() const { return calls_; }     // geometry calls since the last reset
+    void flush();                                                            // sends what is collected
+    std::size_t getCallCount() const { return calls_; }                      // geometry calls since the last reset
     void resetCallCount() { calls_ = 0; }
 
 private:

@@ -134,9 +134,9 @@ struct Renderer::Drawing {
     void drawShapes(DrawNode& shapes, const AffineTransform& toPixels);
 
     Renderer& owner;
-    Rect designArea;                                        // in design points
+    Rect designArea; // in design points
     QuadBatch batch;
-    std::vector<SDL_Rect> clips;                            // innermost last; empty: the whole output
+    std::vector<SDL_Rect> clips; // innermost last; empty: the whole output
 };
 
 void Renderer::Drawing::drawScene(Scene* scene, const AffineTransform& designToPixels)

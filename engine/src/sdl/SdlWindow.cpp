@@ -70,9 +70,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options)
 {
     if (options.frameWidth <= 0 || options.frameHeight <= 0)
         return nullptr;
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");          // touches arrive once, as touches
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");    // the click that brings the window forward is a click too
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the click that brings the window forward is a click too
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return nullptr;
 
@@ -192,7 +192,7 @@ void SdlWindow::drawSmooth(Scene* scene, const Placement& onWindow)
             SDL_SetTextureScaleMode(target_->texture, SDL_ScaleModeLinear);
     }
     if (!target_->texture || SDL_SetRenderTarget(sdl, target_->texture) != 0) {
-        renderer_->setPlacement(onWindow);                  // no render targets: nearest neighbour it is
+        renderer_->setPlacement(onWindow); // no render targets: nearest neighbour it is
         renderer_->render(scene);
         return;
     }
@@ -285,7 +285,7 @@ void SdlWindow::handleEvent(const SDL_Event& event)
         quit_ = true;
         break;
     case SDL_WINDOWEVENT:
-        redraw_ = true;                                     // shown, uncovered, resized or moved between screens
+        redraw_ = true; // shown, uncovered, resized or moved between screens
         switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             fitFrameToWindow();

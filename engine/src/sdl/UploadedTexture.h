@@ -16,7 +16,7 @@ namespace engine::sdl {
 
 class UploadedTexture : public BackendData {
 public:
-    using SurfaceMaker = std::function<SDL_Surface*()>;    // pixels to upload (freed after), or nullptr
+    using SurfaceMaker = std::function<SDL_Surface*()>; // pixels to upload (freed after), or nullptr
 
     // The slot's texture for this renderer and stamp, made from makeSurface when missing or stale.
     // A failed upload is remembered too, so a broken picture costs one attempt, not one per frame.
@@ -24,7 +24,7 @@ public:
                                std::uint64_t stamp, const SurfaceMaker& makeSurface);
 
     static void rendererCreated(unsigned rendererId);
-    static void rendererDestroyed(unsigned rendererId);    // its textures died with it
+    static void rendererDestroyed(unsigned rendererId); // its textures died with it
 
     ~UploadedTexture() override;
 

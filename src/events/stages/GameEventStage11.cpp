@@ -21,7 +21,7 @@ constexpr int eventSwitch = 11;
 constexpr int eventStairs = 12;
 constexpr int eventSecretDoor = 30;
 
-constexpr int firstBoardImage = 24 - eventFirstBoard;   // boards 1 to 9 show pictures 24 to 32
+constexpr int firstBoardImage = 24 - eventFirstBoard; // boards 1 to 9 show pictures 24 to 32
 constexpr int imageNotice = 33;
 constexpr int gimicSwitch = 5;
 constexpr int objectIdSecretDoor = 51;

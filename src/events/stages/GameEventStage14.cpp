@@ -32,8 +32,8 @@ constexpr int eventStairs = 10;
 
 constexpr int imagePainting = 135;
 constexpr int gimicBoard = 28;
-constexpr int firstPieceFrontImage = 125;   // pieces 1 to 5 show pictures 125 to 129 face up
-constexpr int firstPieceBackImage = 130;    // and 130 to 134 turned over
+constexpr int firstPieceFrontImage = 125; // pieces 1 to 5 show pictures 125 to 129 face up
+constexpr int firstPieceBackImage = 130;  // and 130 to 134 turned over
 
 const std::vector<FloorBlocks::Pod> pods = {
     {eventPodLeft, 3, flagPodLeftSmashed},
@@ -207,8 +207,7 @@ void GameEventStage14::launchBranchEvent(int branchId)
         return;
     }
     // The marks on the pieces, the same words whichever side is up.
-    const std::pair<int, int> pieceMarks[] = {{12, 19}, {22, 19}, {14, 20}, {24, 20}, {16, 21},
-                                              {26, 21}, {18, 22}, {28, 22}, {20, 23}, {30, 23}};
+    const std::pair<int, int> pieceMarks[] = {{12, 19}, {22, 19}, {14, 20}, {24, 20}, {16, 21}, {26, 21}, {18, 22}, {28, 22}, {20, 23}, {30, 23}};
     for (const auto& [branch, message] : pieceMarks) {
         if (branch == branchId) {
             pushMessage(message, branchSequence);

@@ -54,7 +54,7 @@ constexpr int objectIdOpeningDoor = 63;
 constexpr int objectIdWayUp = 65;
 
 constexpr int imageGuardian = 43;
-constexpr int firstPosterImage = 44;    // posters 2 to 4 show pictures 44 to 46
+constexpr int firstPosterImage = 44; // posters 2 to 4 show pictures 44 to 46
 constexpr int gimicButtons = 1;
 
 const std::vector<FloorBlocks::Pod> pods = {{eventPod, objectIdPod, flagPodSmashed}};

@@ -30,9 +30,9 @@ constexpr int objectIdElder = 72;
 constexpr int objectIdYounger = 73;
 constexpr int objectIdBars = 77;
 
-constexpr int holderOfSilver = 2;   // where the silver medal belongs
-constexpr int holderOfGold = 3;     // where the gold medal belongs
-constexpr int lenientHolder = 6;    // takes both medals at once and speaks only while empty
+constexpr int holderOfSilver = 2; // where the silver medal belongs
+constexpr int holderOfGold = 3;   // where the gold medal belongs
+constexpr int lenientHolder = 6;  // takes both medals at once and speaks only while empty
 
 constexpr int confirmTakeBack = 1;
 constexpr int branchTakeBack = 13;
@@ -40,10 +40,10 @@ constexpr int branchTakeBack = 13;
 struct Holder {
     int eventId;
     int number;
-    std::vector<int> look;     // said when the holder is looked at
-    int laid;                  // said when a medal is laid on it
-    std::vector<int> after;    // said once the brothers are together
-    int takenBack;             // said when its medals are taken back
+    std::vector<int> look;  // said when the holder is looked at
+    int laid;               // said when a medal is laid on it
+    std::vector<int> after; // said once the brothers are together
+    int takenBack;          // said when its medals are taken back
 };
 
 const std::vector<Holder> holders = {

@@ -32,8 +32,8 @@ constexpr int eventChest = 16;
 
 constexpr int objectIdLever = 78;
 constexpr int objectIdGate = 167;
-constexpr int frameRest = 1;       // lever empty, gate shut
-constexpr int frameWorked = 2;     // handle in the lever, gate open
+constexpr int frameRest = 1;   // lever empty, gate shut
+constexpr int frameWorked = 2; // handle in the lever, gate open
 
 constexpr int gimicButtons = 1;
 

@@ -44,7 +44,7 @@ constexpr int gimicDiaryLock = 19;
 constexpr int rightPerson = 3;
 constexpr int32_t personsOneAndTwo = (1 << 1) | (1 << 2);
 constexpr int32_t personsSixToEight = (1 << 6) | (1 << 7) | (1 << 8);
-constexpr int firstPersonBranch = 22;   // person n is named by branch event 22 + n
+constexpr int firstPersonBranch = 22; // person n is named by branch event 22 + n
 
 int32_t personBit(int person)
 {

@@ -12,7 +12,6 @@ uint32_t GameEventStage25::lastAccessDrawing = 0;
 
 namespace {
 
-
 constexpr int flagDrawingsSolved = 1;
 constexpr int flagStairsOpen = 2;
 

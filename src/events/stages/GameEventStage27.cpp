@@ -267,8 +267,7 @@ void GameEventStage27::launchItemDetail(int itemId)
 {
     delegate->enterWaitState();
     FloorBlocks::pushItemPicture(itemId,
-                                 {{itemHandle, 68}, {itemHammer, 3}, {itemSilverKeyShaft, 98}, {itemSilverKeyHead, 104}, {itemDateKey, 105},
-                                  {itemHearthStone, 101}, {itemChippedStone, 102}},
+                                 {{itemHandle, 68}, {itemHammer, 3}, {itemSilverKeyShaft, 98}, {itemSilverKeyHead, 104}, {itemDateKey, 105}, {itemHearthStone, 101}, {itemChippedStone, 102}},
                                  mainSequence);
     executeOrReturnControl();
 }

@@ -44,21 +44,48 @@ constexpr int chaseRow = 3;
 // One move of the running cat: a step to a column (with a short pause), a leap to it (no
 // pause), or the yarn rolling out of sight.
 struct ChaseMove {
-    enum Kind { step, jump, yarnGone } kind;
+    enum Kind { step,
+                jump,
+                yarnGone } kind;
     int column;
 };
 
 constexpr ChaseMove chaseMoves[] = {
-    {ChaseMove::step, 6}, {ChaseMove::step, 5}, {ChaseMove::step, 4}, {ChaseMove::step, 3},
-    {ChaseMove::step, 2}, {ChaseMove::step, 1}, {ChaseMove::jump, 7},
-    {ChaseMove::step, 6}, {ChaseMove::step, 5}, {ChaseMove::step, 6}, {ChaseMove::step, 7},
-    {ChaseMove::step, 6}, {ChaseMove::step, 5}, {ChaseMove::step, 4}, {ChaseMove::step, 3},
-    {ChaseMove::step, 4}, {ChaseMove::step, 5}, {ChaseMove::step, 4}, {ChaseMove::step, 3},
-    {ChaseMove::step, 2}, {ChaseMove::step, 1}, {ChaseMove::jump, 7},
-    {ChaseMove::step, 6}, {ChaseMove::step, 5}, {ChaseMove::step, 6}, {ChaseMove::step, 7},
-    {ChaseMove::jump, 1}, {ChaseMove::step, 2}, {ChaseMove::step, 3}, {ChaseMove::step, 4},
+    {ChaseMove::step, 6},
+    {ChaseMove::step, 5},
+    {ChaseMove::step, 4},
+    {ChaseMove::step, 3},
+    {ChaseMove::step, 2},
+    {ChaseMove::step, 1},
+    {ChaseMove::jump, 7},
+    {ChaseMove::step, 6},
+    {ChaseMove::step, 5},
+    {ChaseMove::step, 6},
+    {ChaseMove::step, 7},
+    {ChaseMove::step, 6},
+    {ChaseMove::step, 5},
+    {ChaseMove::step, 4},
+    {ChaseMove::step, 3},
+    {ChaseMove::step, 4},
+    {ChaseMove::step, 5},
+    {ChaseMove::step, 4},
+    {ChaseMove::step, 3},
+    {ChaseMove::step, 2},
+    {ChaseMove::step, 1},
+    {ChaseMove::jump, 7},
+    {ChaseMove::step, 6},
+    {ChaseMove::step, 5},
+    {ChaseMove::step, 6},
+    {ChaseMove::step, 7},
+    {ChaseMove::jump, 1},
+    {ChaseMove::step, 2},
+    {ChaseMove::step, 3},
+    {ChaseMove::step, 4},
     {ChaseMove::yarnGone, 0},
-    {ChaseMove::step, 3}, {ChaseMove::step, 4}, {ChaseMove::step, 5}, {ChaseMove::step, 6},
+    {ChaseMove::step, 3},
+    {ChaseMove::step, 4},
+    {ChaseMove::step, 5},
+    {ChaseMove::step, 6},
 };
 
 } // namespace

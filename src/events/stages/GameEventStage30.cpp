@@ -361,9 +361,7 @@ void GameEventStage30::launchItemDetail(int itemId)
 {
     delegate->enterWaitState();
     FloorBlocks::pushItemPicture(itemId,
-                                 {{itemHandle, 68}, {itemHammer, 3}, {itemGem, 111}, {itemSunShard, 114}, {itemMoonShard, 115},
-                                  {itemStarShard, 116}, {itemSunMoon, 117}, {itemMoonStar, 118}, {itemSeal, 119},
-                                  {itemScroll, 120}, {itemCandle, 123}},
+                                 {{itemHandle, 68}, {itemHammer, 3}, {itemGem, 111}, {itemSunShard, 114}, {itemMoonShard, 115}, {itemStarShard, 116}, {itemSunMoon, 117}, {itemMoonStar, 118}, {itemSeal, 119}, {itemScroll, 120}, {itemCandle, 123}},
                                  mainSequence);
     executeOrReturnControl();
 }

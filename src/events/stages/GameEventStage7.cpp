@@ -186,9 +186,18 @@ void GameEventStage7::putStatue(int statue, bool branch)
     int32_t* pedestal = nullptr;
     int objectId = 0;
     switch (lastAccessObjectEventId) {
-    case eventPedestalLeft: pedestal = &pedestralLeftStatue; objectId = objectIdPedestalLeft; break;
-    case eventPedestalCenter: pedestal = &pedestralCenterStatue; objectId = objectIdPedestalCenter; break;
-    case eventPedestalRight: pedestal = &pedestralRightStatue; objectId = objectIdPedestalRight; break;
+    case eventPedestalLeft:
+        pedestal = &pedestralLeftStatue;
+        objectId = objectIdPedestalLeft;
+        break;
+    case eventPedestalCenter:
+        pedestal = &pedestralCenterStatue;
+        objectId = objectIdPedestalCenter;
+        break;
+    case eventPedestalRight:
+        pedestal = &pedestralRightStatue;
+        objectId = objectIdPedestalRight;
+        break;
     default: return;
     }
     pushChangeObjectFrame(objectId, pedestalFrame(statue), branch);

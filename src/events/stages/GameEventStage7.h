@@ -15,8 +15,8 @@ public:
     static int32_t pedestralLeftStatue;
     static int32_t pedestralCenterStatue;
     static int32_t pedestralRightStatue;
-    static int32_t lastAccessObjectEventId;   // the pedestal event tapped last: 3, 4 or 5
-    static int32_t adCount;                   // ad views during this visit
+    static int32_t lastAccessObjectEventId; // the pedestal event tapped last: 3, 4 or 5
+    static int32_t adCount;                 // ad views during this visit
 
     static GameEventStage7* create();
 

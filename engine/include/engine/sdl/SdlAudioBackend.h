@@ -18,7 +18,7 @@ namespace engine {
 
 class SdlAudioBackend : public AudioBackend {
 public:
-    static std::shared_ptr<SdlAudioBackend> open();           // opens the audio device; nullptr when none opens
+    static std::shared_ptr<SdlAudioBackend> open(); // opens the audio device; nullptr when none opens
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -28,7 +28,7 @@ public:
     void stopBackgroundMusic(bool releaseData) override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
-    bool isBackgroundMusicPlaying() const override;           // sounding now: false while paused or stopped
+    bool isBackgroundMusicPlaying() const override; // sounding now: false while paused or stopped
     void setBackgroundMusicVolume(float volume) override;
 
     void preloadEffect(const std::string& file) override;
@@ -42,30 +42,34 @@ public:
     void setEffectsVolume(float volume) override;
     void unloadEffect(const std::string& file) override;
 
-    void setMasterVolume(float volume);                       // scales music and effects alike (the player's volume and mute)
-    bool isEffectPlaying(unsigned id) const;                  // the effect still sounds (or is paused)
+    void setMasterVolume(float volume);                              // scales music and effects alike (the player's volume and mute)
+    bool isEffectPlaying(unsigned id) const;                         // the effect still sounds (or is paused)
     const std::string& getLoadedMusic() const { return musicFile_; } // the tune last played ("" when released)
 
 private:
-    struct ChunkFree { void operator()(Mix_Chunk* chunk) const; };
-    struct MusicFree { void operator()(_Mix_Music* music) const; };
-    struct Voice {                                            // what one mixer channel is playing
+    struct ChunkFree {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    struct MusicFree {
+        void operator()(_Mix_Music* music) const;
+    };
+    struct Voice { // what one mixer channel is playing
         unsigned id = 0;
         float gain = 1.0f;
     };
 
     SdlAudioBackend() = default;
-    _Mix_Music* tune(const std::string& file);                // loads a tune once; nullptr when it does not load
-    Mix_Chunk* chunk(const std::string& file);                // loads an effect once; nullptr when it does not load
-    int channelOf(unsigned id) const;                         // the channel still playing effect id, or -1
-    int freeChannel();                                        // a silent channel, adding channels when all sound
+    _Mix_Music* tune(const std::string& file); // loads a tune once; nullptr when it does not load
+    Mix_Chunk* chunk(const std::string& file); // loads an effect once; nullptr when it does not load
+    int channelOf(unsigned id) const;          // the channel still playing effect id, or -1
+    int freeChannel();                         // a silent channel, adding channels when all sound
     void applyVolume(int channel);
 
-    std::map<std::string, std::vector<unsigned char>> tuneBytes_;       // each tune's file, read by the tune as it plays
+    std::map<std::string, std::vector<unsigned char>> tuneBytes_; // each tune's file, read by the tune as it plays
     std::map<std::string, std::unique_ptr<_Mix_Music, MusicFree>> tunes_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
     std::string musicFile_;
-    std::vector<Voice> voices_;                               // indexed by channel
+    std::vector<Voice> voices_; // indexed by channel
     unsigned nextEffectId_ = 1;
     float effectsVolume_ = 1.0f;
     float musicVolume_ = 1.0f;

@@ -38,25 +38,25 @@ class SdlWindow {
 public:
     struct Options {
         std::string title = "Vortalis";
-        int frameWidth = 640;                               // device pixels the game sees
+        int frameWidth = 640; // device pixels the game sees
         int frameHeight = 1136;
-        float zoom = 0.0f;                                  // window pixels per frame pixel; 0: fit the screen, at most 1
-        int framePixelsPerPoint = 0;                        // over 0: crisp placement, the zoom fitted in whole points
-        bool fill = false;                                  // whole points when they fill the window well, else scaled down smoothly
-        Rect shown;                                         // design points the window shows; empty: the whole design area
-        int minimumWidth = 0, minimumHeight = 0;            // the smallest the window may be made, window points
-        bool hidden = false;                                // no window on the screen (tests)
-        int x = -1, y = -1;                                 // where the window opens; -1: centred
-        int width = 0, height = 0;                          // the window's size; 0: the frame at the zoom
+        float zoom = 0.0f;                       // window pixels per frame pixel; 0: fit the screen, at most 1
+        int framePixelsPerPoint = 0;             // over 0: crisp placement, the zoom fitted in whole points
+        bool fill = false;                       // whole points when they fill the window well, else scaled down smoothly
+        Rect shown;                              // design points the window shows; empty: the whole design area
+        int minimumWidth = 0, minimumHeight = 0; // the smallest the window may be made, window points
+        bool hidden = false;                     // no window on the screen (tests)
+        int x = -1, y = -1;                      // where the window opens; -1: centred
+        int width = 0, height = 0;               // the window's size; 0: the frame at the zoom
         bool fullscreen = false;
     };
-    struct Geometry {                                       // the window's place when it is not full screen
+    struct Geometry { // the window's place when it is not full screen
         int x = 0, y = 0, width = 0, height = 0;
         bool fullscreen = false;
     };
     using EventHook = std::function<bool(const SDL_Event&)>; // true when it has handled the event
 
-    static bool displayAvailable();                         // true when SDL can open a video device
+    static bool displayAvailable(); // true when SDL can open a video device
     // Window pixels per design point for a picture that fits at `fits`: the whole number below
     // it when that fills at least 90 % as much (or always, for whole pixels only), else fits.
     static float sharpScale(float fits, bool wholeOnly);
@@ -65,16 +65,16 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    void attach();                                          // gives the director a GL view of the frame and a render hook
-    void fitFrameToWindow();                                // the frame follows the window's size at the zoom
-    bool pumpEvents();                                      // queues input from waiting events; false once the window is closed
-    void handleEvent(const SDL_Event& event);               // one event (pumpEvents calls it)
+    void attach();                            // gives the director a GL view of the frame and a render hook
+    void fitFrameToWindow();                  // the frame follows the window's size at the zoom
+    bool pumpEvents();                        // queues input from waiting events; false once the window is closed
+    void handleEvent(const SDL_Event& event); // one event (pumpEvents calls it)
     void toggleFullscreen();
     void setEventHook(const EventHook& hook) { hook_ = hook; } // sees every key, wheel and pointer motion event before the window does
     // Asked before a step's picture is drawn when the director says the step may have changed
     // it: false skips the frame (nothing on the screen would differ).
     void setChangeTest(const std::function<bool(Scene*)>& test) { changeTest_ = test; }
-    void requestRedraw() { redraw_ = true; }                // the next step draws whatever it did
+    void requestRedraw() { redraw_ = true; } // the next step draws whatever it did
     // Whole window pixels per design point, or filling the window (scaled down smoothly).
     void setWholePixels(bool whole)
     {
@@ -83,27 +83,27 @@ public:
         redraw_ = true;
     }
     unsigned long getFramesShown() const { return framesShown_; }
-    Vec2 designPointFromWindow(int x, int y) const;         // a window point in design points (origin bottom-left)
+    Vec2 designPointFromWindow(int x, int y) const; // a window point in design points (origin bottom-left)
     void requestQuit() { quit_ = true; }
-    bool setIcon(const std::string& pngFile);               // the window's icon; false when the picture does not load
-    bool saveScreenshot(const std::string& pngFile);        // draws the running scene and writes what the window shows
+    bool setIcon(const std::string& pngFile);        // the window's icon; false when the picture does not load
+    bool saveScreenshot(const std::string& pngFile); // draws the running scene and writes what the window shows
     Geometry getGeometry() const;
     float getZoom() const { return zoom_; }
     bool isInBackground() const { return background_; }
     bool isQuitRequested() const { return quit_; }
     Renderer& getRenderer() { return *renderer_; }
     SDL_Window* getSdlWindow() const;
-    void drawNow();                                         // draws the running scene and shows it
+    void drawNow(); // draws the running scene and shows it
 
 private:
     SdlWindow() = default;
-    void drawIfChanged(Scene* scene);                       // the render hook: draws only after a step that changed something
+    void drawIfChanged(Scene* scene); // the render hook: draws only after a step that changed something
     void draw(Scene* scene);
     void drawSmooth(Scene* scene, const Placement& onWindow); // at whole points off the window, scaled down onto it
-    Placement placement() const;                            // design points onto the drawable's pixels
+    Placement placement() const;                              // design points onto the drawable's pixels
     void handleKey(const SDL_Event& event);
-    void remember();                                        // notes the windowed place while not full screen
-    void placeWindow(int x, int y);                         // moves the window and watches where it lands
+    void remember();                // notes the windowed place while not full screen
+    void placeWindow(int x, int y); // moves the window and watches where it lands
     void noteMove(int x, int y);
     void goBackground();
     void goForeground();
@@ -111,13 +111,13 @@ private:
     void flushTouches();
     int touchIdForFinger(std::int64_t finger, bool create);
     TouchPoint framePointFromWindow(int id, int x, int y) const;
-    float frameWidth() const;                               // the GL view's frame, pixels
+    float frameWidth() const; // the GL view's frame, pixels
     float frameHeight() const;
 
     struct Handle;
     std::unique_ptr<Handle> window_;
     std::unique_ptr<Renderer> renderer_;
-    int frameWidth_ = 0;                                    // the frame asked for at start
+    int frameWidth_ = 0; // the frame asked for at start
     int frameHeight_ = 0;
     float zoom_ = 1.0f;
     bool crisp_ = false;
@@ -130,15 +130,15 @@ private:
     std::function<bool(Scene*)> changeTest_;
     unsigned long framesShown_ = 0;
     struct Target;
-    std::unique_ptr<Target> target_;                        // the whole-point picture of smooth scaling
-    Geometry windowed_;                                     // the place to come back to from full screen
+    std::unique_ptr<Target> target_; // the whole-point picture of smooth scaling
+    Geometry windowed_;              // the place to come back to from full screen
     EventHook hook_;
     bool background_ = false;
     bool quit_ = false;
-    bool redraw_ = true;                                    // the window needs drawing whatever the step did
-    std::map<std::int64_t, int> fingers_;                   // SDL finger -> touch id (the mouse is 0)
-    std::map<int, TouchPoint> held_;                        // touches down, by id, where last seen
-    std::vector<TouchPoint> pending_;                       // touches of one phase waiting to be queued together
+    bool redraw_ = true;                  // the window needs drawing whatever the step did
+    std::map<std::int64_t, int> fingers_; // SDL finger -> touch id (the mouse is 0)
+    std::map<int, TouchPoint> held_;      // touches down, by id, where last seen
+    std::vector<TouchPoint> pending_;     // touches of one phase waiting to be queued together
     int pendingPhase_ = -1;
 };
 
