@@ -28,6 +28,7 @@ test_packages=(
   appstream
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
+  clang-format
   libc++-dev libc++abi-dev googletest
 )
 
