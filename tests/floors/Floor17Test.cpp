@@ -11,7 +11,9 @@ TEST_F(Floor17Test, TheSafeGivesItsHalfOnlyAfterTheDialsOpenIt)
     // Closed unsolved, the dials leave the safe shut.
     EXPECT_EQ(play([&] { script->launch(3); }), (Strings{"showMessage 4", "showGimicCodeBreak 6", "enterActiveState"}));
     EXPECT_EQ(choose([] { Queue::pushGimicCodeBreak(6, false); }, 11),
-              (Strings{"playSoundEffect se_open.mp3", "wait 0.5", "showMessage 5", "sortResponder", "enterActiveState"}));
+              (Strings{"playSoundEffect se_open.mp3", "changeObjectFrame 1703 2", "wait 0.5", "showMessage 5",
+                       "sortResponder", "enterActiveState"}));
+    EXPECT_TRUE(contains(play([&] { script->load(); }), "changeObjectFrame 1703 2")) << "the safe stays drawn open";
     EXPECT_EQ(play([&] { script->launch(3); }),
               (Strings{"showMessage 6", "addItem 26", "showSimpleImage 60", "showMessage 7", "enterActiveState"}));
     EXPECT_EQ(play([&] { script->launch(3); }), (Strings{"showMessage 6", "showMessage 8", "enterActiveState"}));

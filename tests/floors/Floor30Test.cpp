@@ -164,3 +164,20 @@ TEST_F(Floor30Test, OnlyBranchesElevenToFortyOneAppendAndTheQuietEventsSayNothin
         EXPECT_EQ(play([&] { script->launch(event); }), Strings{"enterActiveState"});
     }
 }
+
+// A lock plate whose dial has opened it is drawn unlocked, at once and again on a reload.
+TEST_F(Floor30Test, AnOpenedLockPlateShowsItselfUnlocked)
+{
+    struct Case {
+        int branch;
+        int flag;
+        const char* frame;
+    };
+    for (const Case& c : {Case{27, 1, "changeObjectFrame 3001 2"}, Case{28, 2, "changeObjectFrame 3004 2"}}) {
+        SCOPED_TRACE(c.branch);
+        setFlags({});
+        EXPECT_TRUE(contains(choose([&] { Queue::pushGimicCodeBreak(c.branch == 27 ? 6 : 4, false); }, c.branch), c.frame));
+        EXPECT_TRUE(flagged(c.flag));
+        EXPECT_TRUE(contains(play([&] { script->load(); }), c.frame));
+    }
+}

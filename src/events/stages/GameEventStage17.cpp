@@ -27,6 +27,8 @@ constexpr int eventBells = 6;
 constexpr int eventStairs = 7;
 
 constexpr int objectIdDrawer = 162;
+// The safe is drawn open once its dials have opened it; nothing else reads its frame.
+constexpr int objectIdSafe = 1703;
 constexpr int gimicSafe = 6;
 constexpr int gimicBells = 12;
 
@@ -82,6 +84,9 @@ void GameEventStage17::load()
         pushRemoveItem(itemLetterLeftHalf, mainSequence);
         pushRemoveItem(itemLetterRightHalf, mainSequence);
         pushAddItem(itemLetter, mainSequence);
+    }
+    if (has(flagSafeOpen)) {
+        pushChangeObjectFrame(objectIdSafe, frameOpen, mainSequence);
     }
     FloorBlocks::pushStairsIfOut(player, flagStairsOpen, mainSequence);
     executeSequence();
@@ -181,6 +186,7 @@ void GameEventStage17::launchBranchEvent(int branchId)
     case 10: pushMessage(19, branchSequence); break;
     case 11:
         pushSE("se_open.mp3", branchSequence);
+        pushChangeObjectFrame(objectIdSafe, frameOpen, branchSequence);
         pushWait(0.5f, branchSequence);
         pushMessage(5, branchSequence);
         pushFlag(flagSafeOpen, branchSequence);

@@ -48,6 +48,10 @@ constexpr int objectIdAltar = 129;
 constexpr int objectIdHolder = 131;
 constexpr int objectIdDoor = 132;
 constexpr int objectIdLight = 174;
+// The two lock plates are drawn unlocked once their dials have opened them; nothing else reads
+// their frames.
+constexpr int objectIdLeftLock = 3001;
+constexpr int objectIdRightLock = 3004;
 
 // The holder's frames: empty, the handle only, the gem only, both.
 constexpr int holderEmpty = 1;
@@ -104,6 +108,12 @@ void GameEventStage30::load()
     pushAddItem(itemGem, mainSequence);
     pushAddItem(itemHandle, mainSequence);
     pushAddItem(itemHammer, mainSequence);
+    if (has(flagLeftLockOpen)) {
+        pushChangeObjectFrame(objectIdLeftLock, frameOpen, mainSequence);
+    }
+    if (has(flagRightLockOpen)) {
+        pushChangeObjectFrame(objectIdRightLock, frameOpen, mainSequence);
+    }
     if (has(flagPanelBroken)) {
         pushChangeObjectFrame(objectIdPanel, 2, mainSequence);
         pushChangeObjectPassibility(objectIdPanel, false, mainSequence);
@@ -428,6 +438,7 @@ void GameEventStage30::launchBranchEvent(int branchId)
     case 27:
     case 28:
         pushSE("se_open.mp3", branchSequence);
+        pushChangeObjectFrame(branchId == 27 ? objectIdLeftLock : objectIdRightLock, frameOpen, branchSequence);
         pushWait(0.5f, branchSequence);
         pushMessage(5, branchSequence);
         pushFlag(branchId == 27 ? flagLeftLockOpen : flagRightLockOpen, branchSequence);

@@ -142,8 +142,10 @@ def dial_lock(c, frame, p):
 
 def lock_plate(c, frame, p):
     """A keyhole plate on the wall (`dial` for a combination dial instead); `points` = left or
-    right draws an arrow over it."""
+    right draws an arrow over it; `state = "open"` turns the dial's pointer round and lights a
+    green lamp under it."""
     metal = p.get("fill", "yellow")
+    opened = choice(p, "state", ("locked", "open"), "locked") == "open"
     _wall_plate(c, 6, 4, 20, 24, metal)
     if p.get("dial"):
         # A combination dial instead of a keyhole: a ringed knob with its ticks and pointer.
@@ -151,7 +153,9 @@ def lock_plate(c, frame, p):
         c.ellipse(13, 15, 6, 6, fill="grey", line="ink")
         for x, y in ((16, 12), (21, 18), (16, 23), (10, 18)):
             c.pixel(x, y, "ink")
-        c.line([(16, 18), (16, 14)], "white")
+        c.line([(16, 18), (20, 18)] if opened else [(16, 18), (16, 14)], "white")
+        if opened:
+            c.ellipse(14, 24, 4, 3, fill="lime", line="ink")
     else:
         c.ellipse(13, 13, 6, 6, fill="ink")
         c.polygon([(14, 17), (18, 17), (19, 24), (13, 24)], fill="ink")

@@ -260,10 +260,19 @@ def showcase(c, frame, p):
 
 
 def safe(c, frame, p):
-    """A steel safe on short feet: one big dial, or up to four small `dials`, and a handle."""
+    """A steel safe on short feet: one big dial, or up to four small `dials`, and a handle;
+    `state = "open"` swings its door out to the right, showing the empty dark inside."""
     metal = p.get("fill", "grey")
     shadow(c, 3, 26)
     lit_box(c, 4, 4, 24, 25, metal)
+    if choice(p, "state", ("shut", "open"), "shut") == "open":
+        c.rect(7, 7, 18, 19, fill="ink")
+        c.rect(8, 17, 16, 1, fill=shade(metal, -0.45))         # the shelf inside
+        c.polygon([(24, 6), (30, 9), (30, 29), (24, 27)], fill=shade(metal, 0.15), line="ink")
+        c.rect(27, 16, 2, 4, fill="yellow", line="ink")
+        c.rect(6, 28, 4, 2, fill="ink")
+        c.rect(22, 28, 4, 2, fill="ink")
+        return
     c.rect(7, 7, 18, 19, fill=shade(metal, -0.1), line="ink")
     dials = min(p.get("dials", 1), 4)
     if dials > 1:
