@@ -91,10 +91,13 @@ def _weapon_op(c, s, content, w):
 
 
 def _sprite_op(c, s, content, w):
+    # A sprite keeps the pixel size of the stage; a pixel doubled would stand out in the picture.
+    if "scale" in s:
+        raise SourceError(f"{w}: a {s['op']} is drawn at its own size; draw it large with a close-up op "
+                          f"('found', 'bust', 'chest'...) instead of scale = {s['scale']}")
     sprite = _sprite(s["op"], s, content, w)
     x, y = s["at"]
-    scale = int(s.get("scale", 1))
-    c.paste(sprite.img.resize((sprite.w * scale, sprite.h * scale), 0), x, y)
+    c.paste(sprite.img, x, y)
 
 
 STEP_OPS = {
