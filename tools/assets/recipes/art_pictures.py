@@ -489,9 +489,7 @@ def gimmick_board(dev, content, where):
     if dev.get("kind") == "pazzle_tile":
         for a in dev.get("areas", []):
             (cx, cy), (aw, ah) = a["center"], a["size"]
-            c.rect(cx - aw // 2, cy - ah // 2, aw, ah, fill=shade(dev.get("fill", "brown"), -0.45), line="ink")
-            c.line([(cx - aw // 2 + 1, cy + ah // 2 - 2), (cx - aw // 2 + 1, cy - ah // 2 + 1),
-                    (cx + aw // 2 - 2, cy - ah // 2 + 1)], shade(dev.get("fill", "brown"), -0.65))
+            board_faces.hollow(c, cx - aw // 2, cy - ah // 2, aw, ah, dev.get("fill", "brown"))
     for part in dev.get("buttons", []) + dev.get("dials", []) + dev.get("panels", []):
         # Square parts stand proud of the face; round and arched ones cast their own.
         if "at" in part and part.get("look", "cap") in ("cap", "framed", "page"):
