@@ -334,8 +334,9 @@ def _round_button(size, fill, label, lit, label_size):
     if lit:
         c.ellipse(x0 + 9, y0 + 8 + sunk, d - 18, 4, fill=shade(cap, -0.3))
     else:
-        c.ellipse(x0 + 11, y0 + 8, d // 3, d // 6, fill=shade(cap, 0.45))
-        c.pixel(x0 + 13, y0 + 9, "white")
+        # The glint sits high on the dome, clear of the label's strokes.
+        c.ellipse(x0 + 10, y0 + 6, d // 3, max(3, d // 10), fill=shade(cap, 0.45))
+        c.pixel(x0 + 12, y0 + 7, "white")
     if label:
         ink = label_ink(cap)
         c.text_center(w // 2, h // 2 + sunk, label, label_size, ink, shadow="ink" if ink == "white" else None)
