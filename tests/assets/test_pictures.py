@@ -58,6 +58,24 @@ class Items:
         self.items = items
 
 
+class OnePixelSize(unittest.TestCase):
+    CONTENT = Content(CONTENT)
+
+    def test_an_enlarged_sprite_is_refused(self):
+        for name, step in (("an item", {"op": "item", "id": 11, "at": [0, 0], "scale": 2}),
+                           ("an object", {"op": "object", "id": 1, "frame": 1, "at": [0, 0], "scale": 2}),
+                           ("a tile", {"op": "tile", "id": 1, "at": [0, 0], "scale": 1})):
+            with self.subTest(name), self.assertRaisesRegex(SourceError, f"{WHERE} draw #1: .*instead of scale"):
+                art_pictures.picture({"size": [120, 80], "draw": [step]}, self.CONTENT, WHERE)
+
+    def test_a_look_without_a_close_up_keeps_its_sprite_size(self):
+        look = {"look": "book"}
+        sprite = art_pictures.art_sprites.item_frame(look, WHERE).img
+        box = sprite.getbbox()
+        thing = settings._thing(look, {}, 200, 160, WHERE).img.getbbox()
+        self.assertEqual((box[2] - box[0], box[3] - box[1]), (thing[2] - thing[0], thing[3] - thing[1]))
+
+
 class FoundCloseUps(unittest.TestCase):
     ITEMS = Items({1: {"look": "hammer"}, 2: {"look": "key", "fill": "silver"}, 3: {"look": "candle"}})
 

@@ -91,10 +91,13 @@ def _weapon_op(c, s, content, w):
 
 
 def _sprite_op(c, s, content, w):
+    # A sprite keeps the pixel size of the stage; a pixel doubled would stand out in the picture.
+    if "scale" in s:
+        raise SourceError(f"{w}: a {s['op']} is drawn at its own size; draw it large with a close-up op "
+                          f"('found', 'bust', 'chest'...) instead of scale = {s['scale']}")
     sprite = _sprite(s["op"], s, content, w)
     x, y = s["at"]
-    scale = int(s.get("scale", 1))
-    c.paste(sprite.img.resize((sprite.w * scale, sprite.h * scale), 0), x, y)
+    c.paste(sprite.img, x, y)
 
 
 STEP_OPS = {
@@ -331,8 +334,9 @@ def _round_button(size, fill, label, lit, label_size):
     if lit:
         c.ellipse(x0 + 9, y0 + 8 + sunk, d - 18, 4, fill=shade(cap, -0.3))
     else:
-        c.ellipse(x0 + 11, y0 + 8, d // 3, d // 6, fill=shade(cap, 0.45))
-        c.pixel(x0 + 13, y0 + 9, "white")
+        # The glint sits high on the dome, clear of the label's strokes.
+        c.ellipse(x0 + 10, y0 + 6, d // 3, max(3, d // 10), fill=shade(cap, 0.45))
+        c.pixel(x0 + 12, y0 + 7, "white")
     if label:
         ink = label_ink(cap)
         c.text_center(w // 2, h // 2 + sunk, label, label_size, ink, shadow="ink" if ink == "white" else None)
@@ -486,9 +490,7 @@ def gimmick_board(dev, content, where):
     if dev.get("kind") == "pazzle_tile":
         for a in dev.get("areas", []):
             (cx, cy), (aw, ah) = a["center"], a["size"]
-            c.rect(cx - aw // 2, cy - ah // 2, aw, ah, fill=shade(dev.get("fill", "brown"), -0.45), line="ink")
-            c.line([(cx - aw // 2 + 1, cy + ah // 2 - 2), (cx - aw // 2 + 1, cy - ah // 2 + 1),
-                    (cx + aw // 2 - 2, cy - ah // 2 + 1)], shade(dev.get("fill", "brown"), -0.65))
+            board_faces.hollow(c, cx - aw // 2, cy - ah // 2, aw, ah, dev.get("fill", "brown"))
     for part in dev.get("buttons", []) + dev.get("dials", []) + dev.get("panels", []):
         # Square parts stand proud of the face; round and arched ones cast their own.
         if "at" in part and part.get("look", "cap") in ("cap", "framed", "page"):

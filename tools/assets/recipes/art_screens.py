@@ -379,18 +379,17 @@ def _rooftop(spec, c):
 
 
 def _monster(spec, c):
-    """The boss creature in close-up; 'tint' colours it (blue when hurt)."""
+    """The boss creature in close-up, at the stage's pixel size and centred in its picture;
+    'tint' colours it (blue when hurt)."""
     body = spec.get("tint", "green")
     m = Canvas(32, 32)
     art_sprites.draw_person(m, 1, spec.get("frame", 1), {"cloth": body, "body": "dragon", "skin": body})
-    c.paste(m.img.resize((c.w, c.h), 0), 0, 0)
-    if spec.get("hurt"):
-        k = c.w / 32  # the eyes of the 32-point figure, crossed out
+    if spec.get("hurt"):  # the eyes crossed out
         for ex in (11, 18):
-            x0, y0, x1, y1 = int(ex * k), int(8 * k), int((ex + 3) * k), int(11 * k)
-            c.rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1, fill=body)
-            c.line([(x0, y0), (x1, y1)], "ink")
-            c.line([(x0, y1), (x1, y0)], "ink")
+            m.rect(ex, 8, 4, 4, fill=body)
+            m.line([(ex, 8), (ex + 3, 11)], "ink")
+            m.line([(ex, 11), (ex + 3, 8)], "ink")
+    c.paste(m, (c.w - m.w) // 2, (c.h - m.h) // 2)
 
 
 def _fake(spec, c):

@@ -13,6 +13,7 @@ from PIL import Image
 
 from errors import SourceError
 from pixels import shade
+import story_art
 import symbols
 
 
@@ -475,10 +476,16 @@ def _grand_door(c):
     c.ellipse(10, 8, w - 20, 72, fill=shade("night", -0.3))
     c.rect(10, 44, w - 20, h - 44, fill=shade("night", -0.3))
     c.dither(12, 12, w - 24, h - 14, shade("night", -0.15), step=5)
-    for k in range(7):
-        a = math.pi * (k + 1) / 8
-        x, y = w // 2 - math.cos(a) * (w // 2 - 8), 42 - math.sin(a) * 36
-        symbols.draw(c, "star", int(x) - 3, int(y) - 3, 7, "white")
+    # Gilt stars set in the arch's band, each on a dark studded boss and ringed by its own glow,
+    # with a keystone star at the crown bigger than the rest.
+    for k in range(9):
+        a = math.pi * (k + 1) / 10
+        x, y = int(w // 2 - math.cos(a) * (w // 2 - 8)), int(42 - math.sin(a) * 36)
+        side = 17 if k == 4 else 13
+        story_art.halo(c, x, y, side, side, "yellow", 50, rings=3)
+        c.ellipse(x - side // 2 - 1, y - side // 2 - 1, side + 2, side + 2, fill=shade("yellow", -0.55), line="ink")
+        symbols.draw(c, "star", x - side // 2, y - side // 2, side, shade("yellow", 0.35))
+        c.pixel(x - 1, y - side // 4, "white")
     c.rect(10, 54, w - 20, 2, fill=shade("yellow", -0.2))
     _well(c, 12, 60, w - 24, 56, shade("night", -0.3))
     # The two leaves' lower panels, each with its gilt ring, either side of the lamps.
@@ -504,6 +511,23 @@ def _word_board(c):
         _brass(c, x, y, 18, 18, depth=2)
         _screw(c, x + 9, y + 9, "yellow")
     _well(c, 16, 100, w - 32, 24, shade("brown", -0.3))
+
+
+def hollow(c, x, y, w, h, wood):
+    """A hollow carved into a wooden face to hold a piece: its floor sunk in shade under the
+    lit upper edge, the cut walls dark on the top and left where the light cannot reach and lit
+    on the bottom and right, the grain running on across its floor, a chamfer round its lip."""
+    floor = shade(wood, -0.45)
+    c.rect(x - 1, y - 1, w + 2, h + 2, fill=shade(wood, 0.25))  # the chamfer round the lip
+    c.rect(x, y, w, h, fill=floor, line="ink")
+    for k, amount in enumerate((-0.75, -0.65, -0.55)):  # the upper and left walls in deep shade
+        c.rect(x + 1, y + 1 + k, w - 2, 1, fill=shade(wood, amount))
+        c.rect(x + 1 + k, y + 1, 1, h - 2, fill=shade(wood, amount))
+    c.rect(x + 2, y + h - 3, w - 3, 2, fill=shade(wood, -0.15))  # the lower wall catching light
+    c.rect(x + w - 3, y + 3, 2, h - 5, fill=shade(wood, -0.2))
+    for gy in range(y + 9, y + h - 4, 7):  # the grain on across the floor
+        c.line([(x + 5, gy), (x + w // 2, gy + 1), (x + w - 5, gy)], shade(floor, -0.15))
+    c.dither(x + 4, y + 4, w - 8, h - 8, shade(floor, -0.1), step=4)
 
 
 _FACES = {

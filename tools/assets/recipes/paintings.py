@@ -631,10 +631,34 @@ def lantern(c, s):
               fill=metal, line="ink")
 
 
+def chest(c, s):
+    """A treasure chest seen from the front, filling its box: a rounded lid over the body,
+    planks lit from the top left, iron bands and a gold lock plate. `fill` is the wood."""
+    x, y, w, h = _box(s)
+    wood = s.get("fill", "brown")
+    lid_h = h * 2 // 5
+    c.ellipse(x, y, w, lid_h * 2, fill=shade(wood, 0.15), line="ink")
+    c.rect(x, y + lid_h, w, h - lid_h, fill=wood, line="ink")
+    c.rect(x + 1, y + lid_h - 1, w - 2, 2, fill=shade(wood, 0.15))
+    c.rect(x + 2, y + 3, w // 3, 2, fill=shade(wood, 0.4))  # the light on the lid's crown
+    c.rect(x + 1, y + lid_h, w - 2, 2, fill=shade(wood, -0.4))  # the lid's lip
+    for py in range(y + lid_h + 6, y + h - 3, 6):
+        c.rect(x + 1, py, w - 2, 1, fill=shade(wood, -0.25))
+    c.rect(x + w - 6, y + lid_h + 2, 5, h - lid_h - 3, fill=shade(wood, -0.3))
+    for bx in (x + w // 6, x + w * 5 // 6 - 3):
+        c.rect(bx, y + 1, 4, h - 2, fill="grey", line="ink")
+        c.rect(bx + 1, y + 2, 1, h - 4, fill=shade("grey", 0.4))
+    lw, lh = max(6, w // 6), max(8, h // 4)
+    lx, ly = x + (w - lw) // 2, y + lid_h - lh // 3
+    c.rect(lx, ly, lw, lh, fill="yellow", line="ink")
+    c.rect(lx + 1, ly + 1, lw - 3, 1, fill=shade("yellow", 0.5))
+    c.rect(lx + lw // 2 - 1, ly + lh // 2 - 1, 2, 3, fill="ink")
+
+
 OPS = {"frame": frame, "drawing": drawing, "crayon": crayon, "hills": hills, "sky": sky, "leaf": leaf,
        "bloom": bloom, "flying_bird": flying_bird, "orb": orb, "snowman": snowman, "toy": toy,
        "sleeping_cat": sleeping_cat, "house": house, "flowerbed": flowerbed,
-       "emblem": emblem, "engraving": engraving, "bust": bust,
+       "emblem": emblem, "engraving": engraving, "bust": bust, "chest": chest,
        "constellation": constellation, "compass": compass, "banner": banner,
        "pillar_of_light": pillar_of_light, "lantern": lantern}
 

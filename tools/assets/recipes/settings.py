@@ -38,8 +38,8 @@ def found(c, step, content, where):
 
 
 def _thing(look, step, w, h, where, standing=False):
-    """The item drawn into a w x h box, centred: by its close-up recipe, else its sprite scaled
-    up by the largest whole factor that fits (at most 4, where the sprite's pixels still read).
+    """The item drawn into a w x h box, centred: by its close-up recipe, else its strip sprite at
+    the stage's own pixel size (never enlarged, so that no close-up shows bigger pixels).
     A thing `standing` rests on the bottom of its box instead."""
     if "writing" in step and look.get("look") not in item_closeups.WRITING:
         raise SourceError(f"{where}: look '{look.get('look')}' bears no writing; use a tag")
@@ -55,9 +55,7 @@ def _thing(look, step, w, h, where, standing=False):
             raise SourceError(f"{where}: {e}")
         img, texts = full.img, full.texts
     else:
-        sprite = art_sprites.item_frame(look, where)
-        scale = max(1, min(4, w // sprite.w, h // sprite.h))
-        img, texts = sprite.img.resize((sprite.w * scale, sprite.h * scale), Image.NEAREST), []
+        img, texts = art_sprites.item_frame(look, where).img, []
     box = img.getbbox() or (0, 0, 1, 1)
     img = img.crop(box)
     out = Canvas(w, h)
