@@ -275,7 +275,10 @@ TEST_F(DesktopSessionTest, TheWindowStaysWhereItWasPutWhateverTheWindowManagerAd
     moved(100, 130);
     int x = 0, y = 0;
     SDL_GetWindowPosition(sdl, &x, &y);
-    EXPECT_EQ(y, 70) << "asked again, less what the window manager added";
+    EXPECT_EQ(y, 100) << "asked again at the same place first, now that the frame is known";
+    moved(100, 130);
+    SDL_GetWindowPosition(sdl, &x, &y);
+    EXPECT_EQ(y, 70) << "still off: asked again, less what the window manager added";
     moved(100, 100);
     run(2);
     EXPECT_EQ(session_->window().getGeometry().x, 100);
