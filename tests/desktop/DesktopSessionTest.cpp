@@ -373,3 +373,35 @@ TEST_F(DesktopSessionTest, TheWindowIsNeverSmallerThanThePictureAtOnePixelAPoint
     EXPECT_EQ(width, 320);
     EXPECT_EQ(height, 454) << "the design without its ad strips";
 }
+
+TEST_F(DesktopSessionTest, TheClickThatBringsTheWindowBackIsAClickToo)
+{
+    ASSERT_TRUE(startAndSettle()) << said_.str();
+    run(2);
+    const engine::Node* start = RunnerFinder::picture("title_button_start_off.png");
+    ASSERT_TRUE(start);
+    const engine::Scene* title = running();
+    const SDL_Point over = windowPointOf(RunnerFinder::centre(start));
+    auto focus = [&](Uint8 change) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change;
+        event.window.windowID = SDL_GetWindowID(session_->window().getSdlWindow());
+        push(event);
+    };
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    run(2);
+    // The window manager hands the focus back and passes the click on, all in one pump.
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = over.x;
+        event.button.y = over.y;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        push(event);
+    }
+    run(120);
+    EXPECT_NE(running(), title);
+}
