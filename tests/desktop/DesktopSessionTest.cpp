@@ -275,7 +275,10 @@ TEST_F(DesktopSessionTest, TheWindowStaysWhereItWasPutWhateverTheWindowManagerAd
     moved(100, 130);
     int x = 0, y = 0;
     SDL_GetWindowPosition(sdl, &x, &y);
-    EXPECT_EQ(y, 70) << "asked again, less what the window manager added";
+    EXPECT_EQ(y, 100) << "asked again at the same place first, now that the frame is known";
+    moved(100, 130);
+    SDL_GetWindowPosition(sdl, &x, &y);
+    EXPECT_EQ(y, 70) << "still off: asked again, less what the window manager added";
     moved(100, 100);
     run(2);
     EXPECT_EQ(session_->window().getGeometry().x, 100);
@@ -369,4 +372,36 @@ TEST_F(DesktopSessionTest, TheWindowIsNeverSmallerThanThePictureAtOnePixelAPoint
     SDL_GetWindowSize(window, &width, &height);
     EXPECT_EQ(width, 320);
     EXPECT_EQ(height, 454) << "the design without its ad strips";
+}
+
+TEST_F(DesktopSessionTest, TheClickThatBringsTheWindowBackIsAClickToo)
+{
+    ASSERT_TRUE(startAndSettle()) << said_.str();
+    run(2);
+    const engine::Node* start = RunnerFinder::picture("title_button_start_off.png");
+    ASSERT_TRUE(start);
+    const engine::Scene* title = running();
+    const SDL_Point over = windowPointOf(RunnerFinder::centre(start));
+    auto focus = [&](Uint8 change) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change;
+        event.window.windowID = SDL_GetWindowID(session_->window().getSdlWindow());
+        push(event);
+    };
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    run(2);
+    // The window manager hands the focus back and passes the click on, all in one pump.
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = over.x;
+        event.button.y = over.y;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        push(event);
+    }
+    run(120);
+    EXPECT_NE(running(), title);
 }

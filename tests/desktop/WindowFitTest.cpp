@@ -4,9 +4,13 @@
 
 #include "WindowFit.h"
 
+#include "engine/sdl/SdlWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 TEST(WindowFit, TheScaleFillsTheHeightWithWholePixelsWhereTheyFillWell)
 {
@@ -70,4 +74,40 @@ TEST(WindowFit, ARememberedPlaceIsKeptOnlyOnAScreenThatHoldsIt)
         EXPECT_EQ(got.width, c.got.width) << c.what;
         EXPECT_EQ(got.height, c.got.height) << c.what;
     }
+}
+
+// Window managers answer a place asked for in different ways; each model maps the place asked
+// (and how many asks came before) to where the window's inside lands.
+TEST(WindowSettler, TheInsideEndsWhereItWasMeantWhateverTheManagerAdds)
+{
+    struct Case {
+        const char* manager;
+        std::function<std::pair<int, int>(int x, int y, int ask)> lands;
+    };
+    const Case cases[] = {
+        {"none: exactly where asked", [](int x, int y, int) { return std::make_pair(x, y); }},
+        {"frame put where the inside was asked, on every ask",
+         [](int x, int y, int) { return std::make_pair(x + 1, y + 20); }},
+        {"frame put there only on the first ask, before the frame is known",
+         [](int x, int y, int ask) { return ask == 0 ? std::make_pair(x + 1, y + 20) : std::make_pair(x, y); }},
+    };
+    for (const Case& c : cases) {
+        engine::SdlWindow::Settler settler;
+        settler.begin(597, 44, 597, 44);
+        std::pair<int, int> at = c.lands(settler.askX, settler.askY, 0);
+        for (int ask = 1; settler.see(at.first, at.second); ++ask)
+            at = c.lands(settler.askX, settler.askY, ask);
+        EXPECT_EQ(at, std::make_pair(597, 44)) << c.manager;
+    }
+}
+
+TEST(WindowSettler, AManagerThatKeepsTheWindowElsewhereIsAskedOnlyAFewTimes)
+{
+    engine::SdlWindow::Settler settler;
+    settler.begin(100, 100, 0, 0);
+    EXPECT_FALSE(settler.see(0, 0)) << "where the window was before the ask is no answer yet";
+    int asks = 0;
+    for (int y = 300; y < 310; ++y)
+        asks += settler.see(100, y) ? 1 : 0;
+    EXPECT_EQ(asks, engine::SdlWindow::Settler::corrections);
 }

@@ -17,8 +17,7 @@ namespace engine {
 namespace {
 // Room left for the window frame and panels when fitting the window to the screen.
 constexpr int screenMargin = 48;
-// Moves of the window that may still be the window manager's answer to one we asked for.
-constexpr int movesToWatch = 3;
+// Pumps after a place we asked for during which the window manager may still answer.
 constexpr int pumpsToWatch = 90;
 // Whole points are sharp; they are used while they fill this much of what smooth scaling would.
 constexpr float wellFilled = 0.9f;
@@ -112,15 +111,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options)
     window->shown_ = options.shown;
     if (options.minimumWidth > 0 && options.minimumHeight > 0)
         SDL_SetWindowMinimumSize(window->window_->window.get(), options.minimumWidth, options.minimumHeight);
-    if (options.x >= 0 && options.y >= 0) {
-        window->askedX_ = options.x;
-        window->askedY_ = options.y;
-        window->movesWatched_ = movesToWatch;
-        window->pumpsLeft_ = pumpsToWatch;
-    }
     window->frameWidth_ = options.frameWidth;
     window->frameHeight_ = options.frameHeight;
     window->remember();
+    if (options.x >= 0 && options.y >= 0)
+        window->settleOn(options.x, options.y, options.x, options.y);
     if (options.fullscreen)
         window->toggleFullscreen();
     return window;
@@ -268,12 +263,20 @@ void SdlWindow::drawNow()
 
 bool SdlWindow::pumpEvents()
 {
+    if (pumpsLeft_ > 0 && !windowed_.fullscreen) {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window_->window.get(), &x, &y);
+        settle(x, y);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handleEvent(event);
     flushTouches();
-    if (pumpsLeft_ > 0 && --pumpsLeft_ == 0)
-        movesWatched_ = 0;
+    if (pumpsLeft_ > 0 && --pumpsLeft_ == 0) {
+        if (settler_.left == Settler::corrections && !windowed_.fullscreen) // nobody answered
+            SDL_SetWindowPosition(window_->window.get(), settler_.meantX, settler_.meantY);
+        remember(); // settled or not, where the window really is from now on
+    }
     return !quit_;
 }
 
@@ -492,10 +495,18 @@ void SdlWindow::toggleFullscreen()
     if (windowed_.fullscreen) {
         windowed_.fullscreen = false;
         SDL_SetWindowFullscreen(window, 0);
-        SDL_SetWindowSize(window, windowed_.width, windowed_.height);
-        placeWindow(windowed_.x, windowed_.y);
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        if (width != windowed_.width || height != windowed_.height)
+            SDL_SetWindowSize(window, windowed_.width, windowed_.height);
+        // A window manager puts the window back by itself, and one asked at once may add its
+        // frame; the place is asked for only where the window comes back elsewhere, or not at all.
+        int nowX = 0, nowY = 0;
+        SDL_GetWindowPosition(window, &nowX, &nowY);
+        settleOn(windowed_.x, windowed_.y, nowX, nowY);
     } else {
         remember();
+        pumpsLeft_ = 0;
         windowed_.fullscreen = true;
         // Without a window manager nobody moves the window onto the screen it fills, so it is
         // placed over the whole display before it switches.
@@ -509,36 +520,59 @@ void SdlWindow::toggleFullscreen()
     fitFrameToWindow();
 }
 
-void SdlWindow::placeWindow(int x, int y)
+void SdlWindow::Settler::begin(int x, int y, int nowX, int nowY)
 {
-    askedX_ = x - driftX_;
-    askedY_ = y - driftY_;
-    movesWatched_ = movesToWatch;
+    meantX = askX = x;
+    meantY = askY = y;
+    seenX = nowX;
+    seenY = nowY;
+    left = corrections;
+}
+
+bool SdlWindow::Settler::see(int x, int y)
+{
+    // Before the first answer the window may still stand where it was; once it has been asked
+    // again, a place that stays off is an answer too.
+    if (left <= 0 || (left == corrections && x == seenX && y == seenY))
+        return false;
+    seenX = x;
+    seenY = y;
+    if (x == meantX && y == meantY)
+        return false;
+    // The first answer may come from before the frame was known (where the window opened): the
+    // same place is asked again first, and only a place still off is corrected by its distance.
+    if (left < corrections) {
+        askX -= x - meantX;
+        askY -= y - meantY;
+    }
+    --left;
+    return true;
+}
+
+void SdlWindow::settleOn(int x, int y, int nowX, int nowY)
+{
+    settler_.begin(x, y, nowX, nowY);
     pumpsLeft_ = pumpsToWatch;
-    SDL_SetWindowPosition(window_->window.get(), askedX_, askedY_);
     windowed_.x = x;
     windowed_.y = y;
 }
 
-// A move soon after one we asked for shows how this window manager places windows: the
-// window is asked again, corrected by what it did, until it stands where it was meant to.
+void SdlWindow::settle(int x, int y)
+{
+    if (settler_.see(x, y))
+        SDL_SetWindowPosition(window_->window.get(), settler_.askX, settler_.askY);
+}
+
+// A move while a place we asked for settles is the window manager's answer; any other is the
+// player's, and is remembered.
 void SdlWindow::noteMove(int x, int y)
 {
-    if (movesWatched_ > 0 && !windowed_.fullscreen) {
-        --movesWatched_;
-        const int meantX = askedX_ + driftX_, meantY = askedY_ + driftY_;
-        driftX_ = x - askedX_;
-        driftY_ = y - askedY_;
-        if ((x != meantX || y != meantY) && movesWatched_ > 0) {
-            askedX_ = meantX - driftX_;
-            askedY_ = meantY - driftY_;
-            SDL_SetWindowPosition(window_->window.get(), askedX_, askedY_);
-            return;
-        }
-        movesWatched_ = 0;
-    }
     if (windowed_.fullscreen)
         return;
+    if (pumpsLeft_ > 0) {
+        settle(x, y);
+        return;
+    }
     windowed_.x = x;
     windowed_.y = y;
     SDL_GetWindowSize(window_->window.get(), &windowed_.width, &windowed_.height);
@@ -551,6 +585,10 @@ void SdlWindow::remember()
     SDL_Window* window = window_->window.get();
     SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window, &windowed_.width, &windowed_.height);
+    if (pumpsLeft_ > 0) { // still on its way to the place we asked for
+        windowed_.x = settler_.meantX;
+        windowed_.y = settler_.meantY;
+    }
 }
 
 SdlWindow::Geometry SdlWindow::getGeometry() const

@@ -10,7 +10,9 @@
 // too where that fills nine tenths of the window, else it is drawn at the next whole number
 // into a texture that is scaled down smoothly. A shown part of the design (say, without its ad
 // strips) is fitted in place of the whole. Where the window manager puts the window elsewhere
-// than asked, the window is asked again, corrected by the difference, so it does not drift.
+// than asked, the window is asked again, corrected by the difference, so it does not drift;
+// where it stands is read back on every pump for a while, since a corrected place may come
+// with no move event.
 // A step's picture is presented only when the change test finds it differs.
 // Mouse and touch become touches in frame pixels; Esc, Backspace and the Android back key
 // become the back key and nothing else; Ctrl+Q and closing the window quit; F11 toggles full
@@ -53,6 +55,20 @@ public:
     struct Geometry { // the window's place when it is not full screen
         int x = 0, y = 0, width = 0, height = 0;
         bool fullscreen = false;
+    };
+    // Brings the window's inside to a meant place under a window manager that may put the frame,
+    // not the inside, where a window is asked to be, and may do so on some asks only (the first,
+    // before the frame is known): a new place the window is seen at is asked for again, then
+    // corrected by its distance from the meant one, a few times at most. Plain arithmetic, so any manager can be tried.
+    struct Settler {
+        static constexpr int corrections = 3;
+        int meantX = 0, meantY = 0;
+        int askX = 0, askY = 0; // the place asked for last
+        int seenX = 0, seenY = 0;
+        int left = 0;
+        // Settling on x, y, with the window now at nowX, nowY: that place is no answer yet.
+        void begin(int x, int y, int nowX, int nowY);
+        bool see(int x, int y); // the window is at x, y: true when askX, askY is to be asked now
     };
     using EventHook = std::function<bool(const SDL_Event&)>; // true when it has handled the event
 
@@ -102,8 +118,9 @@ private:
     void drawSmooth(Scene* scene, const Placement& onWindow); // at whole points off the window, scaled down onto it
     Placement placement() const;                              // design points onto the drawable's pixels
     void handleKey(const SDL_Event& event);
-    void remember();                // notes the windowed place while not full screen
-    void placeWindow(int x, int y); // moves the window and watches where it lands
+    void remember();                                 // notes the windowed place while not full screen
+    void settleOn(int x, int y, int nowX, int nowY); // watches the window come to x, y from nowX, nowY
+    void settle(int x, int y);                       // the window is seen at x, y: asked again where that is off
     void noteMove(int x, int y);
     void goBackground();
     void goForeground();
@@ -123,10 +140,10 @@ private:
     bool crisp_ = false;
     bool fill_ = false;
     Rect shown_;
-    // Window managers may put the frame, not the inside, where a window was asked to be; the
-    // difference seen after a move we asked for is taken off every place we remember.
-    int askedX_ = 0, askedY_ = 0, movesWatched_ = 0, pumpsLeft_ = 0;
-    int driftX_ = 0, driftY_ = 0;
+    // While pumps are left after a place we asked for, where the window is seen is settled
+    // towards it and the meant place is the one remembered.
+    Settler settler_;
+    int pumpsLeft_ = 0;
     std::function<bool(Scene*)> changeTest_;
     unsigned long framesShown_ = 0;
     struct Target;
