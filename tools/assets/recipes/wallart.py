@@ -118,11 +118,21 @@ def painting(c, frame, p):
     """A framed painting; `subject` is what it shows (a mark name, face, spring, summer,
     autumn, winter, landscape, marks, numbers, doors, fountain, times: four small pictures of
     morning, noon, evening and night). `frame_colour` = yellow
-    for a gilt frame, `mural` paints it on the wall's plaster instead. `state = "aside"` swings it
-    away from the lock it hid."""
+    for a gilt frame, `mural` paints it on the wall's plaster instead, `easel` stands it on a
+    wooden easel in the room (a picture that does not hang). `state = "aside"` swings it away from
+    the lock it hid."""
     tall = p.get("shape") == "tall"
     x, y, w, h = (7, 2, 18, 24) if tall else (3, 5, 26, 20)
     rim = p.get("frame_colour", "brown")
+    if p.get("easel"):
+        # Two splayed front legs and a back leg, grounded, with the ledge the picture rests on.
+        shadow(c, 4, 24)
+        wood = "brown"
+        c.line([(16, 1), (16, 29)], shade(wood, -0.4), 2)
+        c.line([(12, 3), (6, 30)], wood, 2)
+        c.line([(20, 3), (26, 30)], shade(wood, -0.2), 2)
+        c.rect(5, 20, 22, 2, fill=wood, line="ink")
+        x, y, w, h = 5, 2, 22, 18
     if p.get("state") == "aside":
         c.rect(10, 9, 12, 12, fill="ink")
         c.rect(11, 10, 10, 10, fill="slate", line="grey")
