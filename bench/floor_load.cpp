@@ -18,7 +18,6 @@
 #include "events/GameEventHandler.h"
 #include "stage/Stage.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -29,17 +28,6 @@ namespace {
 constexpr int rounds = 9;
 constexpr int floors = 30;
 constexpr int buildsPerFloor = 5;
-
-using Clock = std::chrono::steady_clock;
-
-template <class Work>
-double microseconds(Work work)
-{
-    const auto start = Clock::now();
-    for (int i = 0; i < buildsPerFloor; ++i)
-        work();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / buildsPerFloor;
-}
 
 // The player stands on `floor`, so that building its stage saves nothing.
 void standOn(int floor)
@@ -85,8 +73,8 @@ int main()
         double build = 0, parse = 0;
         for (int floor = 1; floor <= floors; ++floor) {
             standOn(floor);
-            build += microseconds([&] { buildStage(floor); });
-            parse += microseconds([&] { parseTables(floor); });
+            build += microsecondsPerCall(buildsPerFloor, [&](int) { buildStage(floor); });
+            parse += microsecondsPerCall(buildsPerFloor, [&](int) { parseTables(floor); });
         }
         if (round == 0)
             continue; // the first round fills the picture caches

@@ -6,7 +6,6 @@
 #include "ScratchGameFolder.h"
 
 #include <sqlite3.h>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,17 +18,6 @@ namespace {
 
 constexpr int rounds = 9;
 constexpr int writesPerRound = 200;
-
-using Clock = std::chrono::steady_clock;
-
-template <class Write>
-double microsecondsPerWrite(Write write)
-{
-    const auto start = Clock::now();
-    for (int i = 0; i < writesPerRound; ++i)
-        write(i);
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / writesPerRound;
-}
 
 } // namespace
 
@@ -54,8 +42,8 @@ int main()
     std::vector<double> flagTimes;
     std::vector<double> keptTimes;
     for (int round = 0; round < rounds; ++round) {
-        flagTimes.push_back(microsecondsPerWrite([&](int i) { Kelo::ModelPlayer::flag(player, i % 32); }));
-        keptTimes.push_back(microsecondsPerWrite([&](int i) {
+        flagTimes.push_back(microsecondsPerCall(writesPerRound, [&](int i) { Kelo::ModelPlayer::flag(player, i % 32); }));
+        keptTimes.push_back(microsecondsPerCall(writesPerRound, [&](int i) {
             store.updateTx(kept, update,
                            {player.name, player.currentStage, player.completedStages,
                             static_cast<int>(static_cast<unsigned>(player.currentFlags) | (1u << (i % 32))),

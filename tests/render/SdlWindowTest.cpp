@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/sdl/SdlWindow.h"
+#include "common/LeakCheckPause.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -103,22 +104,6 @@ SDL_Event key(Uint32 type, SDL_Keycode code)
     e.key.keysym.sym = code;
     return e;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VORTALIS_WITH_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VORTALIS_WITH_ASAN 1
-#endif
-#endif
-#if VORTALIS_WITH_ASAN
-#include <sanitizer/lsan_interface.h>
-using LeakCheckPause = __lsan::ScopedDisabler;
-#else
-struct LeakCheckPause {
-    LeakCheckPause() {} // user-provided, so a pause held for its scope is not an unused variable
-};
-#endif
 
 class SdlWindowTest : public ::testing::Test {
 protected:
