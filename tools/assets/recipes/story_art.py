@@ -8,8 +8,10 @@ ending share one hand.
 """
 import math
 
+from PIL import Image, ImageDraw
+
 from errors import SourceError
-from pixels import color, shade, rng
+from pixels import Canvas, color, shade, rng
 import art_sprites
 
 # The 4 x 4 ordered-dither threshold map: a smooth blend of two colours in clean pixel clusters.
@@ -82,7 +84,6 @@ def halo(c, cx, cy, rx, ry, fill, strength=80, rings=5):
 
 
 def _blend_ellipse(c, x, y, w, h, rgba):
-    from PIL import Image, ImageDraw
     if w <= 0 or h <= 0:
         return
     over = Image.new("RGBA", (c.w, c.h), (0, 0, 0, 0))
@@ -147,11 +148,10 @@ def pine(c, x, base, h, fill="teal"):
         c.line([(x, top), (x - half, top + h // 3)], lit)
 
 
-def tower(c, cx, base, width, top, storeys, lit=0, marked=None, roof=True, door=True, seed=3):
+def tower(c, cx, base, width, top, storeys, lit=0, marked=None, roof=True, door=True):
     """The tower seen from outside: courses of stone, a lit left face and a shaded right one,
     a window on every storey (lit yellow for the first `lit` from the ground, the `marked` one
     ringed), a ledge every fifth storey, a door at the foot and a red pointed roof."""
-    r = rng(seed)
     left, right = cx - width // 2, cx + width // 2
     stone = "grey"
     body = [shade(stone, 0.12), stone, shade(stone, -0.18), shade(stone, -0.38)]
@@ -218,7 +218,6 @@ def _roof(c, cx, top, left, right, width):
 def monster_shadow(c, cx, cy, size, eyes="red"):
     """The rumoured master of the tower: a horned, winged shape darker than the night, whose
     only light is its eyes."""
-    from PIL import Image, ImageDraw
     over = Image.new("RGBA", (c.w, c.h), (0, 0, 0, 0))
     d = ImageDraw.Draw(over)
     ink = (20, 12, 34, 215)
@@ -504,11 +503,10 @@ def small_dragon(c, frame, body="green"):
 def broken_tower(c, cx, base, width, top, seed=8):
     """The tower after the world broke: its lower storeys standing dark, the top sheared off at
     a slant with jagged stones, blocks tumbling down beside it, cracks glowing red."""
-    from pixels import Canvas
     r = rng(seed)
     # Drawn on a sheet of its own, so that the break cut out of it shows the sky behind.
     standing = Canvas(c.w, c.h)
-    tower(standing, cx, base, width, top, 18, lit=0, roof=False, door=True, seed=seed)
+    tower(standing, cx, base, width, top, 18, lit=0, roof=False, door=True)
     jag = [(cx - width // 2 - 2, top - 2)]
     for k in range(0, width + 5, 5):
         jag.append((cx - width // 2 + k, top + 6 + (k * 3) // 4 + (r(6) if k % 10 else 0)))
